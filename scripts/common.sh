@@ -1,0 +1,33 @@
+# Shared by scripts/play and scripts/test: package installs and the build folders.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+JOBS="$(nproc 2>/dev/null || echo 2)"
+
+BUILD_PACKAGES=(cmake ninja-build g++ clang pkg-config libsqlite3-dev libsodium-dev
+  nlohmann-json3-dev libgtest-dev libgmock-dev)
+FRONTEND_PACKAGES=(libsdl2-dev libsdl2-mixer-dev libimgui-dev libgl-dev fonts-dejavu-core
+  fonts-font-awesome)
+BENCH_PACKAGES=(libbenchmark-dev libbox2d-dev)
+
+# Installs whichever of the named Debian packages are missing; a no-op when all are present.
+ensure_packages() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# configure_build DIR [cmake args...]: configures once, then only builds.
+configure_build() {
+  local dir="$1"; shift
+  cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+}

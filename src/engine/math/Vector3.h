@@ -1,0 +1,53 @@
+#pragma once
+// World-space vector in metres; y is up, the ground is the x-z plane.
+#include <cmath>
+
+namespace engine {
+
+struct Vector3 {
+    float x = 0, y = 0, z = 0;
+
+    constexpr Vector3() = default;
+    constexpr Vector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+
+    static constexpr Vector3 Zero() { return {0, 0, 0}; }
+    static constexpr Vector3 One() { return {1, 1, 1}; }
+    static constexpr Vector3 Up() { return {0, 1, 0}; }
+    static constexpr Vector3 Forward() { return {0, 0, 1}; }
+    static constexpr Vector3 Right() { return {1, 0, 0}; }
+
+    constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vector3 operator-() const { return {-x, -y, -z}; }
+    constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
+    constexpr Vector3& operator+=(Vector3 o) { return *this = *this + o; }
+    constexpr Vector3& operator-=(Vector3 o) { return *this = *this - o; }
+    constexpr Vector3& operator*=(float s) { return *this = *this * s; }
+    constexpr bool operator==(const Vector3&) const = default;
+
+    float SqrMagnitude() const { return x * x + y * y + z * z; }
+    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+    Vector3 Normalized() const {
+        float m = Magnitude();
+        return m > 1e-5f ? *this / m : Zero();
+    }
+
+    static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
+    static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
+        Vector3 d = target - current;
+        float m = d.Magnitude();
+        if (m <= maxDistance || m == 0.0f) return target;
+        return current + d / m * maxDistance;
+    }
+};
+
+inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+
+}  // namespace engine
