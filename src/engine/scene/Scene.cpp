@@ -1,0 +1,254 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+Scene::Scene(std::string name, Engine* engine) : _name(std::move(name)), _engine(engine) {}
+
+Scene::~Scene() {
+    // Newest first, so objects made later (which may point at earlier ones) go first.
+    while (!_roots.empty()) DestroyNow(*_roots.back());
+}
+
+GameObject& Scene::NewObject(std::string name, Transform* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject& go = *owned;
+    go._sceneIndex = static_cast<int>(_objects.size());
+    _objects.push_back(std::move(owned));
+    if (parent) {
+        go._transform->_parent = parent;
+        parent->_children.push_back(go._transform);
+    } else {
+        _roots.push_back(&go);
+    }
+    return go;
+}
+
+GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
+    GameObject& go = NewObject(std::move(name), parent);
+    go.RefreshActiveInHierarchy();
+    return go;
+}
+
+GameObject& Scene::CloneTree(const GameObject& original, Transform* parent, CloneMap& map,
+                             std::vector<Component*>& copies) {
+    GameObject& go = NewObject(original.GetName(), parent);
+    go._tag = original._tag;
+    go._layer = original._layer;
+    go._activeSelf = original._activeSelf;
+    const Transform& from = *original._transform;
+    go._transform->_localPosition = from._localPosition;
+    go._transform->_localRotation = from._localRotation;
+    go._transform->_localScale = from._localScale;
+    map.Add(&original, &go);
+    map.Add(original._transform, go._transform);
+    for (size_t i = 1; i < original._components.size(); ++i) {
+        const Component& c = *original._components[i];
+        if (c._pendingDestroy) continue;
+        std::unique_ptr<Component> copy = c.Clone();
+        if (!copy) continue;
+        map.Add(&c, copy.get());
+        copies.push_back(copy.get());
+        go.Attach(std::move(copy), false);
+    }
+    for (Transform* child : from._children) CloneTree(child->GetGameObject(), go._transform, map, copies);
+    return go;
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
+    CloneMap map;
+    std::vector<Component*> copies;
+    GameObject& root = CloneTree(original, parent, map, copies);
+    for (Component* c : copies) c->RemapReferences(map);
+    root.RefreshActiveInHierarchy();
+    return root;
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                               Transform* parent) {
+    CloneMap map;
+    std::vector<Component*> copies;
+    GameObject& root = CloneTree(original, parent, map, copies);
+    root._transform->SetPosition(position);
+    root._transform->SetRotation(rotation);
+    for (Component* c : copies) c->RemapReferences(map);
+    root.RefreshActiveInHierarchy();
+    return root;
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object._pendingDestroy) return;
+    object._pendingDestroy = true;
+    _destroyObjects.emplace_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+    if (&component == component._gameObject->_transform) {
+        Log::Error("engine: a Transform cannot be destroyed; destroy its GameObject instead");
+        return;
+    }
+    if (component._pendingDestroy) return;
+    component._pendingDestroy = true;
+    _destroyComponents.emplace_back(&component);
+}
+
+void Scene::DestroyImmediate(GameObject& object) { DestroyNow(object); }
+
+void Scene::CallOnDestroy(GameObject& object) {
+    for (size_t i = object._components.size(); i-- > 0;) {
+        Component& c = *object._components[i];
+        if (c._awoken) c.OnDestroy();
+    }
+    for (Transform* child : object._transform->_children) CallOnDestroy(child->GetGameObject());
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    object._pendingDestroy = true;
+    if (object._activeInHierarchy) {
+        // The whole subtree leaves the running set first (OnDisable), as on deactivation.
+        object._activeSelf = false;
+        object.RefreshActiveInHierarchy();
+    }
+    CallOnDestroy(object);
+    Transform& t = *object._transform;
+    if (t._parent) {
+        t.DetachFromParent();
+    } else {
+        _roots.erase(std::find(_roots.begin(), _roots.end(), &object));
+    }
+    if (_assetRoot == &object) _assetRoot = nullptr;
+    Release(object);
+}
+
+// Frees the object and its descendants; they have already had their callbacks.
+void Scene::Release(GameObject& object) {
+    for (Transform* child : object._transform->_children) {
+        child->_parent = nullptr;
+        Release(child->GetGameObject());
+    }
+    object._transform->_children.clear();
+    int index = object._sceneIndex;
+    auto& last = _objects.back();
+    last->_sceneIndex = index;
+    std::swap(_objects[static_cast<size_t>(index)], last);
+    _objects.pop_back();
+}
+
+void Scene::DestroyComponentNow(Component& component) {
+    component.Deactivate();
+    if (component._awoken) component.OnDestroy();
+    component._gameObject->RemoveComponent(component);
+}
+
+void Scene::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->_transform->Parent()) root = &root->_transform->Parent()->GetGameObject();
+    root->_persistent = true;
+}
+
+GameObject& Scene::AssetRoot() {
+    if (!_assetRoot) {
+        _assetRoot = &CreateGameObject("Assets");
+        _assetRoot->SetActive(false);
+        _assetRoot->_persistent = true;
+    }
+    return *_assetRoot;
+}
+
+void Scene::Unload() {
+    for (size_t i = _roots.size(); i-- > 0;) {
+        if (i < _roots.size() && !_roots[i]->_persistent) DestroyNow(*_roots[i]);
+    }
+}
+
+void Scene::OnComponentStarted(Component& component) {
+    if (!component._started) _pendingStart.emplace_back(&component);
+    if (!component._receivesFrameCallbacks) return;
+    component._liveIndex = static_cast<int>(_live.size());
+    _live.push_back(&component);
+    ++_liveCount;
+}
+
+void Scene::OnComponentStopped(Component& component) {
+    if (component._liveIndex < 0) return;
+    _live[static_cast<size_t>(component._liveIndex)] = nullptr;
+    component._liveIndex = -1;
+    --_liveCount;
+    ++_liveHoles;
+}
+
+void Scene::OnParentChanged(GameObject& object, bool wasRoot, bool isRoot) {
+    if (wasRoot == isRoot) return;
+    if (wasRoot) {
+        _roots.erase(std::find(_roots.begin(), _roots.end(), &object));
+    } else {
+        _roots.push_back(&object);
+    }
+}
+
+int Scene::RootIndexOf(const GameObject& object) const {
+    auto it = std::find(_roots.begin(), _roots.end(), &object);
+    return it == _roots.end() ? -1 : static_cast<int>(it - _roots.begin());
+}
+
+template <class Fn>
+void Scene::ForEachLive(Fn&& fn) {
+    // Components enabled during the pass are appended and run once started (next frame).
+    for (size_t i = 0; i < _live.size(); ++i) {
+        Component* c = _live[i];
+        if (c && c->_started) fn(*c);
+    }
+}
+
+void Scene::RunFixedUpdate() {
+    ForEachLive([](Component& c) { c.FixedUpdate(); });
+}
+
+void Scene::RunUpdate() {
+    _startBatch.swap(_pendingStart);
+    for (auto& handle : _startBatch) {
+        Component* c = handle.Get();
+        if (c && c->_running && !c->_started) {
+            c->_started = true;
+            c->Start();
+        }
+    }
+    _startBatch.clear();
+    ForEachLive([](Component& c) { c.Update(); });
+}
+
+void Scene::RunLateUpdate() {
+    ForEachLive([](Component& c) { c.LateUpdate(); });
+}
+
+void Scene::FlushDestroyQueues() {
+    // OnDestroy may destroy more; keep going until both queues are empty.
+    while (!_destroyComponents.empty() || !_destroyObjects.empty()) {
+        for (size_t i = 0; i < _destroyComponents.size(); ++i)
+            if (Component* c = _destroyComponents[i].Get()) DestroyComponentNow(*c);
+        _destroyComponents.clear();
+        for (size_t i = 0; i < _destroyObjects.size(); ++i)
+            if (GameObject* go = _destroyObjects[i].Get()) DestroyNow(*go);
+        _destroyObjects.clear();
+    }
+}
+
+void Scene::EndFrame() {
+    FlushDestroyQueues();
+    if (_liveHoles == 0) return;
+    size_t w = 0;
+    for (Component* c : _live) {
+        if (!c) continue;
+        c->_liveIndex = static_cast<int>(w);
+        _live[w++] = c;
+    }
+    _live.resize(w);
+    _liveHoles = 0;
+}
+
+}  // namespace engine

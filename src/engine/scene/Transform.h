@@ -1,0 +1,71 @@
+#pragma once
+// Position, rotation and scale of a GameObject relative to its parent, and the hierarchy.
+// World values are computed on demand by walking up the parents (hierarchies are shallow:
+// a monster is one or two levels deep), so moving an object never touches its children.
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Transform final : public Component {
+public:
+    Transform() { SetReceivesFrameCallbacks(false); }
+
+    Vector3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    Quaternion LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(Quaternion r) { _localRotation = r.Normalized(); }
+    Vector3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vector3 s) { _localScale = s; }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 world);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion world);
+    // Product of the scales up the hierarchy; exact while rotations keep axes aligned.
+    Vector3 LossyScale() const;
+    void SetPositionAndRotation(Vector3 p, Quaternion r) {
+        SetPosition(p);
+        SetRotation(r);
+    }
+
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    void LookAt(Vector3 worldTarget, Vector3 up = Vector3::Up());
+    void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    Transform* Parent() const { return _parent; }
+    // Keeps the world pose by default; false keeps the local values instead.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int index) const { return _children[static_cast<size_t>(index)]; }
+    const std::vector<Transform*>& Children() const { return _children; }
+    int GetSiblingIndex() const;
+    bool IsChildOf(const Transform& other) const;
+    Transform* Find(std::string_view childName) const;
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return nullptr; }
+
+private:
+    friend class Scene;
+    friend class GameObject;
+
+    void DetachFromParent();
+
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale = Vector3::One();
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+};
+
+}  // namespace engine
