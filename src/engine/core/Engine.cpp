@@ -7,7 +7,9 @@ Engine::Engine()
       _tweens(std::make_unique<TweenService>(*this)),
       _scene(std::make_unique<Scene>("Main", this)) {}
 
-Engine::~Engine() { _scene.reset(); }
+Engine::~Engine() {
+    _scene.reset();
+}
 
 void Engine::RunFrame(float realDeltaSeconds) {
     _time.BeginFrame(realDeltaSeconds);

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -35,7 +35,7 @@ public:
     Event<> OnFrameBegin;
     Event<> OnFrameEnd;
 
-private:
+  private:
     Time _time;
     double _fixedAccumulator = 0.0;
     int _maxFixedSteps = 8;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class HeadlessDriver {
-public:
+  public:
     explicit HeadlessDriver(Engine& engine, float framesPerSecond = 60.0f)
         : _engine(engine), _frameSeconds(1.0f / framesPerSecond) {}
 
@@ -26,7 +26,7 @@ public:
     }
     float FrameSeconds() const { return _frameSeconds; }
 
-private:
+  private:
     Engine& _engine;
     float _frameSeconds;
 };

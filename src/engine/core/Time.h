@@ -4,7 +4,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     // Inside a fixed step DeltaTime() is the fixed step, as FixedUpdate code expects.
     float DeltaTime() const { return _inFixedStep ? _fixedDeltaTime : _deltaTime; }
     float UnscaledDeltaTime() const { return _unscaledDeltaTime; }
@@ -30,7 +30,7 @@ public:
     void EndFrame() { ++_frameCount; }
     void SetInFixedStep(bool inside) { _inFixedStep = inside; }
 
-private:
+  private:
     float _deltaTime = 0.0f;
     float _unscaledDeltaTime = 0.0f;
     float _fixedDeltaTime = 1.0f / 60.0f;

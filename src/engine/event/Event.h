@@ -13,7 +13,7 @@ namespace engine {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Token = std::uint64_t;
 
     Event() = default;
@@ -29,7 +29,8 @@ public:
 
     template <auto Method, class T>
     void Remove(T* object) {
-        RemoveWhere([&](const Handler& h) { return h.object == object && h.thunk == &Thunk<Method, T>; });
+        RemoveWhere(
+            [&](const Handler& h) { return h.object == object && h.thunk == &Thunk<Method, T>; });
     }
 
     // A callable handler; it is told apart from others only by the token returned here.
@@ -82,7 +83,7 @@ public:
     }
     bool Empty() const { return Count() == 0; }
 
-private:
+  private:
     using ThunkFn = void (*)(void*, Args...);
 
     struct Handler {

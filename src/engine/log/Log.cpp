@@ -15,10 +15,14 @@ void StderrSink(LogLevel level, std::string_view message) {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -40,8 +44,12 @@ Log::Sink Log::SetSink(Sink sink) {
     return previous;
 }
 
-void Log::SetMinimumLevel(LogLevel level) { g_minimum = level; }
-int Log::ErrorCount() { return g_errors; }
+void Log::SetMinimumLevel(LogLevel level) {
+    g_minimum = level;
+}
+int Log::ErrorCount() {
+    return g_errors;
+}
 
 LogCapture::LogCapture() {
     _previous = Log::SetSink([this](LogLevel level, std::string_view message) {
@@ -49,7 +57,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(_previous)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(_previous));
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     for (const auto& e : _entries)

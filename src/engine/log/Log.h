@@ -13,7 +13,7 @@ enum class LogLevel { Debug, Info, Warning, Error };
 const char* ToString(LogLevel level);
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
@@ -28,13 +28,13 @@ public:
     static void SetMinimumLevel(LogLevel level);
     static int ErrorCount();
 
-private:
+  private:
     static Sink& CurrentSink();
 };
 
 // Routes the log into a buffer for the scope's lifetime; restores the previous sink after.
 class LogCapture {
-public:
+  public:
     struct Entry {
         LogLevel level;
         std::string message;
@@ -50,7 +50,7 @@ public:
     int Count(LogLevel level) const;
     void Clear() { _entries.clear(); }
 
-private:
+  private:
     std::vector<Entry> _entries;
     Log::Sink _previous;
 };

@@ -37,9 +37,13 @@ struct Vector3 {
     static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
-    static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
-    static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
+        return a + (b - a) * t;
+    }
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
         Vector3 d = target - current;
         float m = d.Magnitude();
@@ -48,6 +52,8 @@ struct Vector3 {
     }
 };
 
-inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+inline constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 namespace engine {
 
 class CloneMap {
-public:
+  public:
     void Add(const Object* original, Object* copy) { _map[original] = copy; }
 
     template <class T>
@@ -25,7 +25,7 @@ public:
         return Handle<T>(Remap(original.Get()));
     }
 
-private:
+  private:
     std::unordered_map<const Object*, Object*> _map;
 };
 

@@ -6,8 +6,12 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
-Scene& Component::GetScene() const { return _gameObject->GetScene(); }
+Transform& Component::GetTransform() const {
+    return _gameObject->GetTransform();
+}
+Scene& Component::GetScene() const {
+    return _gameObject->GetScene();
+}
 
 std::unique_ptr<Component> Component::Clone() const {
     Log::Error("engine: a component of '" + (_gameObject ? _gameObject->GetName() : "?") +

@@ -16,7 +16,7 @@ class Scene;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override = default;
 
     GameObject& GetGameObject() const { return *_gameObject; }
@@ -32,7 +32,7 @@ public:
     template <class T>
     T* GetComponent() const;
 
-protected:
+  protected:
     Component() = default;
     Component(const Component& other) : Object(other), _enabled(other._enabled) {}
 
@@ -57,7 +57,7 @@ protected:
     // the scene's update list; it keeps frames cheap with thousands of objects.
     void SetReceivesFrameCallbacks(bool receives) { _receivesFrameCallbacks = receives; }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class TriggerDispatch;
@@ -80,10 +80,10 @@ private:
 // Copy-based Clone for components whose fields are plain values or remappable references.
 template <class Derived, class Base = Component>
 class ClonableComponent : public Base {
-public:
+  public:
     using Base::Base;
 
-protected:
+  protected:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }

@@ -45,7 +45,8 @@ void GameObject::RefreshActiveInHierarchy() {
         }
     }
     auto& children = _transform->_children;
-    for (size_t i = 0; i < children.size(); ++i) children[i]->GetGameObject().RefreshActiveInHierarchy();
+    for (size_t i = 0; i < children.size(); ++i)
+        children[i]->GetGameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::RemoveComponent(Component& component) {

@@ -15,7 +15,7 @@ class Scene;
 class Transform;
 
 class GameObject final : public Object {
-public:
+  public:
     ~GameObject() override;
 
     Scene& GetScene() const { return *_scene; }
@@ -57,7 +57,7 @@ public:
     int ComponentCount() const { return static_cast<int>(_components.size()); }
     Component& GetComponentAt(int index) const { return *_components[static_cast<size_t>(index)]; }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     friend class Component;

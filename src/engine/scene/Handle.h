@@ -7,7 +7,7 @@ namespace engine {
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(T* target) {  // NOLINT: implicit, like assigning a reference
         if (target) {
@@ -23,7 +23,7 @@ public:
     InstanceId Id() const { return _id; }
     bool operator==(const Handle& o) const { return _id == o._id; }
 
-private:
+  private:
     T* _target = nullptr;
     std::uint32_t _slot = 0;
     InstanceId _id = 0;

@@ -30,9 +30,13 @@ InstanceId NextId() {
 
 }  // namespace
 
-Object::Object(std::string name) : _name(std::move(name)) { Register(); }
+Object::Object(std::string name) : _name(std::move(name)) {
+    Register();
+}
 
-Object::Object(const Object& other) : _name(other._name) { Register(); }
+Object::Object(const Object& other) : _name(other._name) {
+    Register();
+}
 
 void Object::Register() {
     _id = NextId();

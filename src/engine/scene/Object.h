@@ -9,7 +9,7 @@ namespace engine {
 using InstanceId = std::int32_t;
 
 class Object {
-public:
+  public:
     virtual ~Object();
     Object& operator=(const Object&) = delete;
 
@@ -20,12 +20,12 @@ public:
     // True while the object with this slot and id has not been freed. O(1), no hashing.
     static bool IsAlive(std::uint32_t slot, InstanceId id);
 
-protected:
+  protected:
     explicit Object(std::string name = {});
     // A copy is a new object: it gets its own id and slot, and keeps the name.
     Object(const Object& other);
 
-private:
+  private:
     template <class>
     friend class Handle;
 

@@ -56,7 +56,8 @@ GameObject& Scene::CloneTree(const GameObject& original, Transform* parent, Clon
         copies.push_back(copy.get());
         go.Attach(std::move(copy), false);
     }
-    for (Transform* child : from._children) CloneTree(child->GetGameObject(), go._transform, map, copies);
+    for (Transform* child : from._children)
+        CloneTree(child->GetGameObject(), go._transform, map, copies);
     return go;
 }
 
@@ -97,7 +98,9 @@ void Scene::Destroy(Component& component) {
     _destroyComponents.emplace_back(&component);
 }
 
-void Scene::DestroyImmediate(GameObject& object) { DestroyNow(object); }
+void Scene::DestroyImmediate(GameObject& object) {
+    DestroyNow(object);
+}
 
 void Scene::CallOnDestroy(GameObject& object) {
     for (size_t i = object._components.size(); i-- > 0;) {

@@ -18,7 +18,7 @@ class CloneMap;
 class Engine;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name = "Main", Engine* engine = nullptr);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -60,7 +60,7 @@ public:
     void RunLateUpdate();
     void EndFrame();
 
-private:
+  private:
     friend class Component;
     friend class Transform;
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Transform final : public Component {
-public:
+  public:
     Transform() { SetReceivesFrameCallbacks(false); }
 
     Vector3 LocalPosition() const { return _localPosition; }
@@ -52,10 +52,10 @@ public:
     bool IsChildOf(const Transform& other) const;
     Transform* Find(std::string_view childName) const;
 
-protected:
+  protected:
     std::unique_ptr<Component> Clone() const override { return nullptr; }
 
-private:
+  private:
     friend class Scene;
     friend class GameObject;
 
