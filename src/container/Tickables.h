@@ -4,28 +4,28 @@
 namespace olm::quillon {
 
 class ITickable {
-public:
+  public:
     virtual ~ITickable() = default;
     // Once per engine frame.
     virtual void Tick() = 0;
 };
 
 class IFixedTickable {
-public:
+  public:
     virtual ~IFixedTickable() = default;
     // Once per fixed physics step.
     virtual void FixedTick() = 0;
 };
 
 class ILateTickable {
-public:
+  public:
     virtual ~ILateTickable() = default;
     // Once per engine frame, after all per-frame work.
     virtual void LateTick() = 0;
 };
 
 class IDisposable {
-public:
+  public:
     virtual ~IDisposable() = default;
     // At container teardown, in reverse order of registration.
     virtual void Dispose() = 0;
