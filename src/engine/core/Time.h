@@ -16,6 +16,10 @@ class Time {
     float MaximumDeltaTime() const { return _maximumDeltaTime; }
     void SetMaximumDeltaTime(float seconds) { _maximumDeltaTime = seconds; }
 
+    // Frames per second the window driver aims for; the headless driver ignores it.
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int fps) { _targetFrameRate = fps > 0 ? fps : 60; }
+
     double GameTime() const { return _time; }
     double UnscaledTime() const { return _unscaledTime; }
     int FrameCount() const { return _frameCount; }
@@ -39,6 +43,7 @@ class Time {
     double _time = 0.0;
     double _unscaledTime = 0.0;
     int _frameCount = 0;
+    int _targetFrameRate = 60;
     bool _inFixedStep = false;
 };
 

@@ -95,14 +95,20 @@ float RandomSource::Value() {
 
 Vector2 RandomSource::InsideUnitCircle() {
     for (;;) {
-        const Vector2 p(SignedValue(), SignedValue());
+        // Separate statements: argument evaluation order differs between compilers.
+        const float x = SignedValue();
+        const float y = SignedValue();
+        const Vector2 p(x, y);
         if (p.x * p.x + p.y * p.y <= 1.0f) return p;
     }
 }
 
 Vector3 RandomSource::InsideUnitSphere() {
     for (;;) {
-        const Vector3 p(SignedValue(), SignedValue(), SignedValue());
+        const float x = SignedValue();
+        const float y = SignedValue();
+        const float z = SignedValue();
+        const Vector3 p(x, y, z);
         if (p.SqrMagnitude() <= 1.0f) return p;
     }
 }

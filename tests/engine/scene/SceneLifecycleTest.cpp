@@ -40,9 +40,9 @@ class Recorder : public engine::ClonableComponent<Recorder> {
 
 class SceneLifecycle : public ::testing::Test {
   protected:
+    std::vector<std::string> trace;  // outlives the engine, whose teardown still records
     Engine engine;
     engine::Scene& scene = engine.GetScene();
-    std::vector<std::string> trace;
 
     void Frame() { engine.RunFrame(1.0f / 60.0f); }
     std::vector<std::string> Take() { return std::exchange(trace, {}); }
