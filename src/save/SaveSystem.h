@@ -1,0 +1,117 @@
+#pragma once
+// The player's progress: the save table in memory, filled from the defaults and the stored
+// copy, written to the device (and the cloud copy) once per counted second.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "container/Inject.h"
+#include "container/Tickables.h"
+#include "core/GlobalTimer.h"
+#include "engine/localization/Localization.h"
+#include "engine/log/Log.h"
+#include "engine/promise/Promise.h"
+#include "engine/storage/ICloudDatabase.h"
+#include "save/DataBaseConfig.h"
+#include "save/DeviceSaveStore.h"
+#include "save/IAuthentication.h"
+#include "save/LocalDateTime.h"
+#include "save/NameField.h"
+#include "save/SaveData.h"
+#include "save/SaveFieldData.h"
+#include "save/SaveSlots.h"
+
+namespace save {
+
+class SaveSystem final : public olm::quillon::IDisposable {
+  public:
+    static constexpr std::size_t PlayerIdLength = 30;
+
+    // `cloudDatabase` may be null: then there is no cloud copy and no rating records.
+    QUILLON_INJECT(SaveSystem, SaveFieldData& saveFieldData, DataBaseConfig& dataBaseConfig,
+                   IAuthentication& authenticationController, core::GlobalTimer& globalTimer,
+                   engine::Localization& localization, DeviceSaveStore& deviceStore,
+                   engine::ICloudDatabase* cloudDatabase);
+    ~SaveSystem() override;
+    SaveSystem(const SaveSystem&) = delete;
+    SaveSystem& operator=(const SaveSystem&) = delete;
+
+    // Resolves when the table is ready. Rejects (and saves nothing, ever) when the device store
+    // cannot be used or a damaged copy cannot be kept aside.
+    engine::Promise<> Initialize();
+
+    // Stores the JSON text of `value`, then stamps TimeLastLoginGame with the local time.
+    template <class T>
+    void SetValue(NameField nameField, const T& value) {
+        SetValueText(nameField, nlohmann::json(value).dump());
+    }
+    // Nothing when the key is empty or its text does not parse as T (logged as an error).
+    template <class T>
+    std::optional<T> GetValue(NameField nameField) const;
+    bool Check_IsNullOrEmpty(NameField nameField) const;
+
+    const SaveData& GetSaveData() const { return _saveData; }
+    // The last stored copy that was read (device or cloud); empty for a new player.
+    const SaveData& StoredCopy() const { return _saveData2; }
+    const std::string& PlayerId() const { return _playerId; }
+
+    // 30 letters or digits; becomes the player id.
+    const std::string& GenerateId();
+
+    // Once per counted second. Writes nothing until the table has loaded.
+    void Save();
+    // `chapterName` is the mode's ChapterName member name.
+    void SaveRecordsToDB(std::string_view chapterName, int recordValue);
+    void DeleteSave();
+    // Erases the whole device store (developer operation).
+    void DeleteDevicePreferences();
+
+    bool IsLoaded() const { return _isLoaded; }
+    void Dispose() override;
+
+  private:
+    void SetValueText(NameField nameField, std::string text);
+    const std::string* Text(NameField nameField) const;
+    void Refresh();
+    void Merge(const SaveData& stored);
+    void ReadPlayerId();
+    bool LoadFromDevice();
+    void StartNewPlayer();
+    void OnCloudRecord(const engine::CloudResult& result, const engine::Promise<>& promise);
+    void Finish(bool loaded, const engine::Promise<>& promise);
+    bool UsesCloud() const;
+    std::string CloudRecordPath() const;
+
+    SaveFieldData& _saveFieldData;
+    DataBaseConfig& _dataBaseConfig;
+    IAuthentication& _authenticationController;
+    core::GlobalTimer& _globalTimer;
+    engine::Localization& _localization;
+    DeviceSaveStore& _deviceStore;
+    engine::ICloudDatabase* _cloudDatabase;
+    SaveData _saveData;
+    SaveData _saveData2;
+    std::string _playerId;
+    bool _isLoaded = false;
+};
+
+template <class T>
+std::optional<T> SaveSystem::GetValue(NameField nameField) const {
+    const std::string* text = Text(nameField);
+    if (!text || text->empty()) return std::nullopt;
+    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_discarded()) {
+        try {
+            return json.get<T>();
+        } catch (const nlohmann::json::exception&) {
+            // Falls through to the report below: a rule never sees the exception.
+        }
+    }
+    engine::Log::Error("SaveSystem: " + std::string(ToString(nameField)) +
+                       " does not hold the expected value: " + *text);
+    return std::nullopt;
+}
+
+}  // namespace save
