@@ -6,9 +6,28 @@
 #include <nlohmann/json.hpp>
 
 #include "SimOptions.h"
+#include "container/Container.h"
+#include "content/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "flow/EntryPoint.h"
+#include "save/SaveSystem.h"
+#include "states/GameStateMachine.h"
+
+namespace {
+
+// "flow::MetaGameState" -> "MetaGameState"; "none" while the machine is idle.
+std::string CurrentStateName(const flow::EntryPoint& entryPoint) {
+    const olm::states::GameStateMachine* machine = entryPoint.GetGameStateMachine();
+    if (!machine || machine->ActiveStateType().IsEmpty()) return "none";
+    const std::string& full = machine->ActiveStateType().FullName();
+    auto colon = full.rfind("::");
+    return colon == std::string::npos ? full : full.substr(colon + 2);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,15 +38,35 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->quiet) engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    engine::Random::InitState(options->seed.value_or(1));
 
     engine::Engine engine;
-    engine::HeadlessDriver driver(engine);
-    driver.Run(options->frames);
+    content::GameSceneResult scene =
+        content::GameScene::Build(engine.GetScene(), content::GameScene::DefaultContentDirectory());
+    if (!scene.entryPoint) {
+        std::fprintf(stderr, "grovewarden-sim: %s\n", scene.error.c_str());
+        std::printf("%s\n", nlohmann::json({{"error", scene.error}}).dump().c_str());
+        return 1;
+    }
 
-    nlohmann::json summary = {{"state", "none"},
+    engine::HeadlessDriver driver(engine);
+    bool reached = true;
+    if (options->until.empty()) {
+        driver.Run(options->frames);
+    } else {
+        driver.RunUntil([&] { return CurrentStateName(*scene.entryPoint) == options->until; },
+                        options->maxFrames);
+        reached = CurrentStateName(*scene.entryPoint) == options->until;
+    }
+
+    nlohmann::json summary = {{"state", CurrentStateName(*scene.entryPoint)},
                               {"frames", engine.GetTime().FrameCount()},
                               {"gameSeconds", engine.GetTime().GameTime()},
                               {"errors", engine::Log::ErrorCount()}};
+    if (!options->until.empty()) summary["reached"] = reached;
+    if (auto* container = scene.entryPoint->GetContainer())
+        if (auto* saveSystem = container->Resolve<save::SaveSystem>())
+            summary["playerId"] = saveSystem->PlayerId();
     std::printf("%s\n", summary.dump().c_str());
-    return 0;
+    return reached ? 0 : 1;
 }

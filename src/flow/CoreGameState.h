@@ -1,0 +1,31 @@
+#pragma once
+// One battle of a chapter, run by the core state machine.
+#include "container/Inject.h"
+#include "states/CoreStateMachine.h"
+#include "states/GameStateMachine.h"
+#include "states/IPayloadedState.h"
+
+namespace battle {
+class Chapter;
+}
+
+namespace flow {
+
+class CoreGameState final : public olm::states::IGameState,
+                            public olm::states::IPayloadedState<battle::Chapter*> {
+  public:
+    QUILLON_INJECT(CoreGameState, olm::states::CoreStateMachine& coreStateMachine)
+        : _coreStateMachine(coreStateMachine) {}
+
+    // The battle state enters here with this chapter once it exists.
+    void Enter(battle::Chapter* chapter) override { _chapter = chapter; }
+    // Exits whatever core state is current (the battle or its reward).
+    void Exit() override { _coreStateMachine.Dispose(); }
+    battle::Chapter* CurrentChapter() const { return _chapter; }
+
+  private:
+    olm::states::CoreStateMachine& _coreStateMachine;
+    battle::Chapter* _chapter = nullptr;
+};
+
+}  // namespace flow

@@ -1,0 +1,77 @@
+#include "flow/EntryPoint.h"
+
+#include "container/Container.h"
+#include "core/LoadingScreen.h"
+#include "core/LoadingScreenToStart.h"
+#include "core/SingletonBehaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Joystick.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/LocalCloudDatabase.h"
+#include "flow/InitializeGameState.h"
+#include "save/DeviceSaveStore.h"
+#include "save/SignedOutAuthentication.h"
+#include "states/GameStateMachine.h"
+#include "states/StateFactory.h"
+
+namespace flow {
+
+EntryPoint::EntryPoint(References references, std::unique_ptr<GameAssets> assets)
+    : _references(references), _assets(std::move(assets)) {}
+
+EntryPoint::~EntryPoint() = default;
+
+std::vector<engine::Object*> EntryPoint::GetObjects() const {
+    return {_references.joystick.Get(), _references.loadingScreen.Get(),
+            _references.loadingScreenToStart.Get()};
+}
+
+void EntryPoint::Start() {
+    using olm::quillon::Container;
+    using olm::quillon::InstantiationPolicy;
+
+    if (auto* startScreen = _references.loadingScreenToStart.Get())
+        startScreen->GetGameObject().SetActive(true);
+    engine::Engine& engine = GetScene().GetEngine();
+    engine.GetTime().SetTargetFrameRate(TargetFrameRate);
+    engine.GetTweens().SetCapacity(TweenCapacity, SequenceCapacity);
+    // The animation service's warnings mean a wiring fault in the game: raise them to errors.
+    engine.GetTweens().SetWarningHandler(
+        [](std::string_view message) { engine::Log::Error(message); });
+    core::SingletonBehaviourBase::SetCurrentScene(&GetScene());
+
+    Container& container = Container::Initialize(true, &GetScene());
+    _container = &container;
+    container.BindImplementation<olm::states::IStateFactory, olm::states::StateFactory>(
+        InstantiationPolicy::Single);
+    _deltaTime = std::make_unique<EngineDeltaTime>(engine.GetTime());
+    _deviceStore = save::DeviceSaveStore::OpenDefault();
+    auto cloud = engine::LocalCloudDatabase::OpenDefault();
+    if (cloud.Ok()) {
+        _cloudDatabase = std::move(cloud.Value);
+    } else {
+        engine::Log::Error("cloud copy unavailable: " + cloud.Error);
+    }
+    _authentication = std::make_unique<save::SignedOutAuthentication>();
+
+    container.BindInstance(&_assets->saveFieldData);
+    container.BindInstance(&_assets->dataBaseConfig);
+    container.BindInstance(&_assets->localization);
+    container.BindInstance(_references.joystick.Get());
+    container.BindInstance<core::IDeltaTimeSource>(_deltaTime.get());
+    container.BindInstance(_deviceStore.get());
+    container.BindInstance<engine::ICloudDatabase>(_cloudDatabase.get());
+    container.BindInstance<save::IAuthentication>(_authentication.get());
+    container.BindInstance<Container>(&container);
+
+    _gameStateMachine = container.Resolve<olm::states::GameStateMachine>();
+    if (_gameStateMachine) _gameStateMachine->Enter<InitializeGameState>();
+}
+
+void EntryPoint::OnDestroy() {
+    if (core::SingletonBehaviourBase::CurrentScene() == &GetScene())
+        core::SingletonBehaviourBase::SetCurrentScene(nullptr);
+}
+
+}  // namespace flow

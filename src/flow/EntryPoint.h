@@ -1,0 +1,75 @@
+#pragma once
+// The scene's composition root: configures the engine services, creates the container, binds
+// the configuration assets and a few scene objects, and starts the game state machine.
+#include <memory>
+#include <vector>
+
+#include "container/SceneContext.h"
+#include "engine/scene/Handle.h"
+#include "flow/EngineDeltaTime.h"
+#include "flow/GameAssets.h"
+
+namespace core {
+class LoadingScreen;
+class LoadingScreenToStart;
+}  // namespace core
+namespace engine {
+class Joystick;
+}
+namespace engine {
+class LocalCloudDatabase;
+}
+namespace olm::quillon {
+class Container;
+}
+namespace olm::states {
+class GameStateMachine;
+}
+namespace save {
+class DeviceSaveStore;
+class SignedOutAuthentication;
+}  // namespace save
+
+namespace flow {
+
+class EntryPoint final : public olm::quillon::SceneContext {
+  public:
+    // What the scene wires in; everything here is published to the engine-object registry.
+    struct References {
+        // Handles: a scene object may be destroyed before the entry point looks at it.
+        engine::Handle<engine::Joystick> joystick;
+        engine::Handle<core::LoadingScreen> loadingScreen;
+        engine::Handle<core::LoadingScreenToStart> loadingScreenToStart;
+    };
+
+    EntryPoint(References references, std::unique_ptr<GameAssets> assets);
+    ~EntryPoint() override;
+
+    std::vector<engine::Object*> GetObjects() const override;
+    const References& GetReferences() const { return _references; }
+    // Null until the entry point has started.
+    olm::states::GameStateMachine* GetGameStateMachine() const { return _gameStateMachine; }
+    olm::quillon::Container* GetContainer() const { return _container; }
+
+    // Frames, value animations and sequences the engine services are sized for.
+    static constexpr int TargetFrameRate = 60;
+    static constexpr int TweenCapacity = 2000;
+    static constexpr int SequenceCapacity = 1500;
+
+  protected:
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    References _references;
+    olm::states::GameStateMachine* _gameStateMachine = nullptr;
+    olm::quillon::Container* _container = nullptr;
+    std::unique_ptr<GameAssets> _assets;
+    // Services that stand in for the device and the platform, made when the game starts.
+    std::unique_ptr<EngineDeltaTime> _deltaTime;
+    std::unique_ptr<save::DeviceSaveStore> _deviceStore;
+    std::unique_ptr<engine::LocalCloudDatabase> _cloudDatabase;
+    std::unique_ptr<save::SignedOutAuthentication> _authentication;
+};
+
+}  // namespace flow

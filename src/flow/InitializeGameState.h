@@ -1,0 +1,45 @@
+#pragma once
+// Start-up: waits for the start loading screen, initialises every long-lived controller in
+// one fixed order, hides the start screen and moves to the lobby.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "container/EngineObjectContainer.h"
+#include "container/Inject.h"
+#include "states/GameStateMachine.h"
+#include "states/IState.h"
+
+namespace save {
+class SaveSystem;
+}
+
+namespace flow {
+
+class InitializeGameState final : public olm::states::IGameState, public olm::states::IState {
+  public:
+    QUILLON_INJECT(InitializeGameState, olm::states::GameStateMachine& gameStateMachine,
+                   olm::quillon::EngineObjectContainer& engineObjects,
+                   save::SaveSystem& saveSystem);
+
+    void Enter() override;
+    void Exit() override {}
+
+    // One initialisation step: what it initialises, and the call.
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+    };
+    // The controllers' initialisation, in the order start-up runs it; the one place where
+    // that order is written down.
+    std::vector<Step> InitializationSteps();
+
+  private:
+    void InitializeControllers();
+
+    olm::states::GameStateMachine& _gameStateMachine;
+    olm::quillon::EngineObjectContainer& _engineObjects;
+    save::SaveSystem& _saveSystem;
+};
+
+}  // namespace flow

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "container/Container.h"
+#include "content/GameScene.h"
+#include "core/LoadingScreenToStart.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "flow/CoreGameState.h"
+#include "flow/EntryPoint.h"
+#include "flow/InitializeGameState.h"
+#include "flow/MetaGameState.h"
+#include "states/GameStateMachine.h"
+
+namespace {
+
+using olm::states::GameStateMachine;
+
+class StartUp : public ::testing::Test {
+  protected:
+    engine::Engine engine;
+
+    flow::EntryPoint& Build() {
+        auto result = content::GameScene::Build(engine.GetScene(),
+                                                content::GameScene::DefaultContentDirectory());
+        EXPECT_TRUE(result.error.empty()) << result.error;
+        return *result.entryPoint;
+    }
+    void TearDown() override {
+        if (auto* c = &olm::quillon::Container::Initialize(false)) c->Dispose();
+    }
+};
+
+TEST_F(StartUp, ReachesTheLobbyInTheFirstFrameAndHidesTheStartScreenOnce) {
+    flow::EntryPoint& entry = Build();
+    engine.RunFrame(1.0f / 60.0f);
+    GameStateMachine* machine = entry.GetGameStateMachine();
+    ASSERT_NE(machine, nullptr);
+    EXPECT_TRUE(machine->IsActiveState<flow::MetaGameState>());
+    auto* startScreen = entry.GetReferences().loadingScreenToStart.Get();
+    EXPECT_TRUE(startScreen->GetGameObject().ActiveSelf()) << "switched on by the entry point";
+    EXPECT_EQ(startScreen->HideCount(), 1);
+    for (int i = 0; i < 30; ++i) engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(startScreen->HideCount(), 1);
+}
+
+TEST_F(StartUp, WithoutTheStartScreenTheGameStaysInInitialisation) {
+    flow::EntryPoint& entry = Build();
+    engine.GetScene().DestroyImmediate(
+        entry.GetReferences().loadingScreenToStart.Get()->GetGameObject());
+    engine.RunFrame(1.0f / 60.0f);
+    ASSERT_NE(entry.GetGameStateMachine(), nullptr);
+    EXPECT_TRUE(entry.GetGameStateMachine()->IsActiveState<flow::InitializeGameState>());
+}
+
+TEST_F(StartUp, ABattleAndBackReentersTheLobbyWithTheSameStateObject) {
+    flow::EntryPoint& entry = Build();
+    engine.RunFrame(1.0f / 60.0f);
+    GameStateMachine& machine = *entry.GetGameStateMachine();
+    auto* lobby = machine.Enter<flow::MetaGameState>();
+    int entered = lobby->EnterCount();
+    auto* core = machine.Enter<flow::CoreGameState, battle::Chapter*>(nullptr);
+    ASSERT_NE(core, nullptr);
+    EXPECT_TRUE(machine.IsActiveState<flow::CoreGameState>());
+    EXPECT_EQ(machine.Enter<flow::MetaGameState>(), lobby);
+    EXPECT_EQ(lobby->EnterCount(), entered + 1);
+}
+
+}  // namespace
