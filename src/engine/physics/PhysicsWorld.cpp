@@ -1,7 +1,238 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/PairKeys.h"
+#include "engine/physics/TriggerDispatch.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
 namespace engine {
 
-void PhysicsWorld::Step(float /*fixedDeltaSeconds*/) { (void)_engine; }
+using State = ContactSet::State;
+
+namespace {
+
+// The transform and the collider itself never handle trigger callbacks; skipping them saves
+// two cold objects per side without changing what anyone hears.
+bool Silent(const GameObject& object, const Component& c, const Collider& own) {
+    return &c == &object.GetTransform() || &c == &own;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
+    _layerMask.fill(~std::uint32_t{0});
+    RebuildGroups();
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Colliders of a scene that outlives the engine must not call back into a freed world.
+    for (Member& m : _colliders) m.collider->_world = nullptr;
+}
+
+void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return;
+    auto a = static_cast<size_t>(layerA), b = static_cast<size_t>(layerB);
+    if (collide) {
+        _layerMask[a] |= 1u << b;
+        _layerMask[b] |= 1u << a;
+    } else {
+        _layerMask[a] &= ~(1u << b);
+        _layerMask[b] &= ~(1u << a);
+    }
+    RebuildGroups();
+}
+
+bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
+    return (_layerMask[static_cast<size_t>(layerA)] >> layerB) & 1u;
+}
+
+// Group g = layer * 2 + isTrigger; two groups report when their layers collide and at least
+// one of the two is a trigger.
+void PhysicsWorld::RebuildGroups() {
+    for (int g = 0; g < 64; ++g) {
+        std::uint64_t row = 0;
+        for (int h = 0; h < 64; ++h) {
+            bool layers = (_layerMask[static_cast<size_t>(g >> 1)] >> (h >> 1)) & 1u;
+            if (layers && ((g & 1) || (h & 1))) row |= std::uint64_t{1} << h;
+        }
+        _groups[static_cast<size_t>(g)] = row;
+    }
+}
+
+bool PhysicsWorld::IsTouching(const Collider& a, const Collider& b) const {
+    if (a._world != this || b._world != this || &a == &b) return false;
+    int i = _contacts.Find(Broadphase::Key(a._slot, b._slot));
+    return i >= 0 && _contacts.StateAt(i) == State::Touching;
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider._world) return;
+    std::uint32_t slot;
+    if (!_freeSlots.empty()) {
+        slot = _freeSlots.back();
+        _freeSlots.pop_back();
+    } else {
+        slot = SlotCount();
+        _slotOwner.push_back(nullptr);
+        _slotGeneration.push_back(0);
+        _slotIndex.push_back(-1);
+    }
+    _slotOwner[slot] = &collider;
+    collider._world = this;
+    collider._slot = slot;
+    _slotIndex[slot] = static_cast<std::int32_t>(_colliders.size());
+    const GameObject& object = collider.GetGameObject();
+    _colliders.push_back({&collider, &object, &object.GetTransform(), collider._shape, slot,
+                          object.GetInstanceID()});
+}
+
+void PhysicsWorld::UpdateShape(const Collider& collider) {
+    _colliders[static_cast<size_t>(_slotIndex[collider._slot])].shape = collider._shape;
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    if (collider._world != this) return;
+    const std::uint32_t slot = collider._slot;
+    const size_t base = _leaveExits.size();
+    CollectLeaveExits(slot);
+
+    // Off the books before any callback runs: nothing more is reported about this collider,
+    // and a collider added by a callback may take the slot.
+    const std::int32_t index = _slotIndex[slot];
+    _colliders[static_cast<size_t>(index)] = _colliders.back();
+    _slotIndex[_colliders[static_cast<size_t>(index)].slot] = index;
+    _colliders.pop_back();
+    _slotIndex[slot] = -1;
+    _slotOwner[slot] = nullptr;
+    ++_slotGeneration[slot];
+    _freeSlots.push_back(slot);
+    collider._world = nullptr;
+
+    // Exits of nested leaves are appended past our range and removed before they return.
+    const size_t end = _leaveExits.size();
+    std::sort(_leaveExits.begin() + static_cast<std::ptrdiff_t>(base),
+              _leaveExits.begin() + static_cast<std::ptrdiff_t>(end),
+              [](const LeaveExit& a, const LeaveExit& b) { return a.key < b.key; });
+    for (size_t e = base; e < end; ++e) {
+        const LeaveExit exit = _leaveExits[e];
+        GameObject& target = exit.target->GetGameObject();
+        int stop = exit.endComponent < 0 ? target.ComponentCount() : exit.endComponent;
+        for (int i = exit.firstComponent; i < stop; ++i) {
+            // The target may leave too, from one of these very callbacks.
+            if (_slotGeneration[exit.targetSlot] != exit.targetGeneration) break;
+            Component& c = target.GetComponentAt(i);
+            if (!Silent(target, c, *exit.target)) TriggerDispatch::Exit(c, collider);
+        }
+    }
+    _leaveExits.resize(base);
+}
+
+// What each pair of the leaving collider still owes the other side, decided before anything
+// is sent; every such pair ends here.
+void PhysicsWorld::CollectLeaveExits(std::uint32_t slot) {
+    _contacts.ForEachOf(slot, [&](int k) {
+        State state = _contacts.StateAt(k);
+        if (state == State::Gone) return;
+        _contacts.SetState(k, State::Gone);
+        if (state == State::Entering) return;  // its Enter was never sent
+        std::uint64_t key = _contacts.KeyAt(k);
+        int side = PairKeys::Low(key) == slot ? 1 : 0;  // the other collider's side
+        std::uint32_t otherSlot = side == 1 ? PairKeys::High(key) : PairKeys::Low(key);
+        int first = 0, end = -1;
+        if (k == _current) {
+            if (state == State::Touching) {  // Enter in delivery: undo what it reached
+                if (side > _currentSide) return;
+                if (side == _currentSide) end = _currentComponent + 1;
+            } else {  // Exit in delivery: finish what it has not reached
+                if (side < _currentSide) return;
+                if (side == _currentSide) first = _currentComponent + 1;
+            }
+        }
+        _leaveExits.push_back(
+            {key, _slotOwner[otherSlot], otherSlot, _slotGeneration[otherSlot], first, end});
+    });
+}
+
+void PhysicsWorld::ReadPoses() {
+    // Transforms and objects are scattered over the heap: fetch a few members ahead so the
+    // misses overlap instead of queueing. The fields read sit past the start of each object
+    // (the transform's pose, the object's layer), hence the offsets.
+    constexpr size_t kAhead = 12;
+    auto fetch = [](const void* p, int offset) {
+        __builtin_prefetch(static_cast<const char*>(p) + offset);
+    };
+    const size_t n = _colliders.size();
+    _poses.Reset(static_cast<int>(n));
+    ColliderPose pose;
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            const Member& next = _colliders[i + kAhead];
+            fetch(next.transform, 72), fetch(next.transform, 120);
+            fetch(next.object, 120);
+        }
+        const Member& m = _colliders[i];
+        ReadColliderPose(m.shape, *m.transform, pose);
+        auto group = static_cast<std::uint8_t>(m.object->GetLayer() * 2 + m.shape.isTrigger);
+        _poses.Set(static_cast<int>(i), pose, group, m.slot, m.objectId);
+    }
+}
+
+void PhysicsWorld::Step(float /*fixedDeltaSeconds*/) {
+    if (_dispatching) {
+        Log::Error("engine: PhysicsWorld::Step called from a trigger callback; ignored");
+        return;
+    }
+    (void)_engine;
+    ReadPoses();
+    _broadphase.FindPairs(_poses, _groups, _found);
+    PairKeys::Sort(_found, _sortScratch, SlotCount());
+    _contacts.Merge(_found, SlotCount());
+
+    _dispatching = true;
+    // Indices stay valid: nothing is added to or removed from the set until the next Merge.
+    const auto& exiting = _contacts.Exiting();
+    for (size_t i = 0; i < exiting.size(); ++i) Deliver(exiting[i], Kind::Exit);
+    const auto& entering = _contacts.Entering();
+    for (size_t i = 0; i < entering.size(); ++i) Deliver(entering[i], Kind::Enter);
+    _dispatching = false;
+}
+
+void PhysicsWorld::Deliver(int contact, Kind kind) {
+    const State pending = kind == Kind::Enter ? State::Entering : State::Exiting;
+    if (_contacts.StateAt(contact) != pending) return;  // ended by a leave meanwhile
+    const State during = kind == Kind::Enter ? State::Touching : State::Exiting;
+    _contacts.SetState(contact, during);
+    std::uint64_t key = _contacts.KeyAt(contact);
+    Collider* sides[2] = {_slotOwner[PairKeys::Low(key)], _slotOwner[PairKeys::High(key)]};
+    _current = contact;
+    for (int side = 0; side < 2; ++side) {
+        _currentSide = side;
+        Collider& other = *sides[1 - side];
+        GameObject& target = sides[side]->GetGameObject();
+        const int count = target.ComponentCount();  // components added meanwhile wait
+        for (int i = 0; i < count; ++i) {
+            _currentComponent = i;
+            Component& c = target.GetComponentAt(i);
+            if (Silent(target, c, *sides[side])) continue;
+            if (kind == Kind::Enter) {
+                TriggerDispatch::Enter(c, other);
+            } else {
+                TriggerDispatch::Exit(c, other);
+            }
+            if (_contacts.StateAt(contact) != during) {  // a side left: it sent what was owed
+                _current = -1;
+                return;
+            }
+        }
+    }
+    if (kind == Kind::Exit) _contacts.SetState(contact, State::Gone);
+    _current = -1;
+}
 
 }  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// Trigger layers of the battle field. Monsters never pair with each other and the hero's
+// range volumes only see monster bodies, so a dense crowd costs the broadphase no pairs.
+#include "engine/physics/PhysicsWorld.h"
+
+namespace battle {
+
+struct BattleLayers {
+    static constexpr int Hero = 8;        // the hero's body
+    static constexpr int HeroRanges = 9;  // near, midrange, far and destroy volumes
+    static constexpr int Monsters = 10;   // monster bodies
+
+    static void Apply(engine::PhysicsWorld& physics) {
+        for (int layer : {Hero, HeroRanges, Monsters}) {
+            for (int other = 0; other < 32; ++other) physics.SetLayerCollision(layer, other, false);
+        }
+        physics.SetLayerCollision(Hero, Monsters, true);
+        physics.SetLayerCollision(HeroRanges, Monsters, true);
+    }
+};
+
+}  // namespace battle

@@ -1,0 +1,118 @@
+#include "battle/monsters/MonstersController.h"
+
+#include "battle/monsters/IDamageTextSpawner.h"
+#include "battle/monsters/IMonsterLoot.h"
+#include "battle/monsters/MonsterView.h"
+#include "battle/player/PlayerController.h"
+#include "battle/targeting/TargetProvider.h"
+#include "engine/scene/Transform.h"
+
+namespace battle {
+
+MonstersController::MonstersController(PlayerController& playerController,
+                                       TargetProvider& targetProvider)
+    : _playerController(playerController), _targetProvider(targetProvider) {}
+
+IMonster* MonstersController::RegisterMonster(std::unique_ptr<IMonster> monster) {
+    if (!monster) return nullptr;
+    IMonster* raw = monster.get();
+    if (!_spawnedMonstersBase.Add(std::move(monster))) return nullptr;
+    Subscribe(*raw);
+    return raw;
+}
+
+void MonstersController::Subscribe(IMonster& monster) {
+    monster.OnAttackPlayer.Add<&MonstersController::AttackPlayer>(this);
+    monster.OnMonsterDeath.Add<&MonstersController::MonsterDeath>(this);
+    monster.OnDestroyColliderExit.Add<&MonstersController::DestroyColliderExit>(this);
+}
+
+void MonstersController::Unsubscribe(IMonster& monster) {
+    monster.OnAttackPlayer.Remove<&MonstersController::AttackPlayer>(this);
+    monster.OnMonsterDeath.Remove<&MonstersController::MonsterDeath>(this);
+    monster.OnDestroyColliderExit.Remove<&MonstersController::DestroyColliderExit>(this);
+}
+
+void MonstersController::ActivateMonsters() {
+    _spawnedMonstersBase.ReleaseRemoved();
+    _spawnedMonstersBase.Snapshot(_snapshot);
+    for (IMonster* monster : _snapshot) monster->ChasePlayer();
+}
+
+void MonstersController::AttackPlayer(int monsterID) {
+    IMonster* monster = _spawnedMonstersBase.Find(monsterID);
+    if (!monster) return;
+    _playerController.RecieveDamage(monster, monster->GetDamage());
+}
+
+void MonstersController::DealDamageToMonster(int monsterID, float damage) {
+    IMonster* monster = _spawnedMonstersBase.Find(monsterID);
+    if (!monster) return;
+    if (_damageTexts)
+        if (MonsterView* view = monster->GetMonsterView())
+            _damageTexts->SpawnDamageText(view->GetTransform(), damage);
+    monster->ApplyDamage(damage, false);
+}
+
+void MonstersController::MonsterDeath(IMonster& monster) {
+    Unsubscribe(monster);
+    if (monster.GetHealth() <= 0.0f) {
+        if (_loot && monster.GetMonsterClass() != MonsterClass::Boss) _loot->DropExp(monster);
+        ++_frags;
+        OnFragsChanged.Invoke(_frags);
+    }
+    const int id = monster.GetMonsterID();
+    _targetProvider.RemoveDeadMonster(monster);
+    _spawnedMonstersBase.Remove(id);
+    OnMonsterDeath.Invoke(id);
+    // Removed monsters stay allocated until the next frame, so `monster` is still valid here.
+    HandOutLoot(monster);
+}
+
+void MonstersController::HandOutLoot(IMonster& monster) {
+    if (!_loot) return;
+    switch (monster.GetMonsterClass()) {
+        case MonsterClass::Boss:
+            _loot->DropFood(monster);
+            _loot->DropMagnet(monster);
+            _loot->SpawnBossChest(monster);
+            break;
+        case MonsterClass::MiniBoss:
+            _loot->DropFood(monster);
+            _loot->DropMagnet(monster);
+            _loot->SpawnMiniBossChest(monster);
+            break;
+        case MonsterClass::Standart:
+            break;
+    }
+}
+
+void MonstersController::DestroyColliderExit(IMonster& monster) {
+    monster.KillMonster();
+    Unsubscribe(monster);
+    const int id = monster.GetMonsterID();
+    _spawnedMonstersBase.Remove(id);
+    _targetProvider.RemoveDeadMonster(monster);
+    OnMonsterDeath.Invoke(id);
+}
+
+// The bomb and clearing are rare and may nest (a bomb that kills a boss ends the wave, which
+// clears the field), so each walk has its own snapshot.
+void MonstersController::ApplyBomb() {
+    std::vector<IMonster*> snapshot;
+    _spawnedMonstersBase.Snapshot(snapshot);
+    for (IMonster* monster : snapshot) monster->ApplyDamage(0.0f, true);
+}
+
+void MonstersController::ClearAllMonsters() {
+    std::vector<IMonster*> snapshot;
+    _spawnedMonstersBase.Snapshot(snapshot);
+    for (IMonster* monster : snapshot) {
+        monster->KillMonster();
+        Unsubscribe(*monster);
+    }
+    _targetProvider.ClearAllTargets();
+    _spawnedMonstersBase.Clear();
+}
+
+}  // namespace battle

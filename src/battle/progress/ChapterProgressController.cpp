@@ -1,0 +1,92 @@
+#include "battle/progress/ChapterProgressController.h"
+
+#include "battle/chapters/AllChaptersConfig.h"
+#include "battle/chapters/Chapter.h"
+#include "save/SaveSystem.h"
+
+namespace battle {
+
+ChapterProgressController::ChapterProgressController(save::SaveSystem& saveSystem,
+                                                     AllChaptersConfig& allChaptersConfig)
+    : _saveSystem(saveSystem), _allChaptersConfig(allChaptersConfig) {}
+
+void ChapterProgressController::Initialize() {
+    using save::NameField;
+    _maxChapterNumber = _saveSystem.GetValue<int>(NameField::MaxChapterNumber).value_or(0);
+    _currentChapterNumber = _saveSystem.GetValue<int>(NameField::CurrentChapterNumber).value_or(0);
+    _currentChapterWaveRecord =
+        _saveSystem.GetValue<int>(NameField::CurrentChapterWaveRecord).value_or(0);
+    LoadDungeonRecords();
+    // Registering with the bank's currency validator is wired when that validator exists.
+}
+
+void ChapterProgressController::LoadDungeonRecords() {
+    const auto dungeons = static_cast<std::size_t>(_allChaptersConfig.DungeonCount());
+    std::optional<std::vector<int>> stored;
+    if (!_saveSystem.Check_IsNullOrEmpty(save::NameField::EndlessWaveRecordMap))
+        stored = _saveSystem.GetValue<std::vector<int>>(save::NameField::EndlessWaveRecordMap);
+    // An unreadable list was reported by the save system; it starts over like an absent one.
+    if (!stored || stored->empty()) {
+        _endlessWaveRecords.assign(dungeons, 1);
+        StoreDungeonRecords();
+        return;
+    }
+    _endlessWaveRecords = std::move(*stored);
+    while (_endlessWaveRecords.size() != dungeons) {
+        if (_endlessWaveRecords.size() < dungeons)
+            _endlessWaveRecords.push_back(1);
+        else
+            _endlessWaveRecords.pop_back();
+        StoreDungeonRecords();
+    }
+}
+
+void ChapterProgressController::StoreDungeonRecords() {
+    _saveSystem.SetValue(save::NameField::EndlessWaveRecordMap, _endlessWaveRecords);
+}
+
+void ChapterProgressController::ChapterComplete(const Chapter& chapter, int wave) {
+    if (chapter.IsEndless)
+        RecordEndless(chapter, wave);
+    else if (chapter.ChapterNumber == _maxChapterNumber)
+        RecordMainLine(chapter, wave);
+}
+
+void ChapterProgressController::RecordEndless(const Chapter& chapter, int wave) {
+    const int index = DungeonIndex(chapter.ChapterNumber);
+    if (index < 0) return;
+    int& record = _endlessWaveRecords[static_cast<std::size_t>(index)];
+    if (record >= wave) return;
+    record = wave;
+    StoreDungeonRecords();
+    _saveSystem.SaveRecordsToDB(ToString(chapter.ChapterNameEnum), wave);
+}
+
+void ChapterProgressController::RecordMainLine(const Chapter& chapter, int wave) {
+    using save::NameField;
+    if (wave != 0) {
+        if (wave <= _currentChapterWaveRecord) return;
+        _currentChapterWaveRecord = wave;
+        _saveSystem.SetValue(NameField::CurrentChapterWaveRecord, _currentChapterWaveRecord);
+        return;
+    }
+    _currentChapterNumber = _maxChapterNumber = chapter.ChapterNumber + 1;
+    _currentChapterWaveRecord = 0;
+    _saveSystem.SetValue(NameField::MaxChapterNumber, _maxChapterNumber);
+    _saveSystem.SetValue(NameField::CurrentChapterNumber, _currentChapterNumber);
+    _saveSystem.SetValue(NameField::CurrentChapterWaveRecord, _currentChapterWaveRecord);
+}
+
+int ChapterProgressController::GetDungeonRecord(int chapterNumber) const {
+    const int index = DungeonIndex(chapterNumber);
+    return index < 0 ? 0 : _endlessWaveRecords[static_cast<std::size_t>(index)];
+}
+
+int ChapterProgressController::DungeonIndex(int chapterNumber) const {
+    if (chapterNumber >= 0) return -1;
+    const long long index = -static_cast<long long>(chapterNumber) - 1;
+    return index < static_cast<long long>(_endlessWaveRecords.size()) ? static_cast<int>(index)
+                                                                      : -1;
+}
+
+}  // namespace battle

@@ -1,0 +1,34 @@
+#include "battle/stats/MetaExperience.h"
+
+#include "battle/stats/WholeNumber.h"
+#include "save/SaveSystem.h"
+
+namespace battle {
+
+void MetaExperience::Initialize() {
+    _playerMetaLevel = _saveSystem.GetValue<int>(save::NameField::PlayerMetaLevel).value_or(0);
+    _playerMetaExp = _saveSystem.GetValue<float>(save::NameField::PlayerMetaExp).value_or(0.0f);
+}
+
+void MetaExperience::AddMetaExp(float expAmount) {
+    _playerMetaExp += expAmount;
+    const int oldLevel = _playerMetaLevel;
+    // 64-bit thresholds: the comparison stays defined however large the stored exp grows.
+    while (static_cast<double>(_playerMetaExp) >=
+           5000.0 * static_cast<double>(_playerMetaLevel) + 1000.0)
+        ++_playerMetaLevel;
+    // Stored before anyone hears of the change.
+    _saveSystem.SetValue(save::NameField::PlayerMetaLevel, _playerMetaLevel);
+    _saveSystem.SetValue(save::NameField::PlayerMetaExp, _playerMetaExp);
+    for (int level = oldLevel + 1; level <= _playerMetaLevel; ++level)
+        OnMetaLevelUp.Invoke(level + 1, NextLevelThreshold(level - 1), NextLevelThreshold(level));
+    OnChangedMetaExpPlayer.Invoke(_playerMetaExp);
+}
+
+std::array<int, 4> MetaExperience::GetMetaInformation() const {
+    const int level = _playerMetaLevel;
+    return {level + 1, level == 0 ? 0 : 5000 * level - 4000, NextLevelThreshold(level),
+            ToWholeNumber(_playerMetaExp)};
+}
+
+}  // namespace battle

@@ -1,0 +1,22 @@
+#pragma once
+// Sorting of pair keys ((low slot << 32) | high slot) for the per-step pair diff. An LSD radix
+// sort over only the bits that slots in use can have: with 100,000 colliders that is 34 bits,
+// three passes, where a comparison sort would cost several times more.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine::PairKeys {
+
+// Sorts ascending; `scratch` is a reused buffer. Every slot in `keys` must be < slotCount.
+void Sort(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch,
+          std::uint32_t slotCount);
+
+inline std::uint32_t Low(std::uint64_t key) {
+    return static_cast<std::uint32_t>(key >> 32);
+}
+inline std::uint32_t High(std::uint64_t key) {
+    return static_cast<std::uint32_t>(key);
+}
+
+}  // namespace engine::PairKeys
