@@ -1,0 +1,40 @@
+#pragma once
+// A perspective camera: where the renderer looks from, and the world-to-screen projection
+// that HUD widgets use. Screen points are pixels from the lower-left corner; z is the depth
+// along the camera's forward axis (negative behind it, where x and y come out mirrored).
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Camera final : public ClonableComponent<Camera> {
+  public:
+    Camera() { SetReceivesFrameCallbacks(false); }
+
+    float FieldOfView() const { return _fieldOfView; }  // vertical, degrees
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    float NearClip() const { return _near; }
+    float FarClip() const { return _far; }
+    void SetClipPlanes(float nearClip, float farClip) {
+        _near = nearClip;
+        _far = farClip;
+    }
+    Vector2 PixelSize() const { return _pixelSize; }
+    // The frontend sets the window's drawable size; headless it stays a phone screen.
+    void SetPixelSize(Vector2 size) { _pixelSize = size; }
+    float Aspect() const { return _pixelSize.y > 0 ? _pixelSize.x / _pixelSize.y : 1.0f; }
+
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+
+    // The enabled camera tagged "MainCamera" in the scene, or null.
+    static Camera* Main(const class Scene& scene);
+
+  private:
+    float _fieldOfView = 50.0f;
+    float _near = 0.3f;
+    float _far = 300.0f;
+    Vector2 _pixelSize{1080.0f, 1920.0f};
+};
+
+}  // namespace engine
