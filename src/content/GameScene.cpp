@@ -1,8 +1,14 @@
 #include "content/GameScene.h"
 
+#include "battle/monsters/BattleLayers.h"
+#include "battle/monsters/MonsterViewBuilder.h"
+#include "battle/player/PlayerViewBuilder.h"
+#include "battle/spawning/MonsterParentView.h"
+#include "content/ConfigReader.h"
 #include "core/LoadingScreen.h"
 #include "core/LoadingScreenToStart.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/input/Joystick.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -31,6 +37,50 @@ TWindow& FullScreenWindow(engine::Scene& scene, const char* name, engine::Transf
     return go.AddComponent<TWindow>();
 }
 
+// Reads one asset through its loader; false with the reader's message on any fault.
+template <class TConfig>
+bool LoadAsset(const std::filesystem::path& file, TConfig& out, std::string& error) {
+    ConfigReader reader = ConfigReader::FromFile(file);
+    if (reader.Ok() && TConfig::Load(reader, out)) return true;
+    error = reader.Error();
+    return false;
+}
+
+// Every configuration asset, read and validated before anything is built, so broken content
+// stops start-up with one clear message and leaves the scene empty.
+bool LoadAssets(const std::filesystem::path& dir, flow::GameAssets& assets, std::string& error) {
+    auto saveFields = save::SaveFieldData::Load(dir / "SaveFieldData.json");
+    if (!saveFields.Ok()) {
+        error = saveFields.Error;
+        return false;
+    }
+    assets.saveFieldData = std::move(saveFields.Data);
+    assets.dataBaseConfig.DATABASENAME_MAIN = "players";
+    if (!LoadAsset(dir / "BasePlayerStatsConfig.json", assets.basePlayerStats, error) ||
+        !LoadAsset(dir / "MonsterTypeMultiplyConfig.json", assets.monsterTypeMultipliers, error) ||
+        !LoadAsset(dir / "PlayerSpawnConfig.json", assets.playerSpawn, error) ||
+        !LoadAsset(dir / "PlayerView.json", assets.playerView, error) ||
+        !LoadAsset(dir / "MonsterKinds.json", assets.monsterKinds, error) ||
+        !LoadAsset(dir / "WaveAmountMonstersConfig.json", assets.waveAmounts, error) ||
+        !LoadAsset(dir / "MonsterSpawnPresetsConfig.json", assets.spawnPresets, error))
+        return false;
+    ConfigReader chapters = ConfigReader::FromFile(dir / "chapters" / "AllChaptersConfig.json");
+    return battle::AllChaptersConfig::Load(chapters, assets.monsterKinds, assets.chapters, error);
+}
+
+// The view templates under the asset root, built from the loaded looks.
+bool BuildTemplates(engine::Scene& scene, const std::filesystem::path& dir,
+                    flow::GameAssets& assets, std::string& error) {
+    ConfigReader looks = ConfigReader::FromFile(dir / "MonsterKinds.json");
+    if (!battle::MonsterViewBuilder::BuildAll(looks, assets.monsterKinds, scene)) {
+        error = looks.Error();
+        return false;
+    }
+    assets.playerSpawn.PlayerView = &battle::PlayerViewBuilder::Build(scene, assets.playerView);
+    assets.spawnPresets.BuildTemplates(scene);
+    return true;
+}
+
 }  // namespace
 
 std::filesystem::path GameScene::DefaultContentDirectory() {
@@ -40,13 +90,9 @@ std::filesystem::path GameScene::DefaultContentDirectory() {
 GameSceneResult GameScene::Build(engine::Scene& scene, const std::filesystem::path& contentDir) {
     GameSceneResult result;
     auto assets = std::make_unique<flow::GameAssets>();
-    auto saveFields = save::SaveFieldData::Load(contentDir / "SaveFieldData.json");
-    if (!saveFields.Ok()) {
-        result.error = saveFields.Error;
-        return result;
-    }
-    assets->saveFieldData = std::move(saveFields.Data);
-    assets->dataBaseConfig.DATABASENAME_MAIN = "players";
+    if (!LoadAssets(contentDir, *assets, result.error)) return result;
+    if (!BuildTemplates(scene, contentDir, *assets, result.error)) return result;
+    if (scene.HasEngine()) battle::BattleLayers::Apply(scene.GetEngine().GetPhysics());
 
     engine::GameObject& ui = scene.CreateGameObject("UI");
     ui.AddComponent<engine::RectTransform>();
@@ -55,6 +101,8 @@ GameSceneResult GameScene::Build(engine::Scene& scene, const std::filesystem::pa
     flow::EntryPoint::References refs;
     refs.joystick =
         &UiObject(scene, "Joystick", ui.GetTransform()).AddComponent<engine::Joystick>();
+    refs.monsterParent =
+        &scene.CreateGameObject("MonsterParentView").AddComponent<battle::MonsterParentView>();
     refs.loadingScreen =
         &FullScreenWindow<core::LoadingScreen>(scene, "LoadingScreen", ui.GetTransform());
     refs.loadingScreenToStart = &FullScreenWindow<core::LoadingScreenToStart>(

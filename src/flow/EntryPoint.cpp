@@ -1,5 +1,6 @@
 #include "flow/EntryPoint.h"
 
+#include "battle/spawning/MonsterParentView.h"
 #include "container/Container.h"
 #include "core/LoadingScreen.h"
 #include "core/LoadingScreenToStart.h"
@@ -24,7 +25,7 @@ EntryPoint::~EntryPoint() = default;
 
 std::vector<engine::Object*> EntryPoint::GetObjects() const {
     return {_references.joystick.Get(), _references.loadingScreen.Get(),
-            _references.loadingScreenToStart.Get()};
+            _references.loadingScreenToStart.Get(), _references.monsterParent.Get()};
 }
 
 void EntryPoint::Start() {
@@ -58,6 +59,12 @@ void EntryPoint::Start() {
     container.BindInstance(&_assets->saveFieldData);
     container.BindInstance(&_assets->dataBaseConfig);
     container.BindInstance(&_assets->localization);
+    container.BindInstance(&_assets->basePlayerStats);
+    container.BindInstance(&_assets->monsterTypeMultipliers);
+    container.BindInstance(&_assets->playerSpawn);
+    container.BindInstance(&_assets->chapters);
+    container.BindInstance(&_assets->waveAmounts);
+    container.BindInstance(&_assets->spawnPresets);
     container.BindInstance(_references.joystick.Get());
     container.BindInstance<core::IDeltaTimeSource>(_deltaTime.get());
     container.BindInstance(_deviceStore.get());

@@ -16,6 +16,9 @@ class LoadingScreenToStart;
 namespace engine {
 class Joystick;
 }
+namespace battle {
+class MonsterParentView;
+}
 namespace engine {
 class LocalCloudDatabase;
 }
@@ -40,6 +43,7 @@ class EntryPoint final : public olm::quillon::SceneContext {
         engine::Handle<engine::Joystick> joystick;
         engine::Handle<core::LoadingScreen> loadingScreen;
         engine::Handle<core::LoadingScreenToStart> loadingScreenToStart;
+        engine::Handle<battle::MonsterParentView> monsterParent;
     };
 
     EntryPoint(References references, std::unique_ptr<GameAssets> assets);

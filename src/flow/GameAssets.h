@@ -1,6 +1,14 @@
 #pragma once
 // The configuration assets read from content at start, owned for the whole run by the entry
 // point and bound into the container. Never written after loading.
+#include "battle/chapters/AllChaptersConfig.h"
+#include "battle/chapters/MonsterKindSet.h"
+#include "battle/player/PlayerViewSettings.h"
+#include "battle/spawning/MonsterSpawnPresetsConfig.h"
+#include "battle/spawning/WaveAmountMonstersConfig.h"
+#include "battle/stats/BasePlayerStatsConfig.h"
+#include "battle/units/MonsterTypeMultiplyConfig.h"
+#include "battle/units/PlayerSpawnConfig.h"
 #include "engine/localization/Localization.h"
 #include "save/DataBaseConfig.h"
 #include "save/SaveFieldData.h"
@@ -11,6 +19,15 @@ struct GameAssets {
     save::SaveFieldData saveFieldData;
     save::DataBaseConfig dataBaseConfig;
     engine::Localization localization;
+
+    battle::BasePlayerStatsConfig basePlayerStats;
+    battle::MonsterTypeMultiplyConfig monsterTypeMultipliers;
+    battle::PlayerSpawnConfig playerSpawn;
+    battle::PlayerViewSettings playerView;
+    battle::MonsterKindSet monsterKinds;
+    battle::AllChaptersConfig chapters;
+    battle::WaveAmountMonstersConfig waveAmounts;
+    battle::MonsterSpawnPresetsConfig spawnPresets;
 };
 
 }  // namespace flow

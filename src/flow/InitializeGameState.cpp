@@ -1,5 +1,8 @@
 #include "flow/InitializeGameState.h"
 
+#include "battle/player/PlayerController.h"
+#include "battle/progress/ChapterProgressController.h"
+#include "battle/units/FpsController.h"
 #include "core/LoadingScreenToStart.h"
 #include "engine/log/Log.h"
 #include "flow/MetaGameState.h"
@@ -7,14 +10,27 @@
 
 namespace flow {
 
-InitializeGameState::InitializeGameState(olm::states::GameStateMachine& gameStateMachine,
-                                         olm::quillon::EngineObjectContainer& engineObjects,
-                                         save::SaveSystem& saveSystem)
-    : _gameStateMachine(gameStateMachine), _engineObjects(engineObjects), _saveSystem(saveSystem) {}
+InitializeGameState::InitializeGameState(
+    olm::states::GameStateMachine& gameStateMachine,
+    olm::quillon::EngineObjectContainer& engineObjects, save::SaveSystem& saveSystem,
+    battle::ChapterProgressController& chapterProgressController,
+    battle::PlayerController& playerController, battle::FpsController& fpsController)
+    : _gameStateMachine(gameStateMachine),
+      _engineObjects(engineObjects),
+      _saveSystem(saveSystem),
+      _chapterProgressController(chapterProgressController),
+      _playerController(playerController),
+      _fpsController(fpsController) {}
 
 std::vector<InitializeGameState::Step> InitializeGameState::InitializationSteps() {
-    // Controllers join this list, in this position order, as they are built.
-    return {};
+    // The fixed order of start-up; controllers not built yet join at their place in it:
+    // sessions, profile, chapter progress, hero, saved items, inventory, saved goods, talents,
+    // rating, energy, bank, analytics, shop, daily reward, ads, patrol, frame rate, tutorial.
+    return {
+        {"ChapterProgressController", [this] { _chapterProgressController.Initialize(); }},
+        {"PlayerController", [this] { _playerController.Initialize(); }},
+        {"FpsController", [this] { _fpsController.Initialize(); }},
+    };
 }
 
 void InitializeGameState::Enter() {

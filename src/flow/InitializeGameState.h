@@ -10,6 +10,11 @@
 #include "states/GameStateMachine.h"
 #include "states/IState.h"
 
+namespace battle {
+class ChapterProgressController;
+class FpsController;
+class PlayerController;
+}  // namespace battle
 namespace save {
 class SaveSystem;
 }
@@ -19,8 +24,10 @@ namespace flow {
 class InitializeGameState final : public olm::states::IGameState, public olm::states::IState {
   public:
     QUILLON_INJECT(InitializeGameState, olm::states::GameStateMachine& gameStateMachine,
-                   olm::quillon::EngineObjectContainer& engineObjects,
-                   save::SaveSystem& saveSystem);
+                   olm::quillon::EngineObjectContainer& engineObjects, save::SaveSystem& saveSystem,
+                   battle::ChapterProgressController& chapterProgressController,
+                   battle::PlayerController& playerController,
+                   battle::FpsController& fpsController);
 
     void Enter() override;
     void Exit() override {}
@@ -40,6 +47,9 @@ class InitializeGameState final : public olm::states::IGameState, public olm::st
     olm::states::GameStateMachine& _gameStateMachine;
     olm::quillon::EngineObjectContainer& _engineObjects;
     save::SaveSystem& _saveSystem;
+    battle::ChapterProgressController& _chapterProgressController;
+    battle::PlayerController& _playerController;
+    battle::FpsController& _fpsController;
 };
 
 }  // namespace flow

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "container/Container.h"
 #include "content/GameScene.h"
 #include "core/LoadingScreenToStart.h"
@@ -63,6 +66,41 @@ TEST_F(StartUp, ABattleAndBackReentersTheLobbyWithTheSameStateObject) {
     EXPECT_TRUE(machine.IsActiveState<flow::CoreGameState>());
     EXPECT_EQ(machine.Enter<flow::MetaGameState>(), lobby);
     EXPECT_EQ(lobby->EnterCount(), entered + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of the real content with one file replaced, in a folder of its own.
+class BrokenContent : public ::testing::Test {
+  protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "grove-broken-content";
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        std::filesystem::copy(content::GameScene::DefaultContentDirectory(), dir,
+                              std::filesystem::copy_options::recursive);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void Replace(const char* file, const std::string& from, const std::string& to) {
+        std::ifstream in(dir / file);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(dir / file) << text;
+    }
+};
+
+TEST_F(BrokenContent, StopsStartUpNamingTheFileAndPathAndBuildsNothing) {
+    Replace("MonsterTypeMultiplyConfig.json", "\"Health\"", "\"Health\": \"lots\", \"x\"");
+    engine::Engine engine;
+    auto result = content::GameScene::Build(engine.GetScene(), dir);
+    EXPECT_EQ(result.entryPoint, nullptr);
+    EXPECT_NE(result.error.find("MonsterTypeMultiplyConfig.json"), std::string::npos)
+        << result.error;
+    EXPECT_NE(result.error.find("Health"), std::string::npos) << result.error;
+    EXPECT_EQ(engine.GetScene().ObjectCount(), 0);
 }
 
 }  // namespace
