@@ -3,6 +3,7 @@
 // a fixed order: Awake once when the object is first active, OnEnable/OnDisable on every
 // activation change, Start before the first Update, then FixedUpdate (per fixed step),
 // Update and LateUpdate (per frame), and OnDestroy when the frame that destroyed it ends.
+#include <cstdint>
 #include <memory>
 
 #include "engine/scene/Object.h"
@@ -40,9 +41,12 @@ class Component : public Object {
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base bodies tell the scene that the component does not use that callback, so it
+    // leaves that pass after one call: only overriding components cost anything per frame.
+    // Overrides never call these base versions.
+    virtual void FixedUpdate() { _frameCallbacks &= ~FixedUpdateBit; }
+    virtual void Update() { _frameCallbacks &= ~UpdateBit; }
+    virtual void LateUpdate() { _frameCallbacks &= ~LateUpdateBit; }
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
@@ -55,7 +59,7 @@ class Component : public Object {
 
     // Components that never need per-frame callbacks (Transform, colliders, UI data) opt out of
     // the scene's update list; it keeps frames cheap with thousands of objects.
-    void SetReceivesFrameCallbacks(bool receives) { _receivesFrameCallbacks = receives; }
+    void SetReceivesFrameCallbacks(bool receives) { _frameCallbacks = receives ? AllBits : 0; }
 
   private:
     friend class GameObject;
@@ -68,13 +72,15 @@ class Component : public Object {
     void StopRunning();
 
     GameObject* _gameObject = nullptr;
-    int _liveIndex = -1;  // position in the scene's update list while running
+    static constexpr std::uint8_t FixedUpdateBit = 1, UpdateBit = 2, LateUpdateBit = 4, AllBits = 7;
+
+    int _liveIndex[3] = {-1, -1, -1};  // position in each of the scene's pass lists
+    std::uint8_t _frameCallbacks = AllBits;  // the passes this component still takes part in
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _running = false;  // enabled and active in hierarchy: OnEnable has been called
     bool _pendingDestroy = false;
-    bool _receivesFrameCallbacks = true;
 };
 
 // Copy-based Clone for components whose fields are plain values or remappable references.

@@ -171,18 +171,23 @@ void Scene::Unload() {
 
 void Scene::OnComponentStarted(Component& component) {
     if (!component._started) _pendingStart.emplace_back(&component);
-    if (!component._receivesFrameCallbacks) return;
-    component._liveIndex = static_cast<int>(_live.size());
-    _live.push_back(&component);
     ++_liveCount;
+    for (int pass = 0; pass < 3; ++pass) {
+        if (!(component._frameCallbacks & (1u << pass))) continue;
+        component._liveIndex[pass] = static_cast<int>(_live[pass].size());
+        _live[pass].push_back(&component);
+    }
 }
 
 void Scene::OnComponentStopped(Component& component) {
-    if (component._liveIndex < 0) return;
-    _live[static_cast<size_t>(component._liveIndex)] = nullptr;
-    component._liveIndex = -1;
     --_liveCount;
-    ++_liveHoles;
+    for (int pass = 0; pass < 3; ++pass) {
+        int& index = component._liveIndex[pass];
+        if (index < 0) continue;
+        _live[pass][static_cast<size_t>(index)] = nullptr;
+        index = -1;
+        ++_liveHoles;
+    }
 }
 
 void Scene::OnParentChanged(GameObject& object, bool wasRoot, bool isRoot) {
@@ -200,16 +205,24 @@ int Scene::RootIndexOf(const GameObject& object) const {
 }
 
 template <class Fn>
-void Scene::ForEachLive(Fn&& fn) {
+void Scene::RunPass(Pass pass, std::uint8_t bit, Fn&& fn) {
     // Components enabled during the pass are appended and run once started (next frame).
-    for (size_t i = 0; i < _live.size(); ++i) {
-        Component* c = _live[i];
-        if (c && c->_started) fn(*c);
+    std::vector<Component*>& list = _live[pass];
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->_started) continue;
+        fn(*c);
+        // The base callback cleared the bit: the component does not use this pass.
+        if (!(c->_frameCallbacks & bit) && c->_liveIndex[pass] >= 0) {
+            list[i] = nullptr;
+            c->_liveIndex[pass] = -1;
+            ++_liveHoles;
+        }
     }
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    RunPass(FixedPass, Component::FixedUpdateBit, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
@@ -222,11 +235,11 @@ void Scene::RunUpdate() {
         }
     }
     _startBatch.clear();
-    ForEachLive([](Component& c) { c.Update(); });
+    RunPass(UpdatePass, Component::UpdateBit, [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    RunPass(LatePass, Component::LateUpdateBit, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::FlushDestroyQueues() {
@@ -244,13 +257,16 @@ void Scene::FlushDestroyQueues() {
 void Scene::EndFrame() {
     FlushDestroyQueues();
     if (_liveHoles == 0) return;
-    size_t w = 0;
-    for (Component* c : _live) {
-        if (!c) continue;
-        c->_liveIndex = static_cast<int>(w);
-        _live[w++] = c;
+    for (int pass = 0; pass < 3; ++pass) {
+        auto& list = _live[pass];
+        size_t w = 0;
+        for (Component* c : list) {
+            if (!c) continue;
+            c->_liveIndex[pass] = static_cast<int>(w);
+            list[w++] = c;
+        }
+        list.resize(w);
     }
-    _live.resize(w);
     _liveHoles = 0;
 }
 

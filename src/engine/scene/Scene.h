@@ -78,14 +78,16 @@ class Scene {
     void OnParentChanged(GameObject& object, bool wasRoot, bool isRoot);
     int RootIndexOf(const GameObject& object) const;
 
+    enum Pass { FixedPass = 0, UpdatePass = 1, LatePass = 2 };
     template <class Fn>
-    void ForEachLive(Fn&& fn);
+    void RunPass(Pass pass, std::uint8_t bit, Fn&& fn);
 
     std::string _name;
     Engine* _engine;
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _roots;
-    std::vector<Component*> _live;  // running components in enable order; holes are nullptr
+    // Per pass, the running components that take it, in enable order; holes are nullptr.
+    std::vector<Component*> _live[3];
     int _liveCount = 0;
     int _liveHoles = 0;
     std::vector<Handle<Component>> _pendingStart;

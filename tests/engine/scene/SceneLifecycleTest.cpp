@@ -163,3 +163,27 @@ TEST_F(SceneLifecycle, TimeScaleZeroFreezesScaledTimeOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Overrides one pass only; the scene drops it from the others after their first call.
+class LateOnly : public engine::Component {
+public:
+    int lateCalls = 0;
+
+protected:
+    void LateUpdate() override { ++lateCalls; }
+};
+
+TEST(ScenePasses, AComponentKeepsTheCallbacksItOverridesAcrossDisableAndEnable) {
+    engine::Engine engine;
+    auto& late = engine.GetScene().CreateGameObject().AddComponent<LateOnly>();
+    for (int i = 0; i < 3; ++i) engine.RunFrame(1.0f / 60.0f);
+    late.SetEnabled(false);
+    engine.RunFrame(1.0f / 60.0f);
+    late.SetEnabled(true);
+    for (int i = 0; i < 2; ++i) engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(late.lateCalls, 5);
+}
+
+}  // namespace
