@@ -33,6 +33,19 @@ struct Quaternion {
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up()) {
         Vector3 f = forward.Normalized();
         if (f.SqrMagnitude() == 0.0f) return Identity();
+        if (up == Vector3::Up()) {
+            // With the world up this is yaw then pitch, no roll: half-angle square roots
+            // instead of the matrix conversion, since every chasing monster turns every frame.
+            float h = std::sqrt(f.x * f.x + f.z * f.z);
+            if (h > 1e-4f) {
+                float cosYaw = f.z / h;
+                float cy = std::sqrt(std::fmax(0.0f, (1.0f + cosYaw) * 0.5f));
+                float sy = std::copysign(std::sqrt(std::fmax(0.0f, (1.0f - cosYaw) * 0.5f)), f.x);
+                float cp = std::sqrt(std::fmax(0.0f, (1.0f + h) * 0.5f));
+                float sp = std::copysign(std::sqrt(std::fmax(0.0f, (1.0f - h) * 0.5f)), -f.y);
+                return {cy * sp, sy * cp, -sy * sp, cy * cp};
+            }
+        }
         Vector3 r = Vector3::Cross(up, f).Normalized();
         if (r.SqrMagnitude() == 0.0f) r = Vector3::Right();
         Vector3 u = Vector3::Cross(f, r);

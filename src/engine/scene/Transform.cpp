@@ -9,6 +9,7 @@ namespace engine {
 
 Vector3 Transform::Position() const {
     if (!_parent) return _localPosition;
+    if (_parent->IsTranslationOnlyRoot()) return _parent->_localPosition + _localPosition;
     return _parent->TransformPoint(_localPosition);
 }
 
@@ -26,16 +27,27 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+    if (!_parent) {
+        _localPosition = world;
+    } else if (_parent->IsTranslationOnlyRoot()) {
+        _localPosition = world - _parent->_localPosition;
+    } else {
+        _localPosition = _parent->InverseTransformPoint(world);
+    }
 }
 
 Quaternion Transform::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    if (!_parent || _parent->IsTranslationOnlyRoot()) return _localRotation;
+    return _parent->Rotation() * _localRotation;
 }
 
 void Transform::SetRotation(Quaternion world) {
     Quaternion w = world.Normalized();
-    _localRotation = _parent ? (_parent->Rotation().Inverse() * w).Normalized() : w;
+    if (!_parent || _parent->IsTranslationOnlyRoot()) {
+        _localRotation = w;
+    } else {
+        _localRotation = (_parent->Rotation().Inverse() * w).Normalized();
+    }
 }
 
 Vector3 Transform::LossyScale() const {

@@ -39,6 +39,12 @@ class Transform final : public Component {
     void LookAt(Vector3 worldTarget, Vector3 up = Vector3::Up());
     void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
 
+    // A root that only translates: the usual parent of spawned views, whose children's world
+    // values are then one addition away instead of a walk through rotations and scales.
+    bool IsTranslationOnlyRoot() const {
+        return !_parent && _localRotation == Quaternion::Identity() && _localScale == Vector3::One();
+    }
+
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
