@@ -7,6 +7,7 @@
 #include "content/ConfigReader.h"
 #include "core/LoadingScreen.h"
 #include "core/LoadingScreenToStart.h"
+#include "economy/bank/CurrencyValidator.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Joystick.h"
@@ -62,7 +63,8 @@ bool LoadAssets(const std::filesystem::path& dir, flow::GameAssets& assets, std:
         !LoadAsset(dir / "PlayerView.json", assets.playerView, error) ||
         !LoadAsset(dir / "MonsterKinds.json", assets.monsterKinds, error) ||
         !LoadAsset(dir / "WaveAmountMonstersConfig.json", assets.waveAmounts, error) ||
-        !LoadAsset(dir / "MonsterSpawnPresetsConfig.json", assets.spawnPresets, error))
+        !LoadAsset(dir / "MonsterSpawnPresetsConfig.json", assets.spawnPresets, error) ||
+        !LoadAsset(dir / "EnergyConfig.json", assets.energy, error))
         return false;
     ConfigReader chapters = ConfigReader::FromFile(dir / "chapters" / "AllChaptersConfig.json");
     return battle::AllChaptersConfig::Load(chapters, assets.monsterKinds, assets.chapters, error);
@@ -110,6 +112,7 @@ GameSceneResult GameScene::Build(engine::Scene& scene, const std::filesystem::pa
     // The entry point switches it on as its first step.
     refs.loadingScreenToStart.Get()->GetGameObject().SetActive(false);
 
+    scene.CreateGameObject("CurrencyValidator").AddComponent<economy::CurrencyValidator>();
     // Scene data: the cloud copy stays off until a platform sign-in exists.
     scene.CreateGameObject("DeletePref").AddComponent<save::DeletePref>().useCloudSave = false;
 

@@ -5,6 +5,8 @@
 #include "core/LoadingScreen.h"
 #include "core/LoadingScreenToStart.h"
 #include "core/SingletonBehaviour.h"
+#include "economy/bank/SpawnWaveProvider.h"
+#include "economy/energy/SystemClock.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Joystick.h"
 #include "engine/log/Log.h"
@@ -46,6 +48,10 @@ void EntryPoint::Start() {
     _container = &container;
     container.BindImplementation<olm::states::IStateFactory, olm::states::StateFactory>(
         InstantiationPolicy::Single);
+    container.BindImplementation<economy::IWaveProvider, economy::SpawnWaveProvider>(
+        InstantiationPolicy::Single);
+    container.BindImplementation<economy::IClock, economy::SystemClock>(
+        InstantiationPolicy::Single);
     _deltaTime = std::make_unique<EngineDeltaTime>(engine.GetTime());
     _deviceStore = save::DeviceSaveStore::OpenDefault();
     auto cloud = engine::LocalCloudDatabase::OpenDefault();
@@ -65,6 +71,7 @@ void EntryPoint::Start() {
     container.BindInstance(&_assets->chapters);
     container.BindInstance(&_assets->waveAmounts);
     container.BindInstance(&_assets->spawnPresets);
+    container.BindInstance(&_assets->energy);
     container.BindInstance(_references.joystick.Get());
     container.BindInstance<core::IDeltaTimeSource>(_deltaTime.get());
     container.BindInstance(_deviceStore.get());

@@ -9,6 +9,7 @@
 #include "battle/stats/BasePlayerStatsConfig.h"
 #include "battle/units/MonsterTypeMultiplyConfig.h"
 #include "battle/units/PlayerSpawnConfig.h"
+#include "economy/energy/EnergyConfig.h"
 #include "engine/localization/Localization.h"
 #include "save/DataBaseConfig.h"
 #include "save/SaveFieldData.h"
@@ -28,6 +29,7 @@ struct GameAssets {
     battle::AllChaptersConfig chapters;
     battle::WaveAmountMonstersConfig waveAmounts;
     battle::MonsterSpawnPresetsConfig spawnPresets;
+    economy::EnergyConfig energy;
 };
 
 }  // namespace flow

@@ -4,6 +4,8 @@
 #include "battle/progress/ChapterProgressController.h"
 #include "battle/units/FpsController.h"
 #include "core/LoadingScreenToStart.h"
+#include "economy/bank/BankController.h"
+#include "economy/energy/EnergyController.h"
 #include "engine/log/Log.h"
 #include "flow/MetaGameState.h"
 #include "save/SaveSystem.h"
@@ -14,13 +16,16 @@ InitializeGameState::InitializeGameState(
     olm::states::GameStateMachine& gameStateMachine,
     olm::quillon::EngineObjectContainer& engineObjects, save::SaveSystem& saveSystem,
     battle::ChapterProgressController& chapterProgressController,
-    battle::PlayerController& playerController, battle::FpsController& fpsController)
+    battle::PlayerController& playerController, battle::FpsController& fpsController,
+    economy::EnergyController& energyController, economy::BankController& bankController)
     : _gameStateMachine(gameStateMachine),
       _engineObjects(engineObjects),
       _saveSystem(saveSystem),
       _chapterProgressController(chapterProgressController),
       _playerController(playerController),
-      _fpsController(fpsController) {}
+      _fpsController(fpsController),
+      _energyController(energyController),
+      _bankController(bankController) {}
 
 std::vector<InitializeGameState::Step> InitializeGameState::InitializationSteps() {
     // The fixed order of start-up; controllers not built yet join at their place in it:
@@ -29,6 +34,8 @@ std::vector<InitializeGameState::Step> InitializeGameState::InitializationSteps(
     return {
         {"ChapterProgressController", [this] { _chapterProgressController.Initialize(); }},
         {"PlayerController", [this] { _playerController.Initialize(); }},
+        {"EnergyController", [this] { _energyController.Initialize(); }},
+        {"BankController", [this] { _bankController.Initialize(); }},
         {"FpsController", [this] { _fpsController.Initialize(); }},
     };
 }

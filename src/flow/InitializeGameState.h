@@ -15,6 +15,10 @@ class ChapterProgressController;
 class FpsController;
 class PlayerController;
 }  // namespace battle
+namespace economy {
+class BankController;
+class EnergyController;
+}  // namespace economy
 namespace save {
 class SaveSystem;
 }
@@ -26,8 +30,9 @@ class InitializeGameState final : public olm::states::IGameState, public olm::st
     QUILLON_INJECT(InitializeGameState, olm::states::GameStateMachine& gameStateMachine,
                    olm::quillon::EngineObjectContainer& engineObjects, save::SaveSystem& saveSystem,
                    battle::ChapterProgressController& chapterProgressController,
-                   battle::PlayerController& playerController,
-                   battle::FpsController& fpsController);
+                   battle::PlayerController& playerController, battle::FpsController& fpsController,
+                   economy::EnergyController& energyController,
+                   economy::BankController& bankController);
 
     void Enter() override;
     void Exit() override {}
@@ -50,6 +55,8 @@ class InitializeGameState final : public olm::states::IGameState, public olm::st
     battle::ChapterProgressController& _chapterProgressController;
     battle::PlayerController& _playerController;
     battle::FpsController& _fpsController;
+    economy::EnergyController& _energyController;
+    economy::BankController& _bankController;
 };
 
 }  // namespace flow

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/stats/WholeNumber.h"
+#include "core/WholeNumber.h"
 
 namespace battle {
 
 void Player::RecieveDamage(float damage) {
-    Health = ToWholeNumber(static_cast<double>(Health) - static_cast<double>(damage));
+    Health = core::ToWholeNumber(static_cast<double>(Health) - static_cast<double>(damage));
     if (Health <= 0) {
         Health = 0;
         _isPlayerDead = true;
@@ -18,7 +18,7 @@ void Player::RecieveDamage(float damage) {
 
 void Player::RestoreHealth(float health) {
     const double raised = static_cast<double>(Health) + static_cast<double>(health);
-    Health = std::min(MaxHealth, ToWholeNumber(raised));
+    Health = std::min(MaxHealth, core::ToWholeNumber(raised));
     OnHealthChanged.Invoke(Health);
 }
 

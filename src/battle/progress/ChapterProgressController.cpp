@@ -1,5 +1,7 @@
 #include "battle/progress/ChapterProgressController.h"
 
+#include "economy/bank/CurrencyValidator.h"
+
 #include "battle/chapters/AllChaptersConfig.h"
 #include "battle/chapters/Chapter.h"
 #include "save/SaveSystem.h"
@@ -12,6 +14,8 @@ ChapterProgressController::ChapterProgressController(save::SaveSystem& saveSyste
 
 void ChapterProgressController::Initialize() {
     using save::NameField;
+    if (auto* validator = economy::CurrencyValidator::Instance())
+        validator->SetChapterProgressController(this);
     _maxChapterNumber = _saveSystem.GetValue<int>(NameField::MaxChapterNumber).value_or(0);
     _currentChapterNumber = _saveSystem.GetValue<int>(NameField::CurrentChapterNumber).value_or(0);
     _currentChapterWaveRecord =

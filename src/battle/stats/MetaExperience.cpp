@@ -1,6 +1,6 @@
 #include "battle/stats/MetaExperience.h"
 
-#include "battle/stats/WholeNumber.h"
+#include "core/WholeNumber.h"
 #include "save/SaveSystem.h"
 
 namespace battle {
@@ -28,7 +28,7 @@ void MetaExperience::AddMetaExp(float expAmount) {
 std::array<int, 4> MetaExperience::GetMetaInformation() const {
     const int level = _playerMetaLevel;
     return {level + 1, level == 0 ? 0 : 5000 * level - 4000, NextLevelThreshold(level),
-            ToWholeNumber(_playerMetaExp)};
+            core::ToWholeNumber(_playerMetaExp)};
 }
 
 }  // namespace battle

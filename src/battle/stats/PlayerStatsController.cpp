@@ -1,6 +1,6 @@
 #include "battle/stats/PlayerStatsController.h"
 
-#include "battle/stats/WholeNumber.h"
+#include "core/WholeNumber.h"
 
 namespace battle {
 
@@ -100,7 +100,7 @@ void PlayerStatsController::Recompute() {
         stats[i] = (stat.Base * stat.BaseMultiplier + stat.Add) * stat.Total;
     }
     _damage = stats[static_cast<std::size_t>(ParameterType::Damage)];
-    _maxHealth = ToWholeNumber(stats[static_cast<std::size_t>(ParameterType::MaxHealth)]);
+    _maxHealth = core::ToWholeNumber(stats[static_cast<std::size_t>(ParameterType::MaxHealth)]);
     _exp = stats[static_cast<std::size_t>(ParameterType::ExpMultiplier)];
     _speed = stats[static_cast<std::size_t>(ParameterType::Speed)];
     _armor = stats[static_cast<std::size_t>(ParameterType::Armor)];

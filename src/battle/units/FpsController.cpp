@@ -1,8 +1,8 @@
 #include "battle/units/FpsController.h"
 
-#include "battle/stats/WholeNumber.h"
 #include "core/GlobalTimer.h"
 #include "core/IDeltaTimeSource.h"
+#include "core/WholeNumber.h"
 
 namespace battle {
 
@@ -25,7 +25,7 @@ void FpsController::OnEveryTick() {
 
 void FpsController::Sample(float frameTime) {
     if (!(frameTime > 0.0f)) return;
-    _currentFps = ToWholeNumber(1.0 / static_cast<double>(frameTime));
+    _currentFps = core::ToWholeNumber(1.0 / static_cast<double>(frameTime));
     ++_frameCounter;
     _fpsSum += _currentFps;
     _elapsedTime += frameTime;
