@@ -56,8 +56,7 @@ void BM_BattleFrame(benchmark::State& state) {
     double sum = 0.0;
     for (double ns : frameNs) sum += ns;
     const double mean = frameNs.empty() ? 0.0 : sum / static_cast<double>(frameNs.size());
-    const double p99 =
-        frameNs.empty() ? 0.0 : frameNs[frameNs.size() * 99 / 100];
+    const double p99 = frameNs.empty() ? 0.0 : frameNs[frameNs.size() * 99 / 100];
     const double live = rig.Monsters().GetSpawnedMonstersBase().Count();
     state.counters["live"] = live;
     state.counters["frame_us_mean"] = mean / 1000.0;

@@ -74,7 +74,7 @@ class Component : public Object {
     GameObject* _gameObject = nullptr;
     static constexpr std::uint8_t FixedUpdateBit = 1, UpdateBit = 2, LateUpdateBit = 4, AllBits = 7;
 
-    int _liveIndex[3] = {-1, -1, -1};  // position in each of the scene's pass lists
+    int _liveIndex[3] = {-1, -1, -1};        // position in each of the scene's pass lists
     std::uint8_t _frameCallbacks = AllBits;  // the passes this component still takes part in
     bool _enabled = true;
     bool _awoken = false;

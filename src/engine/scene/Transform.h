@@ -42,7 +42,8 @@ class Transform final : public Component {
     // A root that only translates: the usual parent of spawned views, whose children's world
     // values are then one addition away instead of a walk through rotations and scales.
     bool IsTranslationOnlyRoot() const {
-        return !_parent && _localRotation == Quaternion::Identity() && _localScale == Vector3::One();
+        return !_parent && _localRotation == Quaternion::Identity() &&
+               _localScale == Vector3::One();
     }
 
     Vector3 TransformPoint(Vector3 local) const;

@@ -168,10 +168,10 @@ namespace {
 
 // Overrides one pass only; the scene drops it from the others after their first call.
 class LateOnly : public engine::Component {
-public:
+  public:
     int lateCalls = 0;
 
-protected:
+  protected:
     void LateUpdate() override { ++lateCalls; }
 };
 
