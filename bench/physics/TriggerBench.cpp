@@ -28,9 +28,12 @@ struct Frames {
     int warmUp, measured;
 };
 
-// Long enough for every monster near the hero to cycle through; shorter for the big runs.
+// Long enough for the monsters near the hero to cycle through; shorter for the big runs,
+// and short at 100,000, where Box2D needs seconds per frame.
 Frames FramesFor(int monsters) {
-    return monsters <= 5000 ? Frames{120, 600} : Frames{60, 240};
+    if (monsters <= 5000) return {120, 600};
+    if (monsters <= 20000) return {60, 240};
+    return {20, 40};
 }
 
 struct Result {

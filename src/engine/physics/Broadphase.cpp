@@ -25,20 +25,13 @@ int CeilExponent(float v) {
     return std::min(e, kMaxExponent);
 }
 
-bool RowsMeet(std::uint64_t rowsA, std::uint64_t rowsB, const Broadphase::GroupMatrix& groups) {
-    while (rowsA) {
-        int g = std::countr_zero(rowsA);
-        if (groups[static_cast<size_t>(g)] & rowsB) return true;
-        rowsA &= rowsA - 1;
-    }
-    return false;
-}
-
 }  // namespace
 
 void Broadphase::FindPairs(const ColliderPoses& poses, const GroupMatrix& groups,
                            std::vector<std::uint64_t>& keys) {
-    ReserveWithHeadroom(keys, _lastPairCount + _lastPairCount / 4);
+    // About two pairs per volume before the first growth; afterwards the recent peak.
+    ReserveWithHeadroom(keys, std::max(_lastPairCount + _lastPairCount / 4,
+                                       2 * static_cast<size_t>(poses.Count())));
     keys.clear();
     _cell = _fixedCell > 0.0f ? _fixedCell : _autoCell;
     PlanGrid(poses, groups);
@@ -97,38 +90,43 @@ void Broadphase::Classify(const ColliderPoses& p, const GroupMatrix& groups) {
     // collider, and vector bookkeeping would be reloaded after each store.
     _small.resize(static_cast<size_t>(n));
     _smallCell.resize(static_cast<size_t>(n));
-    _large.clear();
+    _large.resize(static_cast<size_t>(n));
+    const float *px = p.x.data(), *py = p.y.data(), *pz = p.z.data();
+    const float *pex = p.ex.data(), *pey = p.ey.data(), *pez = p.ez.data();
+    const std::uint8_t* pgroup = p.group.data();
     std::int32_t* small = _small.data();
+    std::int32_t* large = _large.data();
     std::int32_t* smallCell = _smallCell.data();
     std::int32_t* cellCount = _cellStart.data() + 1;
     std::uint64_t* cellRows = _cellGroups.data();
-    int smalls = 0;
+    int smalls = 0, larges = 0;
     const float half = 0.5f * _cell, invCell = _invCell, originX = _minX, originZ = _minZ;
     const float lastX = static_cast<float>(_nx - 1), lastZ = static_cast<float>(_nz - 1);
     const int nx = _nx;
     float minX = 0.0f, maxX = 0.0f, minZ = 0.0f, maxZ = 0.0f;
     for (int i = 0; i < n; ++i) {
-        const std::uint8_t group = p.group[i];
+        const std::uint8_t group = pgroup[i];
         if (!groups[group]) continue;
-        const float x = p.x[i], z = p.z[i], radius = std::max(p.ex[i], p.ez[i]);
-        // Broken poses (NaN, infinite positions) pair with nothing; NaN fails every >=.
-        if (!std::isfinite(x) || !std::isfinite(p.y[i]) || !std::isfinite(z) ||
-            !(p.ex[i] >= 0.0f && p.ey[i] >= 0.0f && p.ez[i] >= 0.0f))
-            continue;
+        const float x = px[i], y = py[i], z = pz[i], ex = pex[i], ey = pey[i], ez = pez[i];
+        // Broken poses (NaN or infinite position or size) pair with nothing: v - v is 0 for
+        // every finite v and NaN otherwise.
+        if ((x - x) + (y - y) + (z - z) + (ex - ex) + (ey - ey) + (ez - ez) != 0.0f) continue;
+        const float radius = ex > ez ? ex : ez;
         ++histogram[static_cast<size_t>(CeilExponent(radius) - kMinExponent)];
         if (radius > half) {
-            _large.push_back(i);  // few
+            large[larges++] = i;
             continue;
         }
         if (smalls == 0) {
             minX = maxX = x, minZ = maxZ = z;
         } else {
-            minX = std::min(minX, x), maxX = std::max(maxX, x);
-            minZ = std::min(minZ, z), maxZ = std::max(maxZ, z);
+            minX = x < minX ? x : minX, maxX = x > maxX ? x : maxX;
+            minZ = z < minZ ? z : minZ, maxZ = z > maxZ ? z : maxZ;
         }
         // Clamped as floats first: far-off positions must not overflow the conversion.
-        const float fx = std::clamp((x - originX) * invCell, 0.0f, lastX);
-        const float fz = std::clamp((z - originZ) * invCell, 0.0f, lastZ);
+        float fx = (x - originX) * invCell, fz = (z - originZ) * invCell;
+        fx = fx < 0.0f ? 0.0f : (fx > lastX ? lastX : fx);
+        fz = fz < 0.0f ? 0.0f : (fz > lastZ ? lastZ : fz);
         const int c = static_cast<int>(fz) * nx + static_cast<int>(fx);
         small[smalls] = i;
         smallCell[smalls++] = c;
@@ -136,6 +134,7 @@ void Broadphase::Classify(const ColliderPoses& p, const GroupMatrix& groups) {
         cellRows[c] |= std::uint64_t{1} << group;
     }
     _small.resize(static_cast<size_t>(smalls));
+    _large.resize(static_cast<size_t>(larges));
     _smallCell.resize(static_cast<size_t>(smalls));
     _haveBounds = !_small.empty();
     _boundsMinX = minX, _boundsMaxX = maxX, _boundsMinZ = minZ, _boundsMaxZ = maxZ;
@@ -154,18 +153,48 @@ void Broadphase::Classify(const ColliderPoses& p, const GroupMatrix& groups) {
 void Broadphase::BuildGrid(const ColliderPoses& p) {
     const int n = static_cast<int>(_small.size());
     const int cells = _nx * _nz;
-    // Counting sort by cell; volumes keep registration order inside a cell.
-    _occupied.clear();
-    for (int c = 0; c < cells; ++c) {
-        if (_cellStart[c + 1u]) _occupied.push_back(c);
-        _cellStart[c + 1u] += _cellStart[static_cast<size_t>(c)];
+    // One pass over the cells: counts become starts, and each occupied cell gets one run per
+    // row it holds (a run is the cell's entries of one collision-matrix row).
+    const auto maxRuns = static_cast<size_t>(n) + 1;
+    _runBegin.resize(maxRuns);
+    _runGroup.resize(maxRuns);
+    _runX.resize(maxRuns);
+    _runZ.resize(maxRuns);
+    _cellRunStart.resize(static_cast<size_t>(cells) + 1);
+    _multiRowCells.clear();
+    std::int32_t* start = _cellStart.data();
+    std::int32_t* runStart = _cellRunStart.data();
+    const std::uint64_t* cellRows = _cellGroups.data();
+    std::int32_t* runBegin = _runBegin.data();
+    std::uint8_t* runGroup = _runGroup.data();
+    std::int32_t* runX = _runX.data();
+    std::int32_t* runZ = _runZ.data();
+    std::int32_t runs = 0;
+    for (int cz = 0, c = 0; cz < _nz; ++cz) {
+        for (int cx = 0; cx < _nx; ++cx, ++c) {
+            runStart[c] = runs;
+            const std::int32_t count = start[c + 1];
+            start[c + 1] += start[c];
+            if (!count) continue;
+            const std::uint64_t rows = cellRows[c];
+            if (!std::has_single_bit(rows)) _multiRowCells.push_back(c);
+            for (std::uint64_t r = rows; r; r &= r - 1) {
+                runBegin[runs] = start[c];  // several rows: set once the cell is sorted
+                runGroup[runs] = static_cast<std::uint8_t>(std::countr_zero(r));
+                runX[runs] = cx, runZ[runs] = cz;
+                ++runs;
+            }
+        }
     }
+    runStart[cells] = runs;
+    runBegin[runs] = n;
+
+    // Counting sort by cell; volumes keep registration order inside a cell.
     _entries.resize(static_cast<size_t>(n));
-    // _cellRunStart doubles as the fill cursor per cell until the runs are built.
-    _cellRunStart.assign(_cellStart.begin(), _cellStart.end());
+    _cursor.assign(_cellStart.begin(), _cellStart.end() - 1);
     constexpr int kAhead = 8;  // the writes land all over the buffer: announce them early
     Entry* entries = _entries.data();
-    std::int32_t* cursor = _cellRunStart.data();
+    std::int32_t* cursor = _cursor.data();
     const std::int32_t* small = _small.data();
     const std::int32_t* smallCell = _smallCell.data();
     for (int k = 0; k < n; ++k) {
@@ -174,33 +203,21 @@ void Broadphase::BuildGrid(const ColliderPoses& p) {
         entries[cursor[smallCell[k]]++] = {p.x[i],  p.y[i],   p.z[i],     p.ex[i],   p.ey[i],
                                            p.ez[i], p.box[i], p.owner[i], p.slot[i], p.group[i]};
     }
-
-    // Runs of one row per cell; a cell holding several rows is sorted by row first.
-    _runBegin.clear();
-    _runGroup.clear();
-    size_t nextCell = 0;
-    for (int c : _occupied) {
-        for (; nextCell <= static_cast<size_t>(c); ++nextCell)
-            _cellRunStart[nextCell] = static_cast<std::int32_t>(_runBegin.size());
-        std::uint64_t rows = _cellGroups[static_cast<size_t>(c)];
-        int begin = _cellStart[static_cast<size_t>(c)], end = _cellStart[c + 1u];
-        if (std::has_single_bit(rows)) {
-            _runBegin.push_back(begin);
-            _runGroup.push_back(static_cast<std::uint8_t>(std::countr_zero(rows)));
-            continue;
-        }
+    for (int c : _multiRowCells) {
         SortCellByGroup(c);
-        for (int at = begin; at < end; ++at) {
-            std::uint8_t g = _entries[static_cast<size_t>(at)].group;
-            if (at == begin || g != _entries[at - 1u].group) {
-                _runBegin.push_back(at);
-                _runGroup.push_back(g);
-            }
-        }
+        std::int32_t r = runStart[c];
+        for (int at = start[c]; at < start[c + 1]; ++at)
+            if (at > start[c] && entries[at].group != entries[at - 1].group) runBegin[++r] = at;
     }
-    for (; nextCell <= static_cast<size_t>(cells); ++nextCell)
-        _cellRunStart[nextCell] = static_cast<std::int32_t>(_runBegin.size());
-    _runBegin.push_back(n);
+
+    // The runs of each row, in cell order: pairs between two rows start from the rarer one.
+    _rowRunStart.fill(0);
+    for (std::int32_t r = 0; r < runs; ++r) ++_rowRunStart[runGroup[r] + 1u];
+    for (size_t g = 1; g < _rowRunStart.size(); ++g) _rowRunStart[g] += _rowRunStart[g - 1];
+    std::array<std::int32_t, 64> fill;
+    std::copy(_rowRunStart.begin(), _rowRunStart.end() - 1, fill.begin());
+    _rowRuns.resize(static_cast<size_t>(runs));
+    for (std::int32_t r = 0; r < runs; ++r) _rowRuns[static_cast<size_t>(fill[runGroup[r]]++)] = r;
 }
 
 // Stable counting sort of one cell's entries by row, through the scratch buffer.
@@ -219,36 +236,63 @@ void Broadphase::SortCellByGroup(int cell) {
 
 void Broadphase::SmallPairs(const ColliderPoses& p, const GroupMatrix& groups,
                             std::vector<std::uint64_t>& keys) const {
-    // Half of the 3x3 neighbourhood, so each pair of cells is visited once.
-    static constexpr int kOffsets[5][2] = {{0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-    for (int cz = 0; cz < _nz; ++cz) {
-        for (int cx = 0; cx < _nx; ++cx) {
-            const int c = cz * _nx + cx;
-            const std::uint64_t rowsC = _cellGroups[static_cast<size_t>(c)];
-            if (!rowsC) continue;
-            std::uint64_t reach = 0;  // rows that anything in this cell meets
-            for (std::uint64_t r = rowsC; r; r &= r - 1) reach |= groups[std::countr_zero(r)];
-            if (!reach) continue;
-            for (const auto& o : kOffsets) {
-                const int ex = cx + o[0], ez = cz + o[1];
-                if (ex < 0 || ex >= _nx || ez >= _nz) continue;
-                const int e = ez * _nx + ex;
-                const std::uint64_t rowsE = _cellGroups[static_cast<size_t>(e)];
-                if (!(rowsE & reach) || !RowsMeet(rowsC, rowsE, groups)) continue;
-                CellPairs(c, e, rowsE, groups, p, keys);
+    std::uint64_t present = 0;
+    for (int g = 0; g < 64; ++g)
+        if (_rowRunStart[g + 1u] > _rowRunStart[static_cast<size_t>(g)])
+            present |= std::uint64_t{1} << g;
+    for (std::uint64_t rows = present; rows; rows &= rows - 1) {
+        const int g = std::countr_zero(rows);
+        // Each pair of rows once: h >= g.
+        for (std::uint64_t others =
+                 groups[static_cast<size_t>(g)] & present & ~((std::uint64_t{1} << g) - 1);
+             others; others &= others - 1) {
+            const int h = std::countr_zero(others);
+            if (h == g) {
+                SameRowPairs(g, p, keys);
+                continue;
+            }
+            const int runsG = _rowRunStart[g + 1u] - _rowRunStart[static_cast<size_t>(g)];
+            const int runsH = _rowRunStart[h + 1u] - _rowRunStart[static_cast<size_t>(h)];
+            if (runsG <= runsH) {
+                CrossRowPairs(g, h, p, keys);
+            } else {
+                CrossRowPairs(h, g, p, keys);
             }
         }
     }
 }
 
-void Broadphase::CellPairs(int c, int e, std::uint64_t rowsE, const GroupMatrix& groups,
-                           const ColliderPoses& p, std::vector<std::uint64_t>& keys) const {
-    for (int ra = _cellRunStart[static_cast<size_t>(c)]; ra < _cellRunStart[c + 1u]; ++ra) {
-        const std::uint64_t meets = groups[_runGroup[static_cast<size_t>(ra)]];
-        if (!(meets & rowsE)) continue;
-        int rb = e == c ? ra : _cellRunStart[static_cast<size_t>(e)];
-        for (; rb < _cellRunStart[e + 1u]; ++rb)
-            if (meets >> _runGroup[static_cast<size_t>(rb)] & 1u) RunPairs(ra, rb, p, keys);
+int Broadphase::RunOf(int cx, int cz, int row) const {
+    if (cx < 0 || cx >= _nx || cz < 0 || cz >= _nz) return -1;
+    const auto c = static_cast<size_t>(cz * _nx + cx);
+    if (!(_cellGroups[c] >> row & 1u)) return -1;
+    for (int r = _cellRunStart[c]; r < _cellRunStart[c + 1]; ++r)
+        if (_runGroup[static_cast<size_t>(r)] == row) return r;
+    return -1;
+}
+
+// A row that meets itself: half of the 3x3 neighbourhood, so each pair of cells comes once.
+void Broadphase::SameRowPairs(int row, const ColliderPoses& p,
+                              std::vector<std::uint64_t>& keys) const {
+    static constexpr int kOffsets[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    for (int k = _rowRunStart[static_cast<size_t>(row)]; k < _rowRunStart[row + 1u]; ++k) {
+        const int ra = _rowRuns[static_cast<size_t>(k)];
+        const int cx = _runX[static_cast<size_t>(ra)], cz = _runZ[static_cast<size_t>(ra)];
+        RunPairs(ra, ra, p, keys);
+        for (const auto& o : kOffsets)
+            if (int rb = RunOf(cx + o[0], cz + o[1], row); rb >= 0) RunPairs(ra, rb, p, keys);
+    }
+}
+
+// Two rows that meet: from every cell of the rarer row, the whole 3x3 neighbourhood.
+void Broadphase::CrossRowPairs(int rare, int other, const ColliderPoses& p,
+                               std::vector<std::uint64_t>& keys) const {
+    for (int k = _rowRunStart[static_cast<size_t>(rare)]; k < _rowRunStart[rare + 1u]; ++k) {
+        const int ra = _rowRuns[static_cast<size_t>(k)];
+        const int cx = _runX[static_cast<size_t>(ra)], cz = _runZ[static_cast<size_t>(ra)];
+        for (int dz = -1; dz <= 1; ++dz)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (int rb = RunOf(cx + dx, cz + dz, other); rb >= 0) RunPairs(ra, rb, p, keys);
     }
 }
 
@@ -273,41 +317,40 @@ void Broadphase::RunPairs(int runA, int runB, const ColliderPoses& p,
 void Broadphase::LargeGridPairs(const ColliderPoses& p, const GroupMatrix& groups,
                                 std::vector<std::uint64_t>& keys) const {
     if (_small.empty()) return;
-    // A small volume reaches up to half a cell beyond its own cell.
+    // A small volume reaches up to half a cell beyond its own cell. Ranges are clamped the
+    // way the volumes were, so a large volume beyond the grid still finds the small ones
+    // that were clamped into its border cells.
     const float reach = 0.5f * _cell;
-    auto cellRange = [this](float lo, float hi, float origin, int count, int& first, int& last) {
-        const float a = (lo - origin) * _invCell, b = (hi - origin) * _invCell;
-        if (b < 0.0f || a >= static_cast<float>(count)) return false;
-        first = a <= 0.0f ? 0 : static_cast<int>(a);
-        last = b >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(b);
-        return true;
+    const float lastX = static_cast<float>(_nx - 1), lastZ = static_cast<float>(_nz - 1);
+    auto cell = [this](float v, float origin, float last) {
+        return static_cast<int>(std::clamp((v - origin) * _invCell, 0.0f, last));
     };
     for (int i : _large) {
         const std::uint64_t meets = groups[p.group[i]];
         const float x = p.x[i], y = p.y[i], z = p.z[i], ex = p.ex[i], ey = p.ey[i], ez = p.ez[i];
-        int x0, x1, z0, z1;
-        if (!cellRange(x - ex - reach, x + ex + reach, _minX, _nx, x0, x1) ||
-            !cellRange(z - ez - reach, z + ez + reach, _minZ, _nz, z0, z1))
-            continue;
+        const int x0 = cell(x - ex - reach, _minX, lastX), x1 = cell(x + ex + reach, _minX, lastX);
+        const int z0 = cell(z - ez - reach, _minZ, lastZ), z1 = cell(z + ez + reach, _minZ, lastZ);
         const std::int32_t box = p.box[i], owner = p.owner[i];
         const std::uint32_t slot = p.slot[i];
+        // A row of cells is one stretch of entries: walk it straight, row by row of the grid.
+        const Entry* entries = _entries.data();
+        const std::int32_t* start = _cellStart.data();
         for (int cz = z0; cz <= z1; ++cz) {
-            for (int cx = x0; cx <= x1; ++cx) {
-                const auto c = static_cast<size_t>(cz * _nx + cx);
-                if (!(_cellGroups[c] & meets)) continue;
-                for (int r = _cellRunStart[c]; r < _cellRunStart[c + 1]; ++r) {
-                    if (!(meets >> _runGroup[static_cast<size_t>(r)] & 1u)) continue;
-                    const int end = _runBegin[r + 1u];
-                    for (int j = _runBegin[static_cast<size_t>(r)]; j < end; ++j) {
-                        const Entry& b = _entries[static_cast<size_t>(j)];
-                        const float dx = b.x - x, dy = b.y - y, dz = b.z - z;
-                        if (std::fabs(dx) > ex + b.ex || std::fabs(dz) > ez + b.ez ||
-                            std::fabs(dy) > ey + b.ey || b.owner == owner)
-                            continue;
-                        if (Overlap::Shapes(dx, dy, dz, ex, box, b.ex, b.box, p.boxes))
-                            keys.push_back(Key(slot, b.slot));
-                    }
+            const int first = start[cz * _nx + x0];
+            const int end = start[cz * _nx + x1 + 1];
+            for (int j = first; j < end; ++j) {
+                const Entry& b = entries[j];
+                if (!(meets >> b.group & 1u)) continue;
+                const float dx = b.x - x, dy = b.y - y, dz = b.z - z;
+                if (box < 0 && b.box < 0) {  // sphere and sphere, the common case
+                    const float r = ex + b.ex;
+                    if (dx * dx + dy * dy + dz * dz > r * r) continue;
+                } else if (std::fabs(dx) > ex + b.ex || std::fabs(dz) > ez + b.ez ||
+                           std::fabs(dy) > ey + b.ey ||
+                           !Overlap::Shapes(dx, dy, dz, ex, box, b.ex, b.box, p.boxes)) {
+                    continue;
                 }
+                if (b.owner != owner) keys.push_back(Key(slot, b.slot));
             }
         }
     }

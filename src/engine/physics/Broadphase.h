@@ -3,8 +3,12 @@
 // the ground plane (x-z), one cell per volume by its centre, and meet the volumes of the 3x3
 // neighbourhood; volumes wider than half a cell go to a short "large" list and visit the grid
 // cells under their bounds. Inside a cell the volumes are grouped by collision-matrix row, so
-// rows that never meet (monsters with monsters) cost nothing even when thousands share a cell.
-// All buffers are kept between steps: a running step allocates nothing.
+// rows that never meet (monsters with monsters) cost nothing even when thousands share a cell,
+// and two rows that meet are paired from the cells of the rarer one (30 arrows among 20,000
+// monsters visit 30 neighbourhoods). The grid is laid over where the small volumes were one
+// step earlier; volumes beyond it are clamped into its border cells.
+// Buffers are kept between steps and grow with headroom: once they fit the scene, a step
+// allocates nothing.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +27,6 @@ class Broadphase {
     // twice the power-of-two radius that covers nine in ten of them (as of the step before).
     void SetCellSize(float size) { _fixedCell = size > 0.0f ? size : 0.0f; }
     float CellSize() const { return _cell; }
-    int LargeCount() const { return static_cast<int>(_large.size()); }
 
     // Replaces `keys` with the pair key of every overlapping pair: unsorted, no duplicates.
     void FindPairs(const ColliderPoses& poses, const GroupMatrix& groups,
@@ -34,7 +37,7 @@ class Broadphase {
     }
 
   private:
-    // A small volume as the grid keeps it: everything a pair test reads, in one cache line.
+    // A small volume as the grid keeps it: everything a pair test reads, side by side.
     struct Entry {
         float x, y, z, ex, ey, ez;
         std::int32_t box, owner;
@@ -48,8 +51,10 @@ class Broadphase {
     void SortCellByGroup(int cell);
     void SmallPairs(const ColliderPoses& p, const GroupMatrix& groups,
                     std::vector<std::uint64_t>& keys) const;
-    void CellPairs(int c, int e, std::uint64_t rowsE, const GroupMatrix& groups,
-                   const ColliderPoses& p, std::vector<std::uint64_t>& keys) const;
+    int RunOf(int cx, int cz, int row) const;
+    void SameRowPairs(int row, const ColliderPoses& p, std::vector<std::uint64_t>& keys) const;
+    void CrossRowPairs(int rare, int other, const ColliderPoses& p,
+                       std::vector<std::uint64_t>& keys) const;
     void RunPairs(int runA, int runB, const ColliderPoses& p,
                   std::vector<std::uint64_t>& keys) const;
     void LargeGridPairs(const ColliderPoses& p, const GroupMatrix& groups,
@@ -70,12 +75,16 @@ class Broadphase {
     float _boundsMinX = 0.0f, _boundsMaxX = 0.0f, _boundsMinZ = 0.0f, _boundsMaxZ = 0.0f;
     float _minX = 0.0f, _minZ = 0.0f, _invCell = 1.0f;
     int _nx = 0, _nz = 0;
-    std::vector<std::int32_t> _cellStart;     // per cell, first entry; one extra at the end
-    std::vector<std::uint64_t> _cellGroups;   // per cell, the rows present
-    std::vector<std::int32_t> _cellRunStart;  // per cell, first run; one extra at the end
-    std::vector<std::int32_t> _occupied;      // cells holding anything, ascending
-    std::vector<std::int32_t> _runBegin;      // runs of one row inside a cell; one extra at end
+    std::vector<std::int32_t> _cellStart;      // per cell, first entry; one extra at the end
+    std::vector<std::uint64_t> _cellGroups;    // per cell, the rows present
+    std::vector<std::int32_t> _cellRunStart;   // per cell, first run; one extra at the end
+    std::vector<std::int32_t> _cursor;         // per cell, next free entry while filling
+    std::vector<std::int32_t> _multiRowCells;  // cells holding more than one row
+    std::vector<std::int32_t> _runBegin;       // runs of one row inside a cell; one extra at end
     std::vector<std::uint8_t> _runGroup;
+    std::vector<std::int32_t> _runX, _runZ;       // cell of each run
+    std::array<std::int32_t, 65> _rowRunStart{};  // per row, first of its runs in _rowRuns
+    std::vector<std::int32_t> _rowRuns;
     std::vector<Entry> _entries, _scratch;  // small volumes in grid order
 };
 

@@ -42,21 +42,14 @@ struct ColliderPoses {
         x.resize(size), y.resize(size), z.resize(size), ex.resize(size), ey.resize(size);
         ez.resize(size), box.resize(size), group.resize(size), slot.resize(size);
         owner.resize(size);
+        if (boxes.capacity() < size) boxes.reserve(size);  // at most one box per collider
         boxes.clear();
     }
 
-    void Set(int i, const ColliderPose& p, std::uint8_t groupIndex, std::uint32_t slotId,
-             std::int32_t ownerId) {
-        auto k = static_cast<size_t>(i);
-        x[k] = p.center.x, y[k] = p.center.y, z[k] = p.center.z;
-        ex[k] = p.extents.x, ey[k] = p.extents.y, ez[k] = p.extents.z;
-        if (p.isBox) {
-            box[k] = static_cast<std::int32_t>(boxes.size());
-            boxes.push_back({p.halfSize.x, p.halfSize.y, p.halfSize.z, p.yawCos, p.yawSin});
-        } else {
-            box[k] = -1;
-        }
-        group[k] = groupIndex, slot[k] = slotId, owner[k] = ownerId;
+    // Keeps a box's shape; returns its index for `box`.
+    std::int32_t AddBox(const ColliderPose& p) {
+        boxes.push_back({p.halfSize.x, p.halfSize.y, p.halfSize.z, p.yawCos, p.yawSin});
+        return static_cast<std::int32_t>(boxes.size() - 1);
     }
 };
 

@@ -161,25 +161,36 @@ void PhysicsWorld::CollectLeaveExits(std::uint32_t slot) {
 
 void PhysicsWorld::ReadPoses() {
     // Transforms and objects are scattered over the heap: fetch a few members ahead so the
-    // misses overlap instead of queueing. The fields read sit past the start of each object
-    // (the transform's pose, the object's layer), hence the offsets.
+    // misses overlap instead of queueing. The fields read (the transform's pose, the object's
+    // layer) sit past the first cache line of each, hence the offsets.
     constexpr size_t kAhead = 12;
-    auto fetch = [](const void* p, int offset) {
-        __builtin_prefetch(static_cast<const char*>(p) + offset);
+    auto fetch = [](const void* p) {
+        __builtin_prefetch(static_cast<const char*>(p) + 64);
+        __builtin_prefetch(static_cast<const char*>(p) + 128);
     };
     const size_t n = _colliders.size();
     _poses.Reset(static_cast<int>(n));
+    // Raw pointers stay in registers across the out-of-line pose reads.
+    ColliderPoses& out = _poses;
+    float *x = out.x.data(), *y = out.y.data(), *z = out.z.data();
+    float *ex = out.ex.data(), *ey = out.ey.data(), *ez = out.ez.data();
+    std::int32_t *box = out.box.data(), *owner = out.owner.data();
+    std::uint8_t* group = out.group.data();
+    std::uint32_t* slot = out.slot.data();
+    const Member* members = _colliders.data();
     ColliderPose pose;
     for (size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) {
-            const Member& next = _colliders[i + kAhead];
-            fetch(next.transform, 72), fetch(next.transform, 120);
-            fetch(next.object, 120);
+            fetch(members[i + kAhead].transform);
+            fetch(members[i + kAhead].object);
         }
-        const Member& m = _colliders[i];
+        const Member& m = members[i];
         ReadColliderPose(m.shape, *m.transform, pose);
-        auto group = static_cast<std::uint8_t>(m.object->GetLayer() * 2 + m.shape.isTrigger);
-        _poses.Set(static_cast<int>(i), pose, group, m.slot, m.objectId);
+        x[i] = pose.center.x, y[i] = pose.center.y, z[i] = pose.center.z;
+        ex[i] = pose.extents.x, ey[i] = pose.extents.y, ez[i] = pose.extents.z;
+        box[i] = pose.isBox ? out.AddBox(pose) : -1;
+        group[i] = static_cast<std::uint8_t>(m.object->GetLayer() * 2 + m.shape.isTrigger);
+        slot[i] = m.slot, owner[i] = m.objectId;
     }
 }
 

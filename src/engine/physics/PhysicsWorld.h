@@ -6,7 +6,8 @@
 // colliders' slots, handed out in registration order and reused last-freed first, so the same
 // game gives the same order. The contact rules, including what happens when a collider
 // leaves, are in Collider.h. Callbacks may move, deactivate, destroy or add anything; changes
-// made during a step are seen by the next one. A running step allocates nothing.
+// made during a step are seen by the next one. Once its buffers fit the scene, a step
+// allocates nothing.
 #include <array>
 #include <cstdint>
 #include <vector>

@@ -83,14 +83,18 @@ TEST_P(GridSizes, MovingVolumesReportExactlyTheOverlappingPairs) {
     volumes[0].collider->GetTransform().SetPosition({5000, 0, -7000});
     volumes[1].collider->GetTransform().SetPosition({-9000, 0, 3000});
 
+    Vector3 centre;
     for (int frame = 0; frame < 40; ++frame) {
         Frame();
         ASSERT_EQ(events, Reference()) << "frame " << frame;
+        // Every tenth frame the whole crowd moves far off, out of the grid laid last step.
+        const Vector3 shift = frame % 10 == 9 ? Vector3{700, 0, -400} : Vector3{};
+        centre += shift;
         for (size_t i = 2; i < volumes.size(); ++i) {
             engine::Transform& t = volumes[i].collider->GetTransform();
             // Walk across cell borders; now and then jump across the map.
-            Vector3 p = unit(rng) < 0.05f ? Vector3{coord(rng), 0, coord(rng)}
-                                          : t.Position() + Vector3{step(rng), 0, step(rng)};
+            Vector3 p = unit(rng) < 0.05f ? centre + Vector3{coord(rng), 0, coord(rng)}
+                                          : t.Position() + shift + Vector3{step(rng), 0, step(rng)};
             t.SetPosition(p);
         }
     }
@@ -123,6 +127,25 @@ TEST_F(PhysicsTest, BigSphereOverlapsEveryLatticePointInReach) {
     Frame();
     EXPECT_EQ(static_cast<long>(events.size()), expected({6.5f, 0, -3.25f}));
     EXPECT_EQ(Physics().TouchingCount(), expected({6.5f, 0, -3.25f}));
+}
+
+TEST_F(PhysicsTest, VolumesThatLeaveTheGridTogetherStillMeet) {
+    // The grid is laid over where the small volumes were one step earlier; here a small and a
+    // large volume both jump far beyond it in one step.
+    std::vector<engine::SphereCollider*> crowd;
+    for (int i = 0; i < 50; ++i)
+        crowd.push_back(&Sphere("m", {float(i % 10), 0, float(i / 10)}, 0.4f, false));
+    auto& big = Sphere("big", {-30, 0, 0}, 5.0f, false);
+    Frame();
+    for (Vector3 far : {Vector3{1000, 0, 1000}, Vector3{-800, 0, 5}, Vector3{3, 0, -900}}) {
+        MoveTo(big, far);
+        MoveTo(*crowd[7], far + Vector3{5.2f, 0, 0});
+        MoveTo(*crowd[8], far + Vector3{-2, 0, 1});
+        Frame();
+        EXPECT_TRUE(Physics().IsTouching(big, *crowd[7])) << far.x;
+        EXPECT_TRUE(Physics().IsTouching(big, *crowd[8])) << far.x;
+        EXPECT_TRUE(Physics().IsTouching(*crowd[7], *crowd[8]) == false);
+    }
 }
 
 TEST_F(PhysicsTest, UnloadingTheSceneEndsEveryPair) {
