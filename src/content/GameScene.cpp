@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "battle/drops/DropParentView.h"
 #include "battle/monsters/BattleLayers.h"
 #include "battle/monsters/MonsterViewBuilder.h"
 #include "battle/player/PlayerViewBuilder.h"
@@ -64,7 +65,8 @@ bool LoadAssets(const std::filesystem::path& dir, flow::GameAssets& assets, std:
         !LoadAsset(dir / "MonsterKinds.json", assets.monsterKinds, error) ||
         !LoadAsset(dir / "WaveAmountMonstersConfig.json", assets.waveAmounts, error) ||
         !LoadAsset(dir / "MonsterSpawnPresetsConfig.json", assets.spawnPresets, error) ||
-        !LoadAsset(dir / "EnergyConfig.json", assets.energy, error))
+        !LoadAsset(dir / "EnergyConfig.json", assets.energy, error) ||
+        !LoadAsset(dir / "AllDropItemsConfig.json", assets.drops, error))
         return false;
     ConfigReader chapters = ConfigReader::FromFile(dir / "chapters" / "AllChaptersConfig.json");
     return battle::AllChaptersConfig::Load(chapters, assets.monsterKinds, assets.chapters, error);
@@ -80,6 +82,7 @@ bool BuildTemplates(engine::Scene& scene, const std::filesystem::path& dir,
     }
     assets.playerSpawn.PlayerView = &battle::PlayerViewBuilder::Build(scene, assets.playerView);
     assets.spawnPresets.BuildTemplates(scene);
+    assets.drops.BuildTemplates(scene);
     return true;
 }
 
@@ -105,6 +108,8 @@ GameSceneResult GameScene::Build(engine::Scene& scene, const std::filesystem::pa
         &UiObject(scene, "Joystick", ui.GetTransform()).AddComponent<engine::Joystick>();
     refs.monsterParent =
         &scene.CreateGameObject("MonsterParentView").AddComponent<battle::MonsterParentView>();
+    refs.dropParent =
+        &scene.CreateGameObject("DropParentView").AddComponent<battle::DropParentView>();
     refs.loadingScreen =
         &FullScreenWindow<core::LoadingScreen>(scene, "LoadingScreen", ui.GetTransform());
     refs.loadingScreenToStart = &FullScreenWindow<core::LoadingScreenToStart>(

@@ -1,5 +1,7 @@
 #include "flow/EntryPoint.h"
 
+#include "battle/drops/DropController.h"
+#include "battle/drops/DropParentView.h"
 #include "battle/spawning/MonsterParentView.h"
 #include "container/Container.h"
 #include "core/LoadingScreen.h"
@@ -27,7 +29,8 @@ EntryPoint::~EntryPoint() = default;
 
 std::vector<engine::Object*> EntryPoint::GetObjects() const {
     return {_references.joystick.Get(), _references.loadingScreen.Get(),
-            _references.loadingScreenToStart.Get(), _references.monsterParent.Get()};
+            _references.loadingScreenToStart.Get(), _references.monsterParent.Get(),
+            _references.dropParent.Get()};
 }
 
 void EntryPoint::Start() {
@@ -72,12 +75,16 @@ void EntryPoint::Start() {
     container.BindInstance(&_assets->waveAmounts);
     container.BindInstance(&_assets->spawnPresets);
     container.BindInstance(&_assets->energy);
+    container.BindInstance(&_assets->drops);
     container.BindInstance(_references.joystick.Get());
     container.BindInstance<core::IDeltaTimeSource>(_deltaTime.get());
     container.BindInstance(_deviceStore.get());
     container.BindInstance<engine::ICloudDatabase>(_cloudDatabase.get());
     container.BindInstance<save::IAuthentication>(_authentication.get());
     container.BindInstance<Container>(&container);
+
+    // Drop data build their drop objects through the container.
+    if (auto* drops = container.Resolve<battle::DropController>()) drops->SetContainer(&container);
 
     _gameStateMachine = container.Resolve<olm::states::GameStateMachine>();
     if (_gameStateMachine) _gameStateMachine->Enter<InitializeGameState>();

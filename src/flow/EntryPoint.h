@@ -17,8 +17,9 @@ namespace engine {
 class Joystick;
 }
 namespace battle {
+class DropParentView;
 class MonsterParentView;
-}
+}  // namespace battle
 namespace engine {
 class LocalCloudDatabase;
 }
@@ -44,6 +45,7 @@ class EntryPoint final : public olm::quillon::SceneContext {
         engine::Handle<core::LoadingScreen> loadingScreen;
         engine::Handle<core::LoadingScreenToStart> loadingScreenToStart;
         engine::Handle<battle::MonsterParentView> monsterParent;
+        engine::Handle<battle::DropParentView> dropParent;
     };
 
     EntryPoint(References references, std::unique_ptr<GameAssets> assets);

@@ -3,6 +3,7 @@
 // point and bound into the container. Never written after loading.
 #include "battle/chapters/AllChaptersConfig.h"
 #include "battle/chapters/MonsterKindSet.h"
+#include "battle/drops/AllDropItemsConfig.h"
 #include "battle/player/PlayerViewSettings.h"
 #include "battle/spawning/MonsterSpawnPresetsConfig.h"
 #include "battle/spawning/WaveAmountMonstersConfig.h"
@@ -30,6 +31,7 @@ struct GameAssets {
     battle::WaveAmountMonstersConfig waveAmounts;
     battle::MonsterSpawnPresetsConfig spawnPresets;
     economy::EnergyConfig energy;
+    battle::AllDropItemsConfig drops;
 };
 
 }  // namespace flow

@@ -1,0 +1,80 @@
+#pragma once
+// Owns the hero's skills during one battle: the bow and the equipment skills at set-up, the
+// skills taken from offers and chests, evolutions, and the relay of the skills' events into
+// damage, healing, gold and stat changes.
+#include <vector>
+
+#include "battle/stats/StatTypes.h"
+#include "container/Inject.h"
+#include "skills/registry/IEquipmentSkillSource.h"
+#include "skills/registry/PlayerSkillKey.h"
+
+namespace battle {
+class MonstersController;
+class PlayerController;
+}  // namespace battle
+namespace economy {
+class BankController;
+}
+namespace save {
+class SaveSystem;
+}
+
+namespace skills {
+
+class IPlayerSkill;
+class SkillProvider;
+
+class PlayerSkillsController {
+  public:
+    QUILLON_INJECT(PlayerSkillsController, SkillProvider& skillProvider,
+                   economy::BankController& bankController, save::SaveSystem& saveSystem,
+                   IEquipmentSkillSource* inventory);
+    ~PlayerSkillsController();
+    PlayerSkillsController(const PlayerSkillsController&) = delete;
+    PlayerSkillsController& operator=(const PlayerSkillsController&) = delete;
+
+    void InitialazePlayerSkills(battle::MonstersController& monstersController,
+                                battle::PlayerController& playerController);
+    // A skill chosen from a level-up offer or won from a chest; null is ignored.
+    void AddPlayerSkillInGame(IPlayerSkill* choosedSkill);
+    bool CheckPlayerSkill(PlayerSkillKey skillKey, IPlayerSkill*& skill) const;
+    void QuitBattle();
+
+    const std::vector<IPlayerSkill*>& PlayerSkills() const { return _playerSkills; }
+    const std::vector<IPlayerSkill*>& PlayerSkillsForView() const { return _playerSkillsForView; }
+
+    void AddPermanentPlayerSkill(PlayerSkillKey key);
+    void RemovePermanentPlayerSkill(PlayerSkillKey key);
+    const std::vector<PlayerSkillKey>& PermanentPlayerSkills() const {
+        return _permanentPlayerSkills;
+    }
+
+  private:
+    void InitialazeEquipmentSkills();
+    void EvolveBasicSkill(const IPlayerSkill& evolution);
+    void SwapSkillsForView(IPlayerSkill& evolution);
+    void Subscribe(IPlayerSkill& skill);
+    void Unsubscribe(IPlayerSkill& skill);
+    void StorePermanentSkills();
+    bool Owns(const IPlayerSkill& skill) const;
+
+    void ApplyDamageToMonster(int monsterID, float damage);
+    void RestoreHealthPercent(int percent);
+    void RecieveGold();
+    void ParameterBuff(battle::ParameterType parameter, float value,
+                       battle::StatModifyerType modifyerType);
+
+    SkillProvider& _skillProvider;
+    economy::BankController& _bankController;
+    save::SaveSystem& _saveSystem;
+    IEquipmentSkillSource* _inventory;
+    battle::MonstersController* _monstersController = nullptr;
+    battle::PlayerController* _playerController = nullptr;
+    std::vector<IPlayerSkill*> _playerSkills;
+    std::vector<IPlayerSkill*> _playerSkillsForView;
+    std::vector<PlayerSkillKey> _permanentPlayerSkills;
+    std::vector<EquipmentSkill> _equipment;  // reused scratch
+};
+
+}  // namespace skills

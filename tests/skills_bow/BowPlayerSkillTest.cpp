@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "battle_monsters/BattleFieldFixture.h"
+#include "container/Container.h"
+#include "content/ConfigReader.h"
+#include "engine/physics/Collider.h"
+#include "skills/bow/BowPlayerSkill.h"
+#include "skills/bow/BowPlayerSkillUpgrade.h"
+#include "skills/bow/DeadlyBowPlayerSkill.h"
+#include "skills/bow/IAttackReloadSlider.h"
+#include "skills/bow/SkillParentView.h"
+#include "skills/registry/PlayerSkillListConfig.h"
+
+namespace skills {
+namespace {
+
+class Slider final : public IAttackReloadSlider {
+  public:
+    void SetAttackReloadSlider(float value) override { Value = value; }
+    float Value = -1.0f;
+};
+
+class BowTest : public battle::testing::BattleFieldFixture {
+  protected:
+    BowTest() {
+        content::ConfigReader reader =
+            content::ConfigReader::FromFile(GROVE_CONTENT_DIR "/PlayerSkillListConfig.json");
+        EXPECT_TRUE(reader.Ok() && PlayerSkillListConfig::Load(reader, _skills)) << reader.Error();
+        _skills.BuildViews(_engine.GetScene());
+        _objects.Bind(
+            &_engine.GetScene().CreateGameObject("Skills").AddComponent<SkillParentView>());
+        _container.BindInstance<core::GlobalTimer>(&_timer2);
+        _container.BindInstance<core::IDeltaTimeSource>(&_delta);
+        _container.BindInstance<battle::TargetProvider>(&_targets);
+        _container.BindInstance<BowPlayerSkillUpgrade>(&_upgrade);
+        _container.BindInstance<IAttackReloadSlider>(&_slider);
+        _container.BindInstance<battle::PlayerController>(_players.get());
+        SpawnHero();
+        _bow = static_cast<BowSkillBase*>(_skills.FindPlayerSkill(PlayerSkillKey::BowPlayerSkill));
+        _bow->OnMonsterHit.AddCallback([this](int, float damage) {
+            ++_hits;
+            _lastDamage = damage;
+        });
+    }
+    ~BowTest() override { _container.Dispose(); }
+
+    void StartBow(int level = 1) {
+        _bow->Initialize(_container, _objects, level);
+        _bow->StartUsingSkill();
+    }
+    // Puts a monster in the near band, as the hero's range volume would.
+    battle::Monster& NearMonster(float health = 1000.0f) {
+        battle::Monster& monster = AddMonster({0.0f, 0.0f, 2.0f}, health);
+        battle::MonsterView& view = *monster.GetMonsterView();
+        view.SetStats(health, 10.0f);                              // enables the body trigger
+        view.GetMonsterCollider()->SetCenter({0.0f, 1.0f, 0.0f});  // round the aim point
+        _targets.AddToNearest(monster.GetMonsterID());
+        return monster;
+    }
+
+    olm::quillon::Container& _container = olm::quillon::Container::Initialize(false);
+    PlayerSkillListConfig _skills;
+    BowPlayerSkillUpgrade _upgrade;
+    Slider _slider;
+    BowSkillBase* _bow = nullptr;
+    int _hits = 0;
+    float _lastDamage = 0.0f;
+};
+
+TEST_F(BowTest, WithoutATargetTheBowNeverCoolsDownAndShootsTheFirstArrival) {
+    StartBow();
+    RunFrames(30);
+    EXPECT_FALSE(_bow->IsOnCooldown());
+    EXPECT_EQ(_slider.Value, -1.0f) << "no reload was shown";
+    NearMonster();
+    RunFrames(1);
+    EXPECT_TRUE(_bow->IsOnCooldown());
+}
+
+TEST_F(BowTest, AShotAndTheEndOfItsCooldownNeverShareATick) {
+    StartBow();
+    NearMonster();
+    RunFrames(1);
+    ASSERT_TRUE(_bow->IsOnCooldown());
+    _bow->LevelUpSkill();  // a level-up mid-reload ends the reload at the next tick
+    EXPECT_EQ(_bow->SkillLevel(), 2);
+    RunFrames(1);
+    EXPECT_FALSE(_bow->IsOnCooldown());
+    RunFrames(1);
+    EXPECT_TRUE(_bow->IsOnCooldown()) << "the following tick shoots";
+}
+
+TEST_F(BowTest, ArrowsHitTheTargetWithTheLevelsDamageFactor) {
+    StartBow();
+    NearMonster();
+    RunFrames(60);
+    EXPECT_GE(_hits, 1);
+    EXPECT_FLOAT_EQ(_lastDamage, 1.0f);
+}
+
+TEST_F(BowTest, TheEvolvedBowStaysSilentAfterPauseAndResume) {
+    StartBow();
+    NearMonster();
+    _bow->EvolveSkill();
+    _bow->PauseUsingSkill();
+    _bow->ContinueUsingSkill();
+    RunFrames(60);
+    EXPECT_EQ(_hits, 0);
+    auto* deadly = static_cast<BowSkillBase*>(
+        _skills.FindEvolutionSkill(PlayerSkillKey::DeadlyBowPlayerSkill));
+    deadly->Initialize(_container, _objects, 0);
+    deadly->StartUsingSkill();
+    EXPECT_FLOAT_EQ(deadly->Damage(), 3.0f);
+    EXPECT_FLOAT_EQ(deadly->ReloadTime(), 0.4f);
+    deadly->StopUsingSkill();
+}
+
+TEST(PlayerSkillListConfigLoad, BadEntriesNameTheirPath) {
+    struct Case {
+        const char* text;
+        const char* path;
+    };
+    const Case cases[] = {
+        {R"({"PlayerSkillsMap":{"BowPlayerSkill":{"type":"Sword"}},
+            "EvolutionPlayerSkillsMap":{},"EquipmentPlayerSkillsMap":[]})",
+         "$.PlayerSkillsMap.BowPlayerSkill.type"},
+        {R"({"PlayerSkillsMap":{},"EvolutionPlayerSkillsMap":{},"EquipmentPlayerSkillsMap":[]})",
+         "$.PlayerSkillsMap"},
+    };
+    for (const Case& c : cases) {
+        content::ConfigReader reader = content::ConfigReader::FromText(c.text, "skills.json");
+        PlayerSkillListConfig config;
+        EXPECT_FALSE(PlayerSkillListConfig::Load(reader, config));
+        EXPECT_NE(reader.Error().find(c.path), std::string::npos) << reader.Error();
+    }
+}
+
+}  // namespace
+}  // namespace skills
