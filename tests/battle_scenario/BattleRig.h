@@ -10,6 +10,7 @@
 
 #include "battle/chapters/AllChaptersConfig.h"
 #include "battle/chapters/MonsterKindSet.h"
+#include "battle/monsters/BattleLayers.h"
 #include "battle/monsters/MonsterViewBuilder.h"
 #include "battle/monsters/MonstersController.h"
 #include "battle/player/PlayerController.h"
@@ -76,6 +77,7 @@ class BattleRig {
                        std::filesystem::path contentDir = DefaultContentDirectory())
         : _contentDir(std::move(contentDir)), _deviceFolder(MakeFolder(seed)) {
         engine::Random::InitState(seed);
+        BattleLayers::Apply(_engine.GetPhysics());
         LoadAsset(_contentDir / "BasePlayerStatsConfig.json", _baseStats);
         LoadAsset(_contentDir / "MonsterTypeMultiplyConfig.json", _multipliers);
         LoadAsset(_contentDir / "PlayerSpawnConfig.json", _spawnConfig);

@@ -3,6 +3,7 @@
 // touches, and goes back to the pool. Hits allowed come from the shot mode: one for a normal
 // arrow, the route length for a ricochet; a piercing arrow reports everything it passes.
 #include <vector>
+#include "battle/monsters/BattleLayers.h"
 
 #include "engine/event/Event.h"
 #include "engine/math/Vector3.h"
@@ -23,7 +24,7 @@ namespace skills {
 
 class BowPlayerSkillView final : public engine::ClonableComponent<BowPlayerSkillView> {
   public:
-    static constexpr int ArrowLayer = 11;
+    static constexpr int ArrowLayer = battle::BattleLayers::Projectiles;
     static constexpr float StartHeight = 1.5f;     // above the shooter's position
     static constexpr float FlightSeconds = 0.4f;   // game time
     static constexpr float ReturnSeconds = 0.1f;   // real time, after arriving
