@@ -62,7 +62,8 @@ void Monster::ChasePlayer() {
     const engine::Vector3 to =
         engine::Vector3::MoveTowards(from, goal, _speed * ChaseSpeedFactor * _time->DeltaTime());
     _transform->SetPosition(to);
-    if ((goal - to).SqrMagnitude() > 1e-10f) _transform->LookAt(goal);
+    // The way it walked is the way to the hero: one direction serves the move and the turn.
+    if ((goal - to).SqrMagnitude() > 1e-10f) _transform->SetLookDirection(goal - from);
 }
 
 void Monster::StartAttack() {

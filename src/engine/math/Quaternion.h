@@ -36,6 +36,15 @@ struct Quaternion {
         if (up == Vector3::Up()) {
             // With the world up this is yaw then pitch, no roll: half-angle square roots
             // instead of the matrix conversion, since every chasing monster turns every frame.
+            if (std::fabs(f.y) < 1e-6f) {
+                // Level: the half-way vector between +z and f gives the yaw in one root.
+                float w = 1.0f + f.z;
+                if (w > 1e-6f) {
+                    float inv = 1.0f / std::sqrt(2.0f * w);
+                    return {0.0f, f.x * inv, 0.0f, w * inv};
+                }
+                return {0.0f, 1.0f, 0.0f, 0.0f};  // straight back: half a turn about up
+            }
             float h = std::sqrt(f.x * f.x + f.z * f.z);
             if (h > 1e-4f) {
                 float cosYaw = f.z / h;

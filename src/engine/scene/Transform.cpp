@@ -60,6 +60,17 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 up) {
     SetRotation(Quaternion::LookRotation(d, up));
 }
 
+void Transform::SetLookDirection(Vector3 worldDirection) {
+    if (worldDirection.SqrMagnitude() < 1e-12f) return;
+    Quaternion q = Quaternion::LookRotation(worldDirection);
+    // Already unit length: under a plain parent it is the local rotation as it stands.
+    if (!_parent || _parent->IsTranslationOnlyRoot()) {
+        _localRotation = q;
+    } else {
+        SetRotation(q);
+    }
+}
+
 void Transform::DetachFromParent() {
     if (!_parent) return;
     auto& siblings = _parent->_children;

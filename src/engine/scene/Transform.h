@@ -37,6 +37,8 @@ class Transform final : public Component {
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
     void LookAt(Vector3 worldTarget, Vector3 up = Vector3::Up());
+    // Turns forward along a world direction, keeping the world up (a zero direction is ignored).
+    void SetLookDirection(Vector3 worldDirection);
     void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
 
     // A root that only translates: the usual parent of spawned views, whose children's world
