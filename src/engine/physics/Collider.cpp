@@ -19,4 +19,8 @@ void Collider::ShapeChanged() {
     if (_world) _world->UpdateShape(*this);
 }
 
+void Collider::OnLayerChanged() {
+    if (_world) _world->UpdateLayer(*this);
+}
+
 }  // namespace engine

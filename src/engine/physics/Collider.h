@@ -61,6 +61,7 @@ class Collider : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
 
     const ColliderShape& Shape() const { return _shape; }
     void SetShapeSize(Vector3 size) {

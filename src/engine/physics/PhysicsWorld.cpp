@@ -88,8 +88,13 @@ void PhysicsWorld::Register(Collider& collider) {
     collider._slot = slot;
     _slotIndex[slot] = static_cast<std::int32_t>(_colliders.size());
     const GameObject& object = collider.GetGameObject();
-    _colliders.push_back({&collider, &object, &object.GetTransform(), collider._shape, slot,
-                          object.GetInstanceID()});
+    _colliders.push_back({&collider, &object.GetTransform(), object.GetLayer(), collider._shape,
+                          slot, object.GetInstanceID()});
+}
+
+void PhysicsWorld::UpdateLayer(const Collider& collider) {
+    _colliders[static_cast<size_t>(_slotIndex[collider._slot])].layer =
+        collider.GetGameObject().GetLayer();
 }
 
 void PhysicsWorld::UpdateShape(const Collider& collider) {
@@ -160,9 +165,9 @@ void PhysicsWorld::CollectLeaveExits(std::uint32_t slot) {
 }
 
 void PhysicsWorld::ReadPoses() {
-    // Transforms and objects are scattered over the heap: fetch a few members ahead so the
-    // misses overlap instead of queueing. The fields read (the transform's pose, the object's
-    // layer) sit past the first cache line of each, hence the offsets.
+    // Transforms are scattered over the heap: fetch a few members ahead so the misses overlap
+    // instead of queueing. The pose sits past the transform's first cache line, hence the
+    // offsets.
     constexpr size_t kAhead = 12;
     auto fetch = [](const void* p) {
         __builtin_prefetch(static_cast<const char*>(p) + 64);
@@ -180,16 +185,13 @@ void PhysicsWorld::ReadPoses() {
     const Member* members = _colliders.data();
     ColliderPose pose;
     for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) {
-            fetch(members[i + kAhead].transform);
-            fetch(members[i + kAhead].object);
-        }
+        if (i + kAhead < n) fetch(members[i + kAhead].transform);
         const Member& m = members[i];
         ReadColliderPose(m.shape, *m.transform, pose);
         x[i] = pose.center.x, y[i] = pose.center.y, z[i] = pose.center.z;
         ex[i] = pose.extents.x, ey[i] = pose.extents.y, ez[i] = pose.extents.z;
         box[i] = pose.isBox ? out.AddBox(pose) : -1;
-        group[i] = static_cast<std::uint8_t>(m.object->GetLayer() * 2 + m.shape.isTrigger);
+        group[i] = static_cast<std::uint8_t>(m.layer * 2 + m.shape.isTrigger);
         slot[i] = m.slot, owner[i] = m.objectId;
     }
 }

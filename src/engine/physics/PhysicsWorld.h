@@ -68,6 +68,7 @@ class PhysicsWorld {
     void CollectLeaveExits(std::uint32_t slot);
     void ReadPoses();
     void UpdateShape(const Collider& collider);
+    void UpdateLayer(const Collider& collider);
     void Deliver(int contact, Kind kind);
     void RebuildGroups();
     std::uint32_t SlotCount() const { return static_cast<std::uint32_t>(_slotOwner.size()); }
@@ -78,8 +79,8 @@ class PhysicsWorld {
     // step reads one sequential record and the transform instead of three scattered objects.
     struct Member {
         Collider* collider;
-        const GameObject* object;
         const Transform* transform;
+        std::int32_t layer;  // the object's, copied so a step never reads the object
         ColliderShape shape;
         std::uint32_t slot;
         std::int32_t objectId;

@@ -48,6 +48,8 @@ class Component : public Object {
     virtual void Update() { _frameCallbacks &= ~UpdateBit; }
     virtual void LateUpdate() { _frameCallbacks &= ~LateUpdateBit; }
     virtual void OnDestroy() {}
+    // The object's layer changed; services that keep a copy of it refresh it here.
+    virtual void OnLayerChanged() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
 

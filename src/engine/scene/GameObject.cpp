@@ -24,6 +24,12 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool runCallbacks)
     if (runCallbacks && _activeInHierarchy) c.Activate();
 }
 
+void GameObject::SetLayer(int layer) {
+    if (_layer == (layer & 31)) return;
+    _layer = layer & 31;
+    for (size_t i = 0; i < _components.size(); ++i) _components[i]->OnLayerChanged();
+}
+
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;

@@ -26,7 +26,7 @@ class GameObject final : public Object {
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     // Layer 0..31, read by the trigger collision matrix.
     int GetLayer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer & 31; }
+    void SetLayer(int layer);
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
