@@ -43,6 +43,9 @@ class IMonster {
     virtual void KillMonster() = 0;
     // One frame of movement toward the target.
     virtual void ChasePlayer() = 0;
+    // A hint before ChasePlayer: start loading what the chase will read. With tens of
+    // thousands of monsters the frame waits on memory, not on arithmetic.
+    virtual void PrefetchChase() const {}
     virtual void ChangeSpeed(float speedFactor) = 0;
     virtual void SetPlayerID(int playerID) = 0;
     virtual void SetDestroyColliderID(int destroyColliderID) = 0;

@@ -36,7 +36,14 @@ void MonstersController::Unsubscribe(IMonster& monster) {
 void MonstersController::ActivateMonsters() {
     _spawnedMonstersBase.ReleaseRemoved();
     _spawnedMonstersBase.Snapshot(_snapshot);
-    for (IMonster* monster : _snapshot) monster->ChasePlayer();
+    // Two stages ahead: the monster object far ahead, its transform (read through it) nearer.
+    constexpr std::size_t objectAhead = 16, poseAhead = 8;
+    const std::size_t n = _snapshot.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + objectAhead < n) __builtin_prefetch(_snapshot[i + objectAhead]);
+        if (i + poseAhead < n) _snapshot[i + poseAhead]->PrefetchChase();
+        _snapshot[i]->ChasePlayer();
+    }
 }
 
 void MonstersController::AttackPlayer(int monsterID) {
