@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "../../tests/battle_scenario/BattleRig.h"
-#include "battle/BattleAllocationCounter.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void BM_BattleFrame(benchmark::State& state) {
 
     std::vector<double> frameNs;
     frameNs.reserve(1 << 16);
-    const std::uint64_t allocationsBefore = bench::BattleAllocationCounter::Count();
+    const std::uint64_t allocationsBefore = bench::AllocationCounter::Count();
     for (auto _ : state) {
         const auto start = Clock::now();
         rig.RunFrame();
@@ -50,7 +50,7 @@ void BM_BattleFrame(benchmark::State& state) {
         if (frameNs.size() < frameNs.capacity())
             frameNs.push_back(std::chrono::duration<double, std::nano>(end - start).count());
     }
-    const std::uint64_t allocations = bench::BattleAllocationCounter::Count() - allocationsBefore;
+    const std::uint64_t allocations = bench::AllocationCounter::Count() - allocationsBefore;
 
     std::sort(frameNs.begin(), frameNs.end());
     double sum = 0.0;

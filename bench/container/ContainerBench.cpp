@@ -11,23 +11,7 @@
 
 #include "container/Container.h"
 #include "container/EngineEventsHandler.h"
-
-namespace {
-long long g_allocations = 0;
-}  // namespace
-
-// Out of line: inlined into the same unit, GCC 12 misreads malloc/free as a mismatched pair.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "support/AllocationCounter.h"
 
 namespace container_bench {
 
@@ -561,13 +545,13 @@ void TickDispatchFrame(benchmark::State& state) {
         beats.push_back(std::make_unique<Beat>());
         handler.TryRegisterInstance(beats.back().get());
     }
-    const long long before = g_allocations;
+    const auto before = bench::AllocationCounter::Count();
     for (auto _ : state) {
         handler.DispatchFixedTick();
         handler.DispatchTick();
         handler.DispatchLateTick();
     }
-    const long long allocations = g_allocations - before;
+    const auto allocations = bench::AllocationCounter::Count() - before;
     benchmark::DoNotOptimize(beats.front()->Count());
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

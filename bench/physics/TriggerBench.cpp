@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "physics/AllocationCounter.h"
 #include "physics/Box2DTriggerRun.h"
 #include "physics/BruteForceTriggerRun.h"
 #include "physics/EngineTriggerRun.h"
+#include "support/AllocationCounter.h"
 
 namespace bench {
 namespace {
