@@ -19,6 +19,7 @@
 #include "flow/EntryPoint.h"
 #include "flow/GameAssets.h"
 #include "save/DeletePref.h"
+#include "skills/bow/SkillParentView.h"
 
 namespace content {
 namespace {
@@ -66,7 +67,8 @@ bool LoadAssets(const std::filesystem::path& dir, flow::GameAssets& assets, std:
         !LoadAsset(dir / "WaveAmountMonstersConfig.json", assets.waveAmounts, error) ||
         !LoadAsset(dir / "MonsterSpawnPresetsConfig.json", assets.spawnPresets, error) ||
         !LoadAsset(dir / "EnergyConfig.json", assets.energy, error) ||
-        !LoadAsset(dir / "AllDropItemsConfig.json", assets.drops, error))
+        !LoadAsset(dir / "AllDropItemsConfig.json", assets.drops, error) ||
+        !LoadAsset(dir / "PlayerSkillListConfig.json", assets.playerSkills, error))
         return false;
     ConfigReader chapters = ConfigReader::FromFile(dir / "chapters" / "AllChaptersConfig.json");
     return battle::AllChaptersConfig::Load(chapters, assets.monsterKinds, assets.chapters, error);
@@ -83,6 +85,7 @@ bool BuildTemplates(engine::Scene& scene, const std::filesystem::path& dir,
     assets.playerSpawn.PlayerView = &battle::PlayerViewBuilder::Build(scene, assets.playerView);
     assets.spawnPresets.BuildTemplates(scene);
     assets.drops.BuildTemplates(scene);
+    assets.playerSkills.BuildViews(scene);
     return true;
 }
 
@@ -110,6 +113,8 @@ GameSceneResult GameScene::Build(engine::Scene& scene, const std::filesystem::pa
         &scene.CreateGameObject("MonsterParentView").AddComponent<battle::MonsterParentView>();
     refs.dropParent =
         &scene.CreateGameObject("DropParentView").AddComponent<battle::DropParentView>();
+    refs.skillParent =
+        &scene.CreateGameObject("SkillParentView").AddComponent<skills::SkillParentView>();
     refs.loadingScreen =
         &FullScreenWindow<core::LoadingScreen>(scene, "LoadingScreen", ui.GetTransform());
     refs.loadingScreenToStart = &FullScreenWindow<core::LoadingScreenToStart>(

@@ -2,6 +2,7 @@
 
 #include "battle/drops/DropController.h"
 #include "battle/drops/DropParentView.h"
+#include "battle/player/PlayerController.h"
 #include "battle/spawning/MonsterParentView.h"
 #include "container/Container.h"
 #include "core/LoadingScreen.h"
@@ -17,6 +18,8 @@
 #include "flow/InitializeGameState.h"
 #include "save/DeviceSaveStore.h"
 #include "save/SignedOutAuthentication.h"
+#include "skills/bow/SkillParentView.h"
+#include "skills/registry/PlayerSkillRunner.h"
 #include "states/GameStateMachine.h"
 #include "states/StateFactory.h"
 
@@ -28,9 +31,13 @@ EntryPoint::EntryPoint(References references, std::unique_ptr<GameAssets> assets
 EntryPoint::~EntryPoint() = default;
 
 std::vector<engine::Object*> EntryPoint::GetObjects() const {
-    return {_references.joystick.Get(), _references.loadingScreen.Get(),
-            _references.loadingScreenToStart.Get(), _references.monsterParent.Get(),
-            _references.dropParent.Get()};
+    return {_references.joystick.Get(),
+            _references.loadingScreen.Get(),
+            _references.loadingScreenToStart.Get(),
+            _references.monsterParent.Get(),
+            _references.dropParent.Get(),
+            _references.skillParent.Get(),
+            _assets ? &_assets->playerSkills : nullptr};
 }
 
 void EntryPoint::Start() {
@@ -76,6 +83,7 @@ void EntryPoint::Start() {
     container.BindInstance(&_assets->spawnPresets);
     container.BindInstance(&_assets->energy);
     container.BindInstance(&_assets->drops);
+    container.BindInstance(&_assets->playerSkills);
     container.BindInstance(_references.joystick.Get());
     container.BindInstance<core::IDeltaTimeSource>(_deltaTime.get());
     container.BindInstance(_deviceStore.get());
@@ -83,6 +91,9 @@ void EntryPoint::Start() {
     container.BindInstance<save::IAuthentication>(_authentication.get());
     container.BindInstance<Container>(&container);
 
+    // The hero starts, pauses and stops its skills through the runner.
+    if (auto* hero = container.Resolve<battle::PlayerController>())
+        hero->SetSkillRunner(container.Resolve<skills::PlayerSkillRunner>());
     // Drop data build their drop objects through the container.
     if (auto* drops = container.Resolve<battle::DropController>()) drops->SetContainer(&container);
 

@@ -29,6 +29,9 @@ class Container;
 namespace olm::states {
 class GameStateMachine;
 }
+namespace skills {
+class SkillParentView;
+}
 namespace save {
 class DeviceSaveStore;
 class SignedOutAuthentication;
@@ -46,6 +49,7 @@ class EntryPoint final : public olm::quillon::SceneContext {
         engine::Handle<core::LoadingScreenToStart> loadingScreenToStart;
         engine::Handle<battle::MonsterParentView> monsterParent;
         engine::Handle<battle::DropParentView> dropParent;
+        engine::Handle<skills::SkillParentView> skillParent;
     };
 
     EntryPoint(References references, std::unique_ptr<GameAssets> assets);

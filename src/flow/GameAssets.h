@@ -14,6 +14,7 @@
 #include "engine/localization/Localization.h"
 #include "save/DataBaseConfig.h"
 #include "save/SaveFieldData.h"
+#include "skills/registry/PlayerSkillListConfig.h"
 
 namespace flow {
 
@@ -32,6 +33,7 @@ struct GameAssets {
     battle::MonsterSpawnPresetsConfig spawnPresets;
     economy::EnergyConfig energy;
     battle::AllDropItemsConfig drops;
+    skills::PlayerSkillListConfig playerSkills;
 };
 
 }  // namespace flow
