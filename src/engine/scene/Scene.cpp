@@ -122,7 +122,7 @@ void Scene::DestroyNow(GameObject& object) {
     if (t._parent) {
         t.DetachFromParent();
     } else {
-        _roots.erase(std::find(_roots.begin(), _roots.end(), &object));
+        EraseRoot(object);
     }
     if (_assetRoot == &object) _assetRoot = nullptr;
     Release(object);
@@ -193,10 +193,17 @@ void Scene::OnComponentStopped(Component& component) {
 void Scene::OnParentChanged(GameObject& object, bool wasRoot, bool isRoot) {
     if (wasRoot == isRoot) return;
     if (wasRoot) {
-        _roots.erase(std::find(_roots.begin(), _roots.end(), &object));
+        EraseRoot(object);
     } else {
         _roots.push_back(&object);
     }
+}
+
+// Searched from the end: teardown and the newest objects go first, so that stays O(1) and
+// unloading a scene of tens of thousands of roots is linear, not quadratic.
+void Scene::EraseRoot(const GameObject& object) {
+    auto it = std::find(_roots.rbegin(), _roots.rend(), &object);
+    if (it != _roots.rend()) _roots.erase(std::next(it).base());
 }
 
 int Scene::RootIndexOf(const GameObject& object) const {

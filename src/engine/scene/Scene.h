@@ -77,6 +77,7 @@ class Scene {
     void OnComponentStopped(Component& component);
     void OnParentChanged(GameObject& object, bool wasRoot, bool isRoot);
     int RootIndexOf(const GameObject& object) const;
+    void EraseRoot(const GameObject& object);
 
     enum Pass { FixedPass = 0, UpdatePass = 1, LatePass = 2 };
     template <class Fn>
