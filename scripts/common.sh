@@ -25,6 +25,22 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Generates a locale (e.g. de_DE.UTF-8) if the machine lacks it, so tests can check that
+# saving does not depend on the process locale's decimal separator.
+ensure_locale() {
+  local name="$1"
+  local compact
+  compact="$(echo "$name" | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')"
+  locale -a 2>/dev/null | tr 'A-Z' 'a-z' | grep -qx "$compact" && return 0
+  ensure_packages locales
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  if ! grep -q "^$name" /etc/locale.gen 2>/dev/null; then
+    echo "$name ${name#*.}" | $sudo tee -a /etc/locale.gen >/dev/null
+  fi
+  $sudo locale-gen >/dev/null
+}
+
 # configure_build DIR [cmake args...]: configures once, then only builds.
 configure_build() {
   local dir="$1"; shift
