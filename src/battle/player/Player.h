@@ -19,9 +19,10 @@ class Player : public BattleExperience {
     engine::Event<int> OnHealthChanged;  // the new health
     engine::Event<> OnPlayerDeath;
 
-    battle::PlayerView* PlayerView = nullptr;         // pooled scene view; not owned
-    std::vector<skills::IPlayerSkill*> PlayerSkills;  // not owned
-    float Speed = 0.0f;                               // units per second
+    battle::PlayerView* PlayerView = nullptr;  // pooled scene view; not owned
+    // Left empty: the controller runs the skills controller's live list instead of a copy.
+    std::vector<skills::IPlayerSkill*> PlayerSkills;
+    float Speed = 0.0f;  // units per second
     float Armor = 0.0f;
     int Health = 0;  // 0 .. MaxHealth
     int MaxHealth = 0;

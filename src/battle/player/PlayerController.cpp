@@ -68,10 +68,12 @@ float PlayerController::ArmorFactor(float armor, float damage) {
 }
 
 void PlayerController::SpawnPlayer(engine::Transform& spawnPoint,
-                                   std::vector<skills::IPlayerSkill*> playerSkills) {
+                                   const std::vector<skills::IPlayerSkill*>* playerSkills) {
     if (_player) QuitBattle();
     _retiredPlayer.reset();
-    _player = _unitFactory.SpawnPlayer(_playerSpawnConfig, spawnPoint, std::move(playerSkills));
+    // The hero keeps no copy: one list, owned by the skills controller.
+    _player = _unitFactory.SpawnPlayer(_playerSpawnConfig, spawnPoint, {});
+    _playerSkills = _player ? playerSkills : nullptr;
     if (!_player || !_player->PlayerView) {
         engine::Log::Error("[battle] the hero could not be spawned: no hero view template");
         _player.reset();
@@ -146,6 +148,7 @@ void PlayerController::QuitBattle() {
     if (PlayerView* view = _view.Get()) core::ObjectPoolExtensions::Recycle(view);
     _view = {};
     _retiredPlayer = std::move(_player);
+    _playerSkills = nullptr;
     _playerTransform = nullptr;
     _time = nullptr;
     _playerID = 0;
@@ -154,9 +157,11 @@ void PlayerController::QuitBattle() {
 
 template <class Call>
 void PlayerController::ForEachSkill(Call call) {
-    if (!_player || !_skillRunner) return;
-    for (skills::IPlayerSkill* skill : _player->PlayerSkills)
-        if (skill) call(*skill);
+    if (!_player || !_skillRunner || !_playerSkills) return;
+    // By index: a skill call may append to the live list.
+    const std::vector<skills::IPlayerSkill*>& skills = *_playerSkills;
+    for (std::size_t i = 0; i < skills.size(); ++i)
+        if (skills[i]) call(*skills[i]);
 }
 
 void PlayerController::StartUsingSkills() {

@@ -70,9 +70,10 @@ class PlayerController {
     void SetSkillRunner(IPlayerSkillRunner* runner) { _skillRunner = runner; }
     void SetDamageTexts(IDamageTextSpawner* damageTexts) { _damageTexts = damageTexts; }
 
-    // Battle life cycle.
+    // Battle life cycle. `playerSkills` is the skills controller's own list, read live so
+    // skills taken mid-battle are run with the rest; it must outlive the battle. Null: none.
     void SpawnPlayer(engine::Transform& spawnPoint,
-                     std::vector<skills::IPlayerSkill*> playerSkills);
+                     const std::vector<skills::IPlayerSkill*>* playerSkills);
     void MovePlayer();
     void QuitBattle();
 
@@ -145,6 +146,7 @@ class PlayerController {
     IDamageTextSpawner* _damageTexts = nullptr;
 
     std::unique_ptr<Player> _player;
+    const std::vector<skills::IPlayerSkill*>* _playerSkills = nullptr;  // not owned
     // The last battle's hero: kept until the next spawn, because QuitBattle often runs from
     // inside one of the hero's own events (its death).
     std::unique_ptr<Player> _retiredPlayer;

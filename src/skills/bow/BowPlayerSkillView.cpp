@@ -38,6 +38,7 @@ void BowPlayerSkillView::LaunchNormalArrow(const battle::IMonster& target) {
 
 void BowPlayerSkillView::LaunchPiercingArrow(engine::Vector3 point) {
     _isPiercing = true;
+    _targetsCount = 1;  // never counted down, so the bow keeps listening to every pass
     FlyTo(point);
 }
 

@@ -48,6 +48,8 @@ class IPlayerSkill {
     virtual void EvolveSkill() = 0;
     virtual skills::PlayerSkillKey GetEvolutionRequiredSkillKey() const = 0;
     virtual skills::PlayerSkillKey GetEvolutionSkillKey() const = 0;
+    // Called by the skills controller for every death while the skill is owned; a skill
+    // does not attach itself to the registry's death event.
     virtual void RemoveDeadMonster(int monsterID) = 0;
 
   protected:

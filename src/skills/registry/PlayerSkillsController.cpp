@@ -30,8 +30,12 @@ PlayerSkillsController::~PlayerSkillsController() {
 
 void PlayerSkillsController::InitialazePlayerSkills(battle::MonstersController& monstersController,
                                                     battle::PlayerController& playerController) {
+    if (_monstersController)
+        _monstersController->OnMonsterDeath.Remove<&PlayerSkillsController::RemoveDeadMonster>(
+            this);
     _monstersController = &monstersController;
     _playerController = &playerController;
+    _monstersController->OnMonsterDeath.Add<&PlayerSkillsController::RemoveDeadMonster>(this);
     if (IPlayerSkill* bow = _skillProvider.GetPlayerSkill(PlayerSkillKey::BowPlayerSkill, 1)) {
         Subscribe(*bow);
         _playerSkills.push_back(bow);
@@ -116,6 +120,9 @@ bool PlayerSkillsController::Owns(const IPlayerSkill& skill) const {
 }
 
 void PlayerSkillsController::QuitBattle() {
+    if (_monstersController)
+        _monstersController->OnMonsterDeath.Remove<&PlayerSkillsController::RemoveDeadMonster>(
+            this);
     for (IPlayerSkill* skill : _playerSkills) Unsubscribe(*skill);
     _playerSkills.clear();
     _playerSkillsForView.clear();
@@ -151,6 +158,12 @@ void PlayerSkillsController::Unsubscribe(IPlayerSkill& skill) {
     skill.OnRestoreHealthPercent.Remove<&PlayerSkillsController::RestoreHealthPercent>(this);
     skill.OnRecieveGold.Remove<&PlayerSkillsController::RecieveGold>(this);
     skill.OnParameterBuff.Remove<&PlayerSkillsController::ParameterBuff>(this);
+}
+
+void PlayerSkillsController::RemoveDeadMonster(int monsterID) {
+    // By index: a skill may react by changing what the hero owns.
+    for (std::size_t i = 0; i < _playerSkills.size(); ++i)
+        _playerSkills[i]->RemoveDeadMonster(monsterID);
 }
 
 void PlayerSkillsController::ApplyDamageToMonster(int monsterID, float damage) {

@@ -59,6 +59,8 @@ class PlayerSkillsController {
     void StorePermanentSkills();
     bool Owns(const IPlayerSkill& skill) const;
 
+    // The registry's deaths go to every owned skill, so skills never attach themselves.
+    void RemoveDeadMonster(int monsterID);
     void ApplyDamageToMonster(int monsterID, float damage);
     void RestoreHealthPercent(int percent);
     void RecieveGold();
