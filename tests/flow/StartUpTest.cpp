@@ -3,15 +3,24 @@
 #include <filesystem>
 #include <fstream>
 
+#include "battle/drops/DropController.h"
+#include "battle/monsters/MonstersController.h"
+#include "battle/player/PlayerController.h"
+#include "battle/spawning/WaveSpawnController.h"
 #include "container/Container.h"
 #include "content/GameScene.h"
 #include "core/LoadingScreenToStart.h"
+#include "economy/bank/BankController.h"
+#include "economy/energy/EnergyController.h"
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "flow/CoreGameState.h"
 #include "flow/EntryPoint.h"
 #include "flow/InitializeGameState.h"
 #include "flow/MetaGameState.h"
+#include "skills/registry/PlayerSkillsController.h"
+#include "skills/registry/SkillProvider.h"
 #include "states/GameStateMachine.h"
 
 namespace {
@@ -44,6 +53,25 @@ TEST_F(StartUp, ReachesTheLobbyInTheFirstFrameAndHidesTheStartScreenOnce) {
     EXPECT_EQ(startScreen->HideCount(), 1);
     for (int i = 0; i < 30; ++i) engine.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(startScreen->HideCount(), 1);
+}
+
+// Every controller a battle needs can be built from what start-up binds: a missing binding
+// shows up here rather than as a null at the first battle.
+TEST_F(StartUp, TheContainerBuildsEveryBattleController) {
+    flow::EntryPoint& entry = Build();
+    engine::LogCapture log;
+    engine.RunFrame(1.0f / 60.0f);
+    olm::quillon::Container& c = *entry.GetContainer();
+    EXPECT_NE(c.Resolve<battle::PlayerController>(), nullptr);
+    EXPECT_NE(c.Resolve<battle::MonstersController>(), nullptr);
+    EXPECT_NE(c.Resolve<battle::WaveSpawnController>(), nullptr);
+    EXPECT_NE(c.Resolve<battle::DropController>(), nullptr);
+    EXPECT_NE(c.Resolve<skills::SkillProvider>(), nullptr);
+    EXPECT_NE(c.Resolve<skills::PlayerSkillsController>(), nullptr);
+    EXPECT_NE(c.Resolve<economy::BankController>(), nullptr);
+    EXPECT_NE(c.Resolve<economy::EnergyController>(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0)
+        << (log.Entries().empty() ? "" : log.Entries()[0].message);
 }
 
 TEST_F(StartUp, WithoutTheStartScreenTheGameStaysInInitialisation) {

@@ -51,8 +51,7 @@ class SkillListWiringTest : public battle::testing::BattleFieldFixture {
         _skills.AddPlayerSkill(std::make_unique<RecordingSkill>(K::LightningPlayerSkill));
         _objects.Bind(&_skills);
         _provider = std::make_unique<SkillProvider>(_container, _objects);
-        _controller =
-            std::make_unique<PlayerSkillsController>(*_provider, _bank, *_system, nullptr);
+        _controller = std::make_unique<PlayerSkillsController>(*_provider, _bank, *_system);
         _players->SetSkillRunner(&_runner);
         _controller->InitialazePlayerSkills(*_monsters, *_players);
         _provider->Initialize(*_controller);

@@ -80,8 +80,8 @@ class SkillRegistryTest : public battle::testing::BattleFieldFixture {
     // Builds the provider and controller over the configured skills and starts a battle.
     void StartBattle() {
         _provider = std::make_unique<SkillProvider>(_container, _objects);
-        _controller =
-            std::make_unique<PlayerSkillsController>(*_provider, _bank, *_system, &_equipment);
+        _controller = std::make_unique<PlayerSkillsController>(*_provider, _bank, *_system);
+        _controller->SetEquipmentSkillSource(&_equipment);
         _controller->InitialazePlayerSkills(*_monsters, *_players);
         _provider->Initialize(*_controller);
     }

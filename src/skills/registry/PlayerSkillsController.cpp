@@ -17,12 +17,8 @@ constexpr int UniqueRarity = 3;  // the first rarity that carries a skill level
 
 PlayerSkillsController::PlayerSkillsController(SkillProvider& skillProvider,
                                                economy::BankController& bankController,
-                                               save::SaveSystem& saveSystem,
-                                               IEquipmentSkillSource* inventory)
-    : _skillProvider(skillProvider),
-      _bankController(bankController),
-      _saveSystem(saveSystem),
-      _inventory(inventory) {}
+                                               save::SaveSystem& saveSystem)
+    : _skillProvider(skillProvider), _bankController(bankController), _saveSystem(saveSystem) {}
 
 PlayerSkillsController::~PlayerSkillsController() {
     for (IPlayerSkill* skill : _playerSkills) Unsubscribe(*skill);

@@ -28,8 +28,7 @@ class SkillProvider;
 class PlayerSkillsController {
   public:
     QUILLON_INJECT(PlayerSkillsController, SkillProvider& skillProvider,
-                   economy::BankController& bankController, save::SaveSystem& saveSystem,
-                   IEquipmentSkillSource* inventory);
+                   economy::BankController& bankController, save::SaveSystem& saveSystem);
     ~PlayerSkillsController();
     PlayerSkillsController(const PlayerSkillsController&) = delete;
     PlayerSkillsController& operator=(const PlayerSkillsController&) = delete;
@@ -40,6 +39,8 @@ class PlayerSkillsController {
     void AddPlayerSkillInGame(IPlayerSkill* choosedSkill);
     bool CheckPlayerSkill(PlayerSkillKey skillKey, IPlayerSkill*& skill) const;
     void QuitBattle();
+    // The inventory offers its equipment skills once it exists; without it there are none.
+    void SetEquipmentSkillSource(IEquipmentSkillSource* inventory) { _inventory = inventory; }
 
     const std::vector<IPlayerSkill*>& PlayerSkills() const { return _playerSkills; }
     const std::vector<IPlayerSkill*>& PlayerSkillsForView() const { return _playerSkillsForView; }
@@ -70,7 +71,7 @@ class PlayerSkillsController {
     SkillProvider& _skillProvider;
     economy::BankController& _bankController;
     save::SaveSystem& _saveSystem;
-    IEquipmentSkillSource* _inventory;
+    IEquipmentSkillSource* _inventory = nullptr;
     battle::MonstersController* _monstersController = nullptr;
     battle::PlayerController* _playerController = nullptr;
     std::vector<IPlayerSkill*> _playerSkills;
