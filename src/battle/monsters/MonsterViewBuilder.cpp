@@ -42,6 +42,8 @@ MonsterView& MonsterViewBuilder::Build(engine::Scene& scene, const std::string& 
     root.SetLayer(BattleLayers::Monsters);
     auto& body = root.AddComponent<engine::SphereCollider>(look.BodyRadius);
     body.SetIsTrigger(true);
+    // The body stands on the ground, so arrows aimed at the chest reach it.
+    body.SetCenter({0.0f, look.BodyRadius, 0.0f});
     engine::GameObject& model = scene.CreateGameObject("Model", &root.GetTransform());
     auto& animator = model.AddComponent<engine::Animator>();
     engine::GameObject& arrow = scene.CreateGameObject("PositionForArrow", &root.GetTransform());

@@ -33,7 +33,6 @@ void BowSkillBase::Initialize(olm::quillon::Container& container,
     _deltaTime = container.Resolve<core::IDeltaTimeSource>();
     _targetProvider = container.Resolve<battle::TargetProvider>();
     _upgrade = container.Resolve<BowPlayerSkillUpgrade>();
-    _battleHudMediator = container.Resolve<IAttackReloadSlider>();
     _playerController = container.Resolve<battle::PlayerController>();
     _curentTarget = nullptr;
     _isOnCooldown = false;

@@ -24,6 +24,9 @@ class SkillParentView;
 
 class BowSkillBase : public PlayerSkillBase {
   public:
+    // The HUD's reload bar registers itself here once the HUD exists; until then the bow
+    // fires without showing its reload.
+    void SetAttackReloadSlider(IAttackReloadSlider* slider) { _battleHudMediator = slider; }
     static constexpr int ArrowPoolSize = 50;
     static constexpr float PiercingDistance = 10.0f;  // world units from the hero
 
