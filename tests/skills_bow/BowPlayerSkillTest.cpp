@@ -36,7 +36,6 @@ class BowTest : public battle::testing::BattleFieldFixture {
         _container.BindInstance<core::IDeltaTimeSource>(&_delta);
         _container.BindInstance<battle::TargetProvider>(&_targets);
         _container.BindInstance<BowPlayerSkillUpgrade>(&_upgrade);
-        _container.BindInstance<IAttackReloadSlider>(&_slider);
         _container.BindInstance<battle::PlayerController>(_players.get());
         SpawnHero();
         _bow = static_cast<BowSkillBase*>(_skills.FindPlayerSkill(PlayerSkillKey::BowPlayerSkill));
@@ -49,6 +48,7 @@ class BowTest : public battle::testing::BattleFieldFixture {
 
     void StartBow(int level = 1) {
         _bow->Initialize(_container, _objects, level);
+        _bow->SetAttackReloadSlider(&_slider);
         _bow->StartUsingSkill();
     }
     // Puts a monster in the near band, as the hero's range volume would.
@@ -78,6 +78,8 @@ TEST_F(BowTest, WithoutATargetTheBowNeverCoolsDownAndShootsTheFirstArrival) {
     NearMonster();
     RunFrames(1);
     EXPECT_TRUE(_bow->IsOnCooldown());
+    RunFrames(1);
+    EXPECT_GE(_slider.Value, 0.0f) << "the reload bar follows the cooldown";
 }
 
 TEST_F(BowTest, AShotAndTheEndOfItsCooldownNeverShareATick) {
