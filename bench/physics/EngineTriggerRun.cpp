@@ -50,15 +50,17 @@ class MonsterWalker final : public engine::Component {
     MonsterWalker(TriggerScenario& scenario, int index) : _scenario(scenario), _index(index) {}
 
   protected:
+    // Kept as a game component would: the lookup is an out-of-line call per monster per frame.
+    void Awake() override { _transform = &GetTransform(); }
     void Update() override {
         _scenario.StepMonster(_index);
-        GetTransform().SetLocalPosition(
-            {_scenario.MonsterX(_index), 0, _scenario.MonsterZ(_index)});
+        _transform->SetLocalPosition({_scenario.MonsterX(_index), 0, _scenario.MonsterZ(_index)});
     }
 
   private:
     TriggerScenario& _scenario;
     int _index;
+    engine::Transform* _transform = nullptr;
 };
 
 class VolumeMover final : public engine::Component {

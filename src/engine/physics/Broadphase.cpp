@@ -36,7 +36,7 @@ void Broadphase::FindPairs(const ColliderPoses& poses, const GroupMatrix& groups
     _cell = _fixedCell > 0.0f ? _fixedCell : _autoCell;
     PlanGrid(poses, groups);
     Classify(poses, groups);
-    BuildGrid(poses);
+    BuildGrid();
     SmallPairs(poses, groups, keys);
     LargeGridPairs(poses, groups, keys);
     LargeLargePairs(poses, groups, keys);
@@ -63,7 +63,8 @@ void Broadphase::PlanGrid(const ColliderPoses& p, const GroupMatrix& groups) {
     // Widely scattered volumes would need too many cells: coarsen. Larger cells stay correct,
     // only the neighbourhoods hold more.
     double cell = _cell;
-    const double volumes = static_cast<double>(_haveBounds ? _small.size() : p.Count());
+    const double volumes =
+        static_cast<double>(_haveBounds ? _small.size() : static_cast<size_t>(p.Count()));
     const double budget = std::max(kMinCellBudget, kCellsPerVolume * volumes);
     double nx = 1, nz = 1;
     for (;;) {
@@ -84,7 +85,10 @@ void Broadphase::PlanGrid(const ColliderPoses& p, const GroupMatrix& groups) {
 // cells (counted, not yet placed), bounds them for the next step's grid, and picks the next
 // step's automatic cell size from a histogram of radii.
 void Broadphase::Classify(const ColliderPoses& p, const GroupMatrix& groups) {
-    std::array<int, kMaxExponent - kMinExponent + 1> histogram{};
+    // Four interleaved histograms: volumes mostly share a radius, and one counter bumped by
+    // every collider would chain each increment on the store before it.
+    constexpr size_t kBins = kMaxExponent - kMinExponent + 1;
+    std::array<std::array<int, kBins>, 4> histograms{};
     const int n = p.Count();
     // Sized for the worst case and written through raw pointers: this loop runs over every
     // collider, and vector bookkeeping would be reloaded after each store.
@@ -94,7 +98,10 @@ void Broadphase::Classify(const ColliderPoses& p, const GroupMatrix& groups) {
     const float *px = p.x.data(), *py = p.y.data(), *pz = p.z.data();
     const float *pex = p.ex.data(), *pey = p.ey.data(), *pez = p.ez.data();
     const std::uint8_t* pgroup = p.group.data();
-    std::int32_t* small = _small.data();
+    Entry* small = _small.data();
+    const std::int32_t* pbox = p.box.data();
+    const std::int32_t* powner = p.owner.data();
+    const std::uint32_t* pslot = p.slot.data();
     std::int32_t* large = _large.data();
     std::int32_t* smallCell = _smallCell.data();
     std::int32_t* cellCount = _cellStart.data() + 1;
@@ -112,7 +119,8 @@ void Broadphase::Classify(const ColliderPoses& p, const GroupMatrix& groups) {
         // every finite v and NaN otherwise.
         if ((x - x) + (y - y) + (z - z) + (ex - ex) + (ey - ey) + (ez - ez) != 0.0f) continue;
         const float radius = ex > ez ? ex : ez;
-        ++histogram[static_cast<size_t>(CeilExponent(radius) - kMinExponent)];
+        ++histograms[static_cast<size_t>(i) & 3u]
+                    [static_cast<size_t>(CeilExponent(radius) - kMinExponent)];
         if (radius > half) {
             large[larges++] = i;
             continue;
@@ -128,7 +136,7 @@ void Broadphase::Classify(const ColliderPoses& p, const GroupMatrix& groups) {
         fx = fx < 0.0f ? 0.0f : (fx > lastX ? lastX : fx);
         fz = fz < 0.0f ? 0.0f : (fz > lastZ ? lastZ : fz);
         const int c = static_cast<int>(fz) * nx + static_cast<int>(fx);
-        small[smalls] = i;
+        small[smalls] = {x, y, z, ex, ey, ez, pbox[i], powner[i], pslot[i], group};
         smallCell[smalls++] = c;
         ++cellCount[c];
         cellRows[c] |= std::uint64_t{1} << group;
@@ -141,8 +149,8 @@ void Broadphase::Classify(const ColliderPoses& p, const GroupMatrix& groups) {
 
     const auto total = static_cast<int>(_small.size() + _large.size());
     int covered = 0;
-    for (size_t e = 0; e < histogram.size() && total > 0; ++e) {
-        covered += histogram[e];
+    for (size_t e = 0; e < kBins && total > 0; ++e) {
+        covered += histograms[0][e] + histograms[1][e] + histograms[2][e] + histograms[3][e];
         if (covered * 10 >= total * 9) {
             _autoCell = 2.0f * std::ldexp(1.0f, static_cast<int>(e) + kMinExponent);
             break;
@@ -150,7 +158,7 @@ void Broadphase::Classify(const ColliderPoses& p, const GroupMatrix& groups) {
     }
 }
 
-void Broadphase::BuildGrid(const ColliderPoses& p) {
+void Broadphase::BuildGrid() {
     const int n = static_cast<int>(_small.size());
     const int cells = _nx * _nz;
     // One pass over the cells: counts become starts, and each occupied cell gets one run per
@@ -177,7 +185,7 @@ void Broadphase::BuildGrid(const ColliderPoses& p) {
             start[c + 1] += start[c];
             if (!count) continue;
             const std::uint64_t rows = cellRows[c];
-            if (!std::has_single_bit(rows)) _multiRowCells.push_back(c);
+            if (rows & (rows - 1)) _multiRowCells.push_back(c);
             for (std::uint64_t r = rows; r; r &= r - 1) {
                 runBegin[runs] = start[c];  // several rows: set once the cell is sorted
                 runGroup[runs] = static_cast<std::uint8_t>(std::countr_zero(r));
@@ -195,13 +203,11 @@ void Broadphase::BuildGrid(const ColliderPoses& p) {
     constexpr int kAhead = 8;  // the writes land all over the buffer: announce them early
     Entry* entries = _entries.data();
     std::int32_t* cursor = _cursor.data();
-    const std::int32_t* small = _small.data();
+    const Entry* small = _small.data();
     const std::int32_t* smallCell = _smallCell.data();
     for (int k = 0; k < n; ++k) {
         if (k + kAhead < n) __builtin_prefetch(entries + cursor[smallCell[k + kAhead]], 1);
-        const int i = small[k];
-        entries[cursor[smallCell[k]]++] = {p.x[i],  p.y[i],   p.z[i],     p.ex[i],   p.ey[i],
-                                           p.ez[i], p.box[i], p.owner[i], p.slot[i], p.group[i]};
+        entries[cursor[smallCell[k]]++] = small[k];
     }
     for (int c : _multiRowCells) {
         SortCellByGroup(c);

@@ -47,7 +47,7 @@ class Broadphase {
 
     void PlanGrid(const ColliderPoses& p, const GroupMatrix& groups);
     void Classify(const ColliderPoses& p, const GroupMatrix& groups);
-    void BuildGrid(const ColliderPoses& p);
+    void BuildGrid();
     void SortCellByGroup(int cell);
     void SmallPairs(const ColliderPoses& p, const GroupMatrix& groups,
                     std::vector<std::uint64_t>& keys) const;
@@ -67,7 +67,8 @@ class Broadphase {
     float _autoCell = 1.0f;
     size_t _lastPairCount = 0;
 
-    std::vector<std::int32_t> _small, _large;
+    std::vector<Entry> _small;  // small volumes in pose order, as the grid will hold them
+    std::vector<std::int32_t> _large;
     std::vector<std::int32_t> _smallCell;
 
     // Grid over the small volumes' centres of the step before.

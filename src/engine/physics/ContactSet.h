@@ -5,6 +5,7 @@
 // colliders stays linear.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -26,8 +27,8 @@ class ContactSet {
     void SetState(int index, State state) { _state[static_cast<size_t>(index)] = state; }
 
     // This step's changes, each in key order.
-    const std::vector<std::int32_t>& Exiting() const { return _exiting; }
-    const std::vector<std::int32_t>& Entering() const { return _entering; }
+    std::span<const std::int32_t> Exiting() const { return {_exiting.data(), _exitingCount}; }
+    std::span<const std::int32_t> Entering() const { return {_entering.data(), _enteringCount}; }
 
     // Index of the pair, or -1.
     int Find(std::uint64_t key) const;
@@ -40,20 +41,24 @@ class ContactSet {
     int TouchingCount() const;
 
   private:
+    // The arrays keep their high-water size and the counts say how much is in use, so Merge
+    // writes through plain pointers and never clears or value-initialises on the way.
+    size_t _count = 0, _exitingCount = 0, _enteringCount = 0;
     std::vector<std::uint64_t> _keys, _nextKeys;
     std::vector<State> _state, _nextState;
     std::vector<std::int32_t> _exiting, _entering;
     // Chains of entries sharing their high slot; entries with a given low slot are one range.
     std::vector<std::int32_t> _headHigh, _nextHigh;
+    size_t _headCount = 0;  // slots the chains cover: those of the last Merge
 };
 
 template <class Fn>
 void ContactSet::ForEachOf(std::uint32_t slot, Fn&& fn) const {
     const std::uint64_t low = std::uint64_t{slot} << 32;
-    const int count = static_cast<int>(_keys.size());
+    const int count = static_cast<int>(_count);
     for (int i = LowerBound(low); i < count && (_keys[static_cast<size_t>(i)] >> 32) == slot; ++i)
         fn(i);
-    if (slot >= _headHigh.size()) return;  // registered after the last step
+    if (slot >= _headCount) return;  // registered after the last step
     for (int i = _headHigh[slot]; i >= 0; i = _nextHigh[static_cast<size_t>(i)]) fn(i);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/physics/PairKeys.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
+#include <cstddef>
 
 #include "engine/physics/Headroom.h"
 
@@ -15,7 +15,7 @@ constexpr size_t kSmall = 96;   // below this an insertion-friendly std::sort wi
 }  // namespace
 
 void Sort(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch,
-          std::uint32_t slotCount) {
+          std::vector<std::uint32_t>& counts, std::uint32_t slotCount) {
     const size_t n = keys.size();
     if (n < kSmall) {
         std::sort(keys.begin(), keys.end());
@@ -30,13 +30,27 @@ void Sort(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch,
     auto packed = [bits](std::uint64_t k) { return (std::uint64_t{Low(k)} << bits) | High(k); };
     ReserveWithHeadroom(scratch, n);
     scratch.resize(n);
-    std::array<std::uint32_t, (1u << kDigitBits) + 1> start;
+    // Every pass's counts from one read of the keys. A pass whose digit is the same for all
+    // keys (high digits while few slots pair low) would only copy, and is skipped.
+    const size_t digits = size_t{1} << digitBits;
+    const size_t stride = digits + 1;
+    const size_t used = static_cast<size_t>(passes) * stride;
+    if (counts.size() < used) counts.resize(used);
+    std::fill(counts.data(), counts.data() + used, 0u);
+    std::uint32_t* start = counts.data();
+    for (std::uint64_t k : keys) {
+        const std::uint64_t v = packed(k);
+        std::uint32_t* count = start + 1;
+        for (int pass = 0; pass < passes; ++pass, count += stride)
+            ++count[(v >> (pass * digitBits)) & digitMask];
+    }
     for (int pass = 0; pass < passes; ++pass) {
+        std::uint32_t* count = start + static_cast<size_t>(pass) * stride;
         const int shift = pass * digitBits;
-        std::fill(start.begin(), start.begin() + (1 << digitBits) + 1, 0u);
-        for (std::uint64_t k : keys) ++start[((packed(k) >> shift) & digitMask) + 1];
-        for (int d = 0; d < (1 << digitBits); ++d) start[d + 1u] += start[static_cast<size_t>(d)];
-        for (std::uint64_t k : keys) scratch[start[(packed(k) >> shift) & digitMask]++] = k;
+        const size_t first = (packed(keys[0]) >> shift) & digitMask;
+        if (count[first + 1] == n) continue;
+        for (size_t d = 0; d < digits; ++d) count[d + 1] += count[d];
+        for (std::uint64_t k : keys) scratch[count[(packed(k) >> shift) & digitMask]++] = k;
         keys.swap(scratch);
     }
 }

@@ -8,9 +8,10 @@
 
 namespace engine::PairKeys {
 
-// Sorts ascending; `scratch` is a reused buffer. Every slot in `keys` must be < slotCount.
+// Sorts ascending; `scratch` and `counts` are reused buffers (counts grows to at most 160 KiB,
+// once). Every slot in `keys` must be < slotCount.
 void Sort(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch,
-          std::uint32_t slotCount);
+          std::vector<std::uint32_t>& counts, std::uint32_t slotCount);
 
 inline std::uint32_t Low(std::uint64_t key) {
     return static_cast<std::uint32_t>(key >> 32);

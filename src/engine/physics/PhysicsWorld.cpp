@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
@@ -20,6 +21,27 @@ namespace {
 // two cold objects per side without changing what anyone hears.
 bool Silent(const GameObject& object, const Component& c, const Collider& own) {
     return &c == &object.GetTransform() || &c == &own;
+}
+
+// The common volume, a centred sphere on a root or under a translation-only root, read
+// inline: the same values ReadColliderPose gives, without its two out-of-line walks up the
+// hierarchy. False for anything else.
+inline bool FlatSphere(const ColliderShape& shape, const Transform& t, Vector3& center,
+                       float& radius) {
+    if (shape.kind != ColliderShape::Kind::Sphere || !(shape.center == Vector3::Zero()))
+        return false;
+    const Transform* parent = t.Parent();
+    if (!parent) {
+        center = t.LocalPosition();
+    } else if (parent->IsTranslationOnlyRoot()) {
+        center = parent->LocalPosition() + t.LocalPosition();
+    } else {
+        return false;
+    }
+    // A translation-only root has unit scale, so the world scale is the local one.
+    const Vector3 s = t.LocalScale();
+    radius = shape.size.x * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    return true;
 }
 
 }  // namespace
@@ -166,12 +188,12 @@ void PhysicsWorld::CollectLeaveExits(std::uint32_t slot) {
 
 void PhysicsWorld::ReadPoses() {
     // Transforms are scattered over the heap: fetch a few members ahead so the misses overlap
-    // instead of queueing. The pose sits past the transform's first cache line, hence the
-    // offsets.
-    constexpr size_t kAhead = 12;
+    // instead of queueing. The local pose and the parent pointer take bytes 76 to 127 of a
+    // transform: the first and last of them name every line it can straddle.
+    constexpr size_t kAhead = 16;
     auto fetch = [](const void* p) {
-        __builtin_prefetch(static_cast<const char*>(p) + 64);
-        __builtin_prefetch(static_cast<const char*>(p) + 128);
+        __builtin_prefetch(static_cast<const char*>(p) + 76);
+        __builtin_prefetch(static_cast<const char*>(p) + 127);
     };
     const size_t n = _colliders.size();
     _poses.Reset(static_cast<int>(n));
@@ -187,10 +209,18 @@ void PhysicsWorld::ReadPoses() {
     for (size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) fetch(members[i + kAhead].transform);
         const Member& m = members[i];
-        ReadColliderPose(m.shape, *m.transform, pose);
-        x[i] = pose.center.x, y[i] = pose.center.y, z[i] = pose.center.z;
-        ex[i] = pose.extents.x, ey[i] = pose.extents.y, ez[i] = pose.extents.z;
-        box[i] = pose.isBox ? out.AddBox(pose) : -1;
+        Vector3 center;
+        float radius;
+        if (FlatSphere(m.shape, *m.transform, center, radius)) {
+            x[i] = center.x, y[i] = center.y, z[i] = center.z;
+            ex[i] = ey[i] = ez[i] = radius;
+            box[i] = -1;
+        } else {
+            ReadColliderPose(m.shape, *m.transform, pose);
+            x[i] = pose.center.x, y[i] = pose.center.y, z[i] = pose.center.z;
+            ex[i] = pose.extents.x, ey[i] = pose.extents.y, ez[i] = pose.extents.z;
+            box[i] = pose.isBox ? out.AddBox(pose) : -1;
+        }
         group[i] = static_cast<std::uint8_t>(m.layer * 2 + m.shape.isTrigger);
         slot[i] = m.slot, owner[i] = m.objectId;
     }
@@ -204,14 +234,14 @@ void PhysicsWorld::Step(float /*fixedDeltaSeconds*/) {
     (void)_engine;
     ReadPoses();
     _broadphase.FindPairs(_poses, _groups, _found);
-    PairKeys::Sort(_found, _sortScratch, SlotCount());
+    PairKeys::Sort(_found, _sortScratch, _sortCounts, SlotCount());
     _contacts.Merge(_found, SlotCount());
 
     _dispatching = true;
     // Indices stay valid: nothing is added to or removed from the set until the next Merge.
-    const auto& exiting = _contacts.Exiting();
+    const auto exiting = _contacts.Exiting();
     for (size_t i = 0; i < exiting.size(); ++i) Deliver(exiting[i], Kind::Exit);
-    const auto& entering = _contacts.Entering();
+    const auto entering = _contacts.Entering();
     for (size_t i = 0; i < entering.size(); ++i) Deliver(entering[i], Kind::Enter);
     _dispatching = false;
 }

@@ -98,6 +98,7 @@ class PhysicsWorld {
     ColliderPoses _poses;
     Broadphase _broadphase;
     std::vector<std::uint64_t> _found, _sortScratch;
+    std::vector<std::uint32_t> _sortCounts;
     ContactSet _contacts;
     std::vector<LeaveExit> _leaveExits;
 
