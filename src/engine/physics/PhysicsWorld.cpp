@@ -23,13 +23,12 @@ bool Silent(const GameObject& object, const Component& c, const Collider& own) {
     return &c == &object.GetTransform() || &c == &own;
 }
 
-// The common volume, a centred sphere on a root or under a translation-only root, read
+// The common volume, a sphere on a root or under a translation-only root, read
 // inline: the same values ReadColliderPose gives, without its two out-of-line walks up the
 // hierarchy. False for anything else.
 inline bool FlatSphere(const ColliderShape& shape, const Transform& t, Vector3& center,
                        float& radius) {
-    if (shape.kind != ColliderShape::Kind::Sphere || !(shape.center == Vector3::Zero()))
-        return false;
+    if (shape.kind != ColliderShape::Kind::Sphere) return false;
     const Transform* parent = t.Parent();
     if (!parent) {
         center = t.LocalPosition();
@@ -40,6 +39,9 @@ inline bool FlatSphere(const ColliderShape& shape, const Transform& t, Vector3& 
     }
     // A translation-only root has unit scale, so the world scale is the local one.
     const Vector3 s = t.LocalScale();
+    // An offset centre (a body standing on the ground) turns and scales with the object.
+    if (!(shape.center == Vector3::Zero()))
+        center += t.LocalRotation() * Vector3::Scale(s, shape.center);
     radius = shape.size.x * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
     return true;
 }
