@@ -55,6 +55,14 @@ void Monster::Init(core::GlobalTimer& globalTimer, engine::Vector3 spawnPoint,
     view->SetAgentEnabled(false);
 }
 
+void Monster::PrefetchChase() const {
+    if (!_transform) return;
+    // The pose and the parent link span 48 bytes, which may straddle two cache lines.
+    const char* pose = static_cast<const char*>(_transform->PoseData());
+    __builtin_prefetch(pose);
+    __builtin_prefetch(pose + 47);
+}
+
 void Monster::ChasePlayer() {
     if (_keepAttack || _isDead || !_target || !_time || !_transform) return;
     const engine::Vector3 goal = _target->Position();

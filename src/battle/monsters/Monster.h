@@ -51,7 +51,7 @@ class Monster : public IMonster {
     void ApplyDamage(float damage, bool isOneShot) override;
     void KillMonster() override;
     void ChasePlayer() override;
-    void PrefetchChase() const override { __builtin_prefetch(_transform); }
+    void PrefetchChase() const override;
     void ChangeSpeed(float /*speedFactor*/) override {}
     void SetPlayerID(int playerID) override;
     void SetDestroyColliderID(int destroyColliderID) override;

@@ -37,7 +37,7 @@ void MonstersController::ActivateMonsters() {
     _spawnedMonstersBase.ReleaseRemoved();
     _spawnedMonstersBase.Snapshot(_snapshot);
     // Two stages ahead: the monster object far ahead, its transform (read through it) nearer.
-    constexpr std::size_t objectAhead = 16, poseAhead = 8;
+    constexpr std::size_t objectAhead = 24, poseAhead = 12;
     const std::size_t n = _snapshot.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i + objectAhead < n) __builtin_prefetch(_snapshot[i + objectAhead]);

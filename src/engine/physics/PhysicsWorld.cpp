@@ -190,12 +190,12 @@ void PhysicsWorld::CollectLeaveExits(std::uint32_t slot) {
 
 void PhysicsWorld::ReadPoses() {
     // Transforms are scattered over the heap: fetch a few members ahead so the misses overlap
-    // instead of queueing. The local pose and the parent pointer take bytes 76 to 127 of a
-    // transform: the first and last of them name every line it can straddle.
+    // instead of queueing; the pose and the parent link may straddle two cache lines.
     constexpr size_t kAhead = 16;
-    auto fetch = [](const void* p) {
-        __builtin_prefetch(static_cast<const char*>(p) + 76);
-        __builtin_prefetch(static_cast<const char*>(p) + 127);
+    auto fetch = [](const Transform* t) {
+        const char* pose = static_cast<const char*>(t->PoseData());
+        __builtin_prefetch(pose);
+        __builtin_prefetch(pose + 47);
     };
     const size_t n = _colliders.size();
     _poses.Reset(static_cast<int>(n));

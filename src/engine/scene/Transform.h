@@ -52,6 +52,9 @@ class Transform final : public Component {
     Vector3 InverseTransformPoint(Vector3 world) const;
 
     Transform* Parent() const { return _parent; }
+    // Where the local pose and the parent link start, for callers that prefetch transforms
+    // ahead of a pass over thousands of them (they span this address and the next 48 bytes).
+    const void* PoseData() const { return &_localPosition; }
     // Keeps the world pose by default; false keeps the local values instead.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int ChildCount() const { return static_cast<int>(_children.size()); }
