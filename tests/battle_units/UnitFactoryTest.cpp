@@ -229,8 +229,8 @@ TEST_F(UnitFactoryTest, HeroTakesThePooledViewAtTheSpawnPointAndTheCurrentStats)
     engine::GameObject& point = _scene.CreateGameObject("SpawnPoint");
     point.GetTransform().SetPosition({3.0f, 0.0f, 4.0f});
 
-    EXPECT_FALSE(_factory.SpawnPlayer(PlayerSpawnConfig{}, point.GetTransform(), {}));
-    std::unique_ptr<Player> player = _factory.SpawnPlayer(config, point.GetTransform(), {});
+    EXPECT_FALSE(_factory.SpawnPlayer(PlayerSpawnConfig{}, point.GetTransform()));
+    std::unique_ptr<Player> player = _factory.SpawnPlayer(config, point.GetTransform());
     ASSERT_TRUE(player);
     ASSERT_NE(player->PlayerView, nullptr);
     EXPECT_NE(player->PlayerView, config.PlayerView);

@@ -1,14 +1,8 @@
 #pragma once
 // The hero of one battle: its live stats, health rules and battle experience (inherited).
 // Created by the unit factory at battle start and discarded when the battle ends.
-#include <vector>
-
 #include "battle/stats/BattleExperience.h"
 #include "engine/event/Event.h"
-
-namespace skills {
-class IPlayerSkill;
-}
 
 namespace battle {
 
@@ -20,9 +14,7 @@ class Player : public BattleExperience {
     engine::Event<> OnPlayerDeath;
 
     battle::PlayerView* PlayerView = nullptr;  // pooled scene view; not owned
-    // Left empty: the controller runs the skills controller's live list instead of a copy.
-    std::vector<skills::IPlayerSkill*> PlayerSkills;
-    float Speed = 0.0f;  // units per second
+    float Speed = 0.0f;                        // units per second
     float Armor = 0.0f;
     int Health = 0;  // 0 .. MaxHealth
     int MaxHealth = 0;

@@ -72,7 +72,7 @@ void PlayerController::SpawnPlayer(engine::Transform& spawnPoint,
     if (_player) QuitBattle();
     _retiredPlayer.reset();
     // The hero keeps no copy: one list, owned by the skills controller.
-    _player = _unitFactory.SpawnPlayer(_playerSpawnConfig, spawnPoint, {});
+    _player = _unitFactory.SpawnPlayer(_playerSpawnConfig, spawnPoint);
     _playerSkills = _player ? playerSkills : nullptr;
     if (!_player || !_player->PlayerView) {
         engine::Log::Error("[battle] the hero could not be spawned: no hero view template");

@@ -23,8 +23,7 @@ UnitFactory::UnitFactory(PlayerStatsController& playerStatsController,
       _fpsController(fpsController) {}
 
 std::unique_ptr<Player> UnitFactory::SpawnPlayer(const PlayerSpawnConfig& config,
-                                                 engine::Transform& spawnPoint,
-                                                 std::vector<skills::IPlayerSkill*> playerSkills) {
+                                                 engine::Transform& spawnPoint) {
     if (!config.PlayerView) return nullptr;
     PlayerView* view =
         core::ObjectPoolExtensions::Spawn(*config.PlayerView, nullptr, spawnPoint.Position());
@@ -34,7 +33,6 @@ std::unique_ptr<Player> UnitFactory::SpawnPlayer(const PlayerSpawnConfig& config
 
     auto player = std::make_unique<Player>();
     player->PlayerView = view;
-    player->PlayerSkills = std::move(playerSkills);
     player->BattleLevel = 0;
     const PlayerStatsController& stats = _playerStatsController;
     player->Speed = stats.Speed();

@@ -4,7 +4,6 @@
 // wave multiplier. Owns the monster stat formulas.
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "battle/monsters/MonsterTypes.h"
 #include "battle/units/MonsterStats.h"
@@ -12,9 +11,6 @@
 
 namespace engine {
 class Transform;
-}
-namespace skills {
-class IPlayerSkill;
 }
 
 namespace battle {
@@ -44,9 +40,9 @@ class UnitFactory {
                    FpsController& fpsController);
 
     // Null when the spawn config has no view template or the pool cannot give a view.
+    // The hero's skills are the skills controller's live list, run by PlayerController.
     std::unique_ptr<Player> SpawnPlayer(const PlayerSpawnConfig& config,
-                                        engine::Transform& spawnPoint,
-                                        std::vector<skills::IPlayerSkill*> playerSkills);
+                                        engine::Transform& spawnPoint);
     // The view comes from the pool under `monsterParent` at its origin. Null when the kind has
     // no view template, its type rows are missing, or the pool cannot give a view. `chapter`
     // is not used.
