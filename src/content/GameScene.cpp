@@ -49,9 +49,12 @@ bool LoadAsset(const std::filesystem::path& file, TConfig& out, std::string& err
     return false;
 }
 
+}  // namespace
+
 // Every configuration asset, read and validated before anything is built, so broken content
 // stops start-up with one clear message and leaves the scene empty.
-bool LoadAssets(const std::filesystem::path& dir, flow::GameAssets& assets, std::string& error) {
+bool GameScene::LoadAssets(const std::filesystem::path& dir, flow::GameAssets& assets,
+                           std::string& error) {
     auto saveFields = save::SaveFieldData::Load(dir / "SaveFieldData.json");
     if (!saveFields.Ok()) {
         error = saveFields.Error;
@@ -74,9 +77,8 @@ bool LoadAssets(const std::filesystem::path& dir, flow::GameAssets& assets, std:
     return battle::AllChaptersConfig::Load(chapters, assets.monsterKinds, assets.chapters, error);
 }
 
-// The view templates under the asset root, built from the loaded looks.
-bool BuildTemplates(engine::Scene& scene, const std::filesystem::path& dir,
-                    flow::GameAssets& assets, std::string& error) {
+bool GameScene::BuildTemplates(engine::Scene& scene, const std::filesystem::path& dir,
+                               flow::GameAssets& assets, std::string& error) {
     ConfigReader looks = ConfigReader::FromFile(dir / "MonsterKinds.json");
     if (!battle::MonsterViewBuilder::BuildAll(looks, assets.monsterKinds, scene)) {
         error = looks.Error();
@@ -88,8 +90,6 @@ bool BuildTemplates(engine::Scene& scene, const std::filesystem::path& dir,
     assets.playerSkills.BuildViews(scene);
     return true;
 }
-
-}  // namespace
 
 std::filesystem::path GameScene::DefaultContentDirectory() {
     return GROVE_CONTENT_DIR;

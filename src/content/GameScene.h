@@ -9,7 +9,8 @@ class Scene;
 }
 namespace flow {
 class EntryPoint;
-}
+struct GameAssets;
+}  // namespace flow
 
 namespace content {
 
@@ -22,6 +23,12 @@ class GameScene {
   public:
     // The folder that holds the configuration assets this build was made with.
     static std::filesystem::path DefaultContentDirectory();
+    // Reads and validates every configuration asset in `dir`; false with the first fault.
+    static bool LoadAssets(const std::filesystem::path& dir, flow::GameAssets& assets,
+                           std::string& error);
+    // The view templates under the scene's asset root, from assets already loaded.
+    static bool BuildTemplates(engine::Scene& scene, const std::filesystem::path& dir,
+                               flow::GameAssets& assets, std::string& error);
     // Builds everything and announces the scene as loaded; on bad content builds nothing.
     static GameSceneResult Build(engine::Scene& scene, const std::filesystem::path& contentDir);
 };

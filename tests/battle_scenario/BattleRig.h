@@ -11,12 +11,9 @@
 #include "battle/chapters/AllChaptersConfig.h"
 #include "battle/chapters/MonsterKindSet.h"
 #include "battle/monsters/BattleLayers.h"
-#include "battle/monsters/MonsterViewBuilder.h"
 #include "battle/monsters/MonstersController.h"
 #include "battle/player/PlayerController.h"
 #include "battle/player/PlayerView.h"
-#include "battle/player/PlayerViewBuilder.h"
-#include "battle/player/PlayerViewSettings.h"
 #include "battle/spawning/MiniBossController.h"
 #include "battle/spawning/MonsterParentView.h"
 #include "battle/spawning/MonsterSpawnPresetsConfig.h"
@@ -31,7 +28,7 @@
 #include "battle/units/PlayerSpawnConfig.h"
 #include "battle/units/UnitFactory.h"
 #include "container/EngineObjectContainer.h"
-#include "content/ConfigReader.h"
+#include "content/GameScene.h"
 #include "core/GlobalTimer.h"
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Engine.h"
@@ -39,6 +36,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "flow/EngineDeltaTime.h"
+#include "flow/GameAssets.h"
 #include "save/DataBaseConfig.h"
 #include "save/DeviceSaveStore.h"
 #include "save/SaveFieldData.h"
@@ -46,13 +44,6 @@
 #include "save/SignedOutAuthentication.h"
 
 namespace battle::rig {
-
-// Loads one asset or throws with the loader's message (a rig without content is no rig).
-template <class TConfig>
-void LoadAsset(const std::filesystem::path& file, TConfig& out) {
-    content::ConfigReader reader = content::ConfigReader::FromFile(file);
-    if (!reader.Ok() || !TConfig::Load(reader, out)) throw std::runtime_error(reader.Error());
-}
 
 // Runs the per-frame game logic in the scene's Update phase, after physics, like the
 // container's tickables do: the clock, then the battle state's hero move and monster chase.
@@ -78,15 +69,9 @@ class BattleRig {
         : _contentDir(std::move(contentDir)), _deviceFolder(MakeFolder(seed)) {
         engine::Random::InitState(seed);
         BattleLayers::Apply(_engine.GetPhysics());
-        LoadAsset(_contentDir / "BasePlayerStatsConfig.json", _baseStats);
-        LoadAsset(_contentDir / "MonsterTypeMultiplyConfig.json", _multipliers);
-        LoadAsset(_contentDir / "PlayerSpawnConfig.json", _spawnConfig);
-        LoadAsset(_contentDir / "PlayerView.json", _viewSettings);
-        LoadAsset(_contentDir / "WaveAmountMonstersConfig.json", _amounts);
-        LoadAsset(_contentDir / "MonsterSpawnPresetsConfig.json", _presets);
-        LoadAsset(_contentDir / "MonsterKinds.json", _kinds);
-        LoadChapters();
-        BuildViews();
+        std::string error;
+        if (!content::GameScene::BuildTemplates(_scene, _contentDir, *_assets, error))
+            throw std::runtime_error(error);
 
         _stats.ResetEquipmentStatsMultipliers();
         _stats.SetEquipmentMultiplier(ParameterType::Damage, 0.0f, StatModifyerType::Add);
@@ -151,30 +136,16 @@ class BattleRig {
         return path;
     }
 
-    void LoadChapters() {
-        content::ConfigReader reader =
-            content::ConfigReader::FromFile(_contentDir / "chapters" / "AllChaptersConfig.json");
+    // The game's own loaders, so the rig runs exactly the content start-up accepts.
+    static std::unique_ptr<flow::GameAssets> LoadAll(const std::filesystem::path& dir) {
+        auto assets = std::make_unique<flow::GameAssets>();
         std::string error;
-        if (!AllChaptersConfig::Load(reader, _kinds, _chapters, error))
-            throw std::runtime_error(error);
-    }
-
-    void BuildViews() {
-        content::ConfigReader kinds =
-            content::ConfigReader::FromFile(_contentDir / "MonsterKinds.json");
-        if (!MonsterViewBuilder::BuildAll(kinds, _kinds, _scene))
-            throw std::runtime_error(kinds.Error());
-        _spawnConfig.PlayerView = &PlayerViewBuilder::Build(_scene, _viewSettings);
-        _presets.BuildTemplates(_scene);
-    }
-
-    static save::SaveFieldData Defaults() {
-        auto loaded = save::SaveFieldData::Load(save::SaveFieldData::DefaultFile());
-        if (!loaded.Ok()) throw std::runtime_error(loaded.Error);
-        return loaded.Data;
+        if (!content::GameScene::LoadAssets(dir, *assets, error)) throw std::runtime_error(error);
+        return assets;
     }
 
     std::filesystem::path _contentDir;
+    std::unique_ptr<flow::GameAssets> _assets = LoadAll(_contentDir);
     std::filesystem::path _deviceFolder;
     engine::Engine _engine;
     engine::Scene& _scene = _engine.GetScene();
@@ -182,19 +153,18 @@ class BattleRig {
     flow::EngineDeltaTime _delta{_engine.GetTime()};
     core::GlobalTimer _timer{_delta};
 
-    BasePlayerStatsConfig _baseStats;
-    MonsterTypeMultiplyConfig _multipliers;
-    PlayerSpawnConfig _spawnConfig;
-    PlayerViewSettings _viewSettings;
-    WaveAmountMonstersConfig _amounts;
-    MonsterSpawnPresetsConfig _presets;
-    MonsterKindSet _kinds;
-    AllChaptersConfig _chapters;
+    BasePlayerStatsConfig& _baseStats = _assets->basePlayerStats;
+    MonsterTypeMultiplyConfig& _multipliers = _assets->monsterTypeMultipliers;
+    PlayerSpawnConfig& _spawnConfig = _assets->playerSpawn;
+    WaveAmountMonstersConfig& _amounts = _assets->waveAmounts;
+    MonsterSpawnPresetsConfig& _presets = _assets->spawnPresets;
+    MonsterKindSet& _kinds = _assets->monsterKinds;
+    AllChaptersConfig& _chapters = _assets->chapters;
 
-    save::SaveFieldData _saveDefaults = Defaults();
-    save::DataBaseConfig _dataBaseConfig;
+    save::SaveFieldData& _saveDefaults = _assets->saveFieldData;
+    save::DataBaseConfig& _dataBaseConfig = _assets->dataBaseConfig;
     save::SignedOutAuthentication _auth;
-    engine::Localization _localization;
+    engine::Localization& _localization = _assets->localization;
     save::DeviceSaveStore _device{_deviceFolder / "prefs.sqlite", _deviceFolder / "keys"};
     save::SaveSystem _save{_saveDefaults, _dataBaseConfig, _auth,  _timer,
                            _localization, _device,         nullptr};
