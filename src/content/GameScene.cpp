@@ -1,5 +1,9 @@
 #include "content/GameScene.h"
 
+#include <algorithm>
+#include <system_error>
+#include <vector>
+
 #include "battle/drops/DropParentView.h"
 #include "battle/monsters/BattleLayers.h"
 #include "battle/monsters/MonsterViewBuilder.h"
@@ -49,6 +53,28 @@ bool LoadAsset(const std::filesystem::path& file, TConfig& out, std::string& err
     return false;
 }
 
+// Every term file in `dir`, in name order so a later file's texts win predictably.
+bool LoadTerms(const std::filesystem::path& dir, engine::Localization& localization,
+               std::string& error) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    if (ec) {
+        error = dir.string() + ": cannot list the term files: " + ec.message();
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        auto loaded = localization.LoadFromFile(file);
+        if (!loaded.Ok()) {
+            error = loaded.Error;
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // Every configuration asset, read and validated before anything is built, so broken content
@@ -73,6 +99,7 @@ bool GameScene::LoadAssets(const std::filesystem::path& dir, flow::GameAssets& a
         !LoadAsset(dir / "AllDropItemsConfig.json", assets.drops, error) ||
         !LoadAsset(dir / "PlayerSkillListConfig.json", assets.playerSkills, error))
         return false;
+    if (!LoadTerms(dir / "localization", assets.localization, error)) return false;
     ConfigReader chapters = ConfigReader::FromFile(dir / "chapters" / "AllChaptersConfig.json");
     return battle::AllChaptersConfig::Load(chapters, assets.monsterKinds, assets.chapters, error);
 }

@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/GameScene.h"
+#include "flow/GameAssets.h"
+
+namespace {
+
+// Every shipped term reads in all six languages, so no player meets a raw key.
+TEST(Terms, EveryShippedTermHasAllSixLanguages) {
+    flow::GameAssets assets;
+    std::string error;
+    ASSERT_TRUE(content::GameScene::LoadAssets(GROVE_CONTENT_DIR, assets, error)) << error;
+    ASSERT_TRUE(assets.localization.HasTerm("UI/Loading"));
+    for (const auto& incomplete : assets.localization.CheckComplete())
+        ADD_FAILURE() << incomplete.Term << " lacks " << incomplete.Missing.size()
+                      << " language(s)";
+}
+
+}  // namespace
