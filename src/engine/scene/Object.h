@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/scene/ObjectAllocator.h"
+
 namespace engine {
 
 using InstanceId = std::int32_t;
@@ -12,6 +14,13 @@ class Object {
   public:
     virtual ~Object();
     Object& operator=(const Object&) = delete;
+
+    // Every object comes from the size-class slabs (see ObjectAllocator). The sized form is
+    // used because destruction through the virtual destructor knows the dynamic size.
+    static void* operator new(std::size_t bytes) { return ObjectAllocator::Allocate(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept {
+        ObjectAllocator::Free(block, bytes);
+    }
 
     InstanceId GetInstanceID() const { return _id; }
     const std::string& GetName() const { return _name; }
