@@ -5,6 +5,7 @@
 #include "battle/monsters/MonsterTypes.h"
 #include "engine/event/Event.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/ObjectAllocator.h"
 
 namespace core {
 class GlobalTimer;
@@ -20,6 +21,14 @@ class MonsterView;
 class IMonster {
   public:
     virtual ~IMonster() = default;
+
+    // Monsters come and go by the thousand: slab-allocated so the live ones lie together.
+    static void* operator new(std::size_t bytes) {
+        return engine::ObjectAllocator::Allocate(bytes);
+    }
+    static void operator delete(void* block, std::size_t bytes) noexcept {
+        engine::ObjectAllocator::Free(block, bytes);
+    }
 
     virtual int GetMonsterID() const = 0;
     virtual float GetHealth() const = 0;

@@ -20,6 +20,7 @@ Monster::~Monster() {
 void Monster::SetMonsterView(MonsterView& view) {
     _view = &view;
     _transform = &view.GetTransform();
+    _pose = &_transform->Pose();
     _monsterID = view.GetGameObject().GetInstanceID();
 }
 
@@ -38,6 +39,7 @@ void Monster::Init(core::GlobalTimer& globalTimer, engine::Vector3 spawnPoint,
     MonsterView* view = _view.Get();
     if (!view) return;
     _transform = &view->GetTransform();
+    _pose = &_transform->Pose();
     engine::Scene& scene = view->GetScene();
     _time = scene.HasEngine() ? &scene.GetEngine().GetTime() : nullptr;
 
@@ -56,22 +58,20 @@ void Monster::Init(core::GlobalTimer& globalTimer, engine::Vector3 spawnPoint,
 }
 
 void Monster::PrefetchChase() const {
-    if (!_transform) return;
-    // The pose and the parent link span 48 bytes, which may straddle two cache lines.
-    const char* pose = static_cast<const char*>(_transform->PoseData());
-    __builtin_prefetch(pose);
-    __builtin_prefetch(pose + 47);
+    if (_pose) __builtin_prefetch(_pose);
 }
 
 void Monster::ChasePlayer() {
-    if (_keepAttack || _isDead || !_target || !_time || !_transform) return;
+    if (_keepAttack || _isDead || !_target || !_time || !_pose) return;
+    // Through the pose record alone: the transform object stays out of the cache.
+    using engine::Transform;
     const engine::Vector3 goal = _target->Position();
-    const engine::Vector3 from = _transform->Position();
+    const engine::Vector3 from = Transform::PositionOf(*_pose);
     const engine::Vector3 to =
         engine::Vector3::MoveTowards(from, goal, _speed * ChaseSpeedFactor * _time->DeltaTime());
-    _transform->SetPosition(to);
+    Transform::SetPositionOf(*_pose, to);
     // The way it walked is the way to the hero: one direction serves the move and the turn.
-    if ((goal - to).SqrMagnitude() > 1e-10f) _transform->SetLookDirection(goal - from);
+    if ((goal - to).SqrMagnitude() > 1e-10f) Transform::SetLookDirectionOf(*_pose, goal - from);
 }
 
 void Monster::StartAttack() {

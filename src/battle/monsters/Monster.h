@@ -6,7 +6,8 @@
 
 namespace engine {
 class Time;
-}
+struct TransformPose;
+}  // namespace engine
 
 namespace battle {
 
@@ -65,15 +66,20 @@ class Monster : public IMonster {
     void AttackTick();
     void UnsubscribeView();
 
-    engine::Handle<MonsterView> _view;
-    engine::Transform* _transform = nullptr;
+    // What the per-frame chase reads, together at the front so it spans one cache line.
+    engine::TransformPose* _pose = nullptr;  // _transform's
     engine::Transform* _target = nullptr;
     const engine::Time* _time = nullptr;
+    float _speed = 0.0f;
+    bool _keepAttack = false;  // touching the hero
+    bool _isDead = false;
+
+    engine::Handle<MonsterView> _view;
+    engine::Transform* _transform = nullptr;
     core::GlobalTimer* _globalTimer = nullptr;
     int _monsterID = 0;
     float _health = 0.0f;
     float _damage = 0.0f;
-    float _speed = 0.0f;
     float _attackSpeed = 0.0f;
     float _attackRadius = 0.0f;
     float _attackDelay = 1.0f;
@@ -82,8 +88,6 @@ class Monster : public IMonster {
     MonsterType _monsterType = MonsterType::Weak;
     MonsterSpeedType _monsterSpeedType = MonsterSpeedType::Normal;
     MonsterSpawnType _monsterSpawnType = MonsterSpawnType::Standart;
-    bool _keepAttack = false;  // touching the hero
-    bool _isDead = false;
 };
 
 }  // namespace battle

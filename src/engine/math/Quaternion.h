@@ -31,6 +31,16 @@ struct Quaternion {
 
     // Rotation whose forward (+z) looks along `forward`, keeping `up` as close as possible.
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up()) {
+        if (forward.y == 0.0f && up == Vector3::Up()) {
+            // Level, as every chasing monster every frame: (0, x, 0, |d| + z) is the
+            // half-way vector between +z and the direction; normalised, it is the yaw.
+            const float h = std::sqrt(forward.x * forward.x + forward.z * forward.z);
+            const float w = h + forward.z;
+            if (h == 0.0f) return Identity();
+            if (w <= 1e-6f * h) return {0.0f, 1.0f, 0.0f, 0.0f};  // straight back
+            const float inv = 1.0f / std::sqrt(forward.x * forward.x + w * w);
+            return {0.0f, forward.x * inv, 0.0f, w * inv};
+        }
         Vector3 f = forward.Normalized();
         if (f.SqrMagnitude() == 0.0f) return Identity();
         if (up == Vector3::Up()) {

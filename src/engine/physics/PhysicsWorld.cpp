@@ -26,22 +26,21 @@ bool Silent(const GameObject& object, const Component& c, const Collider& own) {
 // The common volume, a sphere on a root or under a translation-only root, read
 // inline: the same values ReadColliderPose gives, without its two out-of-line walks up the
 // hierarchy. False for anything else.
-inline bool FlatSphere(const ColliderShape& shape, const Transform& t, Vector3& center,
+inline bool FlatSphere(const ColliderShape& shape, const TransformPose& t, Vector3& center,
                        float& radius) {
     if (shape.kind != ColliderShape::Kind::Sphere) return false;
-    const Transform* parent = t.Parent();
+    const Transform* parent = t.parent;
     if (!parent) {
-        center = t.LocalPosition();
+        center = t.position;
     } else if (parent->IsTranslationOnlyRoot()) {
-        center = parent->LocalPosition() + t.LocalPosition();
+        center = parent->LocalPosition() + t.position;
     } else {
         return false;
     }
     // A translation-only root has unit scale, so the world scale is the local one.
-    const Vector3 s = t.LocalScale();
+    const Vector3 s = t.scale;
     // An offset centre (a body standing on the ground) turns and scales with the object.
-    if (!(shape.center == Vector3::Zero()))
-        center += t.LocalRotation() * Vector3::Scale(s, shape.center);
+    if (!(shape.center == Vector3::Zero())) center += t.rotation * Vector3::Scale(s, shape.center);
     radius = shape.size.x * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
     return true;
 }
@@ -112,8 +111,8 @@ void PhysicsWorld::Register(Collider& collider) {
     collider._slot = slot;
     _slotIndex[slot] = static_cast<std::int32_t>(_colliders.size());
     const GameObject& object = collider.GetGameObject();
-    _colliders.push_back({&collider, &object.GetTransform(), object.GetLayer(), collider._shape,
-                          slot, object.GetInstanceID()});
+    _colliders.push_back({&collider, &object.GetTransform(), &object.GetTransform().Pose(),
+                          object.GetLayer(), collider._shape, slot, object.GetInstanceID()});
 }
 
 void PhysicsWorld::UpdateLayer(const Collider& collider) {
@@ -189,14 +188,9 @@ void PhysicsWorld::CollectLeaveExits(std::uint32_t slot) {
 }
 
 void PhysicsWorld::ReadPoses() {
-    // Transforms are scattered over the heap: fetch a few members ahead so the misses overlap
-    // instead of queueing; the pose and the parent link may straddle two cache lines.
+    // Pose records are one line each but not in collider order: fetch a few ahead so the
+    // misses overlap instead of queueing.
     constexpr size_t kAhead = 16;
-    auto fetch = [](const Transform* t) {
-        const char* pose = static_cast<const char*>(t->PoseData());
-        __builtin_prefetch(pose);
-        __builtin_prefetch(pose + 47);
-    };
     const size_t n = _colliders.size();
     _poses.Reset(static_cast<int>(n));
     // Raw pointers stay in registers across the out-of-line pose reads.
@@ -209,11 +203,11 @@ void PhysicsWorld::ReadPoses() {
     const Member* members = _colliders.data();
     ColliderPose pose;
     for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) fetch(members[i + kAhead].transform);
+        if (i + kAhead < n) __builtin_prefetch(members[i + kAhead].pose);
         const Member& m = members[i];
         Vector3 center;
         float radius;
-        if (FlatSphere(m.shape, *m.transform, center, radius)) {
+        if (FlatSphere(m.shape, *m.pose, center, radius)) {
             x[i] = center.x, y[i] = center.y, z[i] = center.z;
             ex[i] = ey[i] = ez[i] = radius;
             box[i] = -1;

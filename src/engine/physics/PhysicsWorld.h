@@ -23,6 +23,7 @@ class Collider;
 class Engine;
 class GameObject;
 class Transform;
+struct TransformPose;
 
 class PhysicsWorld {
   public:
@@ -80,7 +81,8 @@ class PhysicsWorld {
     struct Member {
         Collider* collider;
         const Transform* transform;
-        std::int32_t layer;  // the object's, copied so a step never reads the object
+        const TransformPose* pose;  // the transform's, read without touching the transform
+        std::int32_t layer;         // the object's, copied so a step never reads the object
         ColliderShape shape;
         std::uint32_t slot;
         std::int32_t objectId;

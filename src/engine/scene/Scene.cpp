@@ -21,7 +21,7 @@ GameObject& Scene::NewObject(std::string name, Transform* parent) {
     go._sceneIndex = static_cast<int>(_objects.size());
     _objects.push_back(std::move(owned));
     if (parent) {
-        go._transform->_parent = parent;
+        go._transform->_pose->parent = parent;
         parent->_children.push_back(go._transform);
     } else {
         _roots.push_back(&go);
@@ -42,9 +42,9 @@ GameObject& Scene::CloneTree(const GameObject& original, Transform* parent, Clon
     go._layer = original._layer;
     go._activeSelf = original._activeSelf;
     const Transform& from = *original._transform;
-    go._transform->_localPosition = from._localPosition;
-    go._transform->_localRotation = from._localRotation;
-    go._transform->_localScale = from._localScale;
+    go._transform->_pose->position = from._pose->position;
+    go._transform->_pose->rotation = from._pose->rotation;
+    go._transform->_pose->scale = from._pose->scale;
     map.Add(&original, &go);
     map.Add(original._transform, go._transform);
     for (size_t i = 1; i < original._components.size(); ++i) {
@@ -119,7 +119,7 @@ void Scene::DestroyNow(GameObject& object) {
     }
     CallOnDestroy(object);
     Transform& t = *object._transform;
-    if (t._parent) {
+    if (t._pose->parent) {
         t.DetachFromParent();
     } else {
         EraseRoot(object);
@@ -131,7 +131,7 @@ void Scene::DestroyNow(GameObject& object) {
 // Frees the object and its descendants; they have already had their callbacks.
 void Scene::Release(GameObject& object) {
     for (Transform* child : object._transform->_children) {
-        child->_parent = nullptr;
+        child->_pose->parent = nullptr;
         Release(child->GetGameObject());
     }
     object._transform->_children.clear();

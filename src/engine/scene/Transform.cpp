@@ -7,51 +7,51 @@
 
 namespace engine {
 
-Vector3 Transform::Position() const {
-    if (!_parent) return _localPosition;
-    if (_parent->IsTranslationOnlyRoot()) return _parent->_localPosition + _localPosition;
-    return _parent->TransformPoint(_localPosition);
+Vector3 Transform::PositionOf(const TransformPose& pose) {
+    if (!pose.parent) return pose.position;
+    if (pose.parent->IsTranslationOnlyRoot()) return pose.parent->_pose->position + pose.position;
+    return pose.parent->TransformPoint(pose.position);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = _localRotation * Vector3::Scale(_localScale, local) + _localPosition;
-    return _parent ? _parent->TransformPoint(p) : p;
+    Vector3 p = _pose->rotation * Vector3::Scale(_pose->scale, local) + _pose->position;
+    return _pose->parent ? _pose->parent->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 p = _parent ? _parent->InverseTransformPoint(world) : world;
-    Vector3 unrotated = _localRotation.Inverse() * (p - _localPosition);
+    Vector3 p = _pose->parent ? _pose->parent->InverseTransformPoint(world) : world;
+    Vector3 unrotated = _pose->rotation.Inverse() * (p - _pose->position);
     auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
-    return {safeDiv(unrotated.x, _localScale.x), safeDiv(unrotated.y, _localScale.y),
-            safeDiv(unrotated.z, _localScale.z)};
+    return {safeDiv(unrotated.x, _pose->scale.x), safeDiv(unrotated.y, _pose->scale.y),
+            safeDiv(unrotated.z, _pose->scale.z)};
 }
 
-void Transform::SetPosition(Vector3 world) {
-    if (!_parent) {
-        _localPosition = world;
-    } else if (_parent->IsTranslationOnlyRoot()) {
-        _localPosition = world - _parent->_localPosition;
+void Transform::SetPositionOf(TransformPose& pose, Vector3 world) {
+    if (!pose.parent) {
+        pose.position = world;
+    } else if (pose.parent->IsTranslationOnlyRoot()) {
+        pose.position = world - pose.parent->_pose->position;
     } else {
-        _localPosition = _parent->InverseTransformPoint(world);
+        pose.position = pose.parent->InverseTransformPoint(world);
     }
 }
 
 Quaternion Transform::Rotation() const {
-    if (!_parent || _parent->IsTranslationOnlyRoot()) return _localRotation;
-    return _parent->Rotation() * _localRotation;
+    if (!_pose->parent || _pose->parent->IsTranslationOnlyRoot()) return _pose->rotation;
+    return _pose->parent->Rotation() * _pose->rotation;
 }
 
 void Transform::SetRotation(Quaternion world) {
     Quaternion w = world.Normalized();
-    if (!_parent || _parent->IsTranslationOnlyRoot()) {
-        _localRotation = w;
+    if (!_pose->parent || _pose->parent->IsTranslationOnlyRoot()) {
+        _pose->rotation = w;
     } else {
-        _localRotation = (_parent->Rotation().Inverse() * w).Normalized();
+        _pose->rotation = (_pose->parent->Rotation().Inverse() * w).Normalized();
     }
 }
 
 Vector3 Transform::LossyScale() const {
-    return _parent ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
+    return _pose->parent ? Vector3::Scale(_pose->parent->LossyScale(), _pose->scale) : _pose->scale;
 }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 up) {
@@ -60,41 +60,41 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 up) {
     SetRotation(Quaternion::LookRotation(d, up));
 }
 
-void Transform::SetLookDirection(Vector3 worldDirection) {
+void Transform::SetLookDirectionOf(TransformPose& pose, Vector3 worldDirection) {
     if (worldDirection.SqrMagnitude() < 1e-12f) return;
     Quaternion q = Quaternion::LookRotation(worldDirection);
     // Already unit length: under a plain parent it is the local rotation as it stands.
-    if (!_parent || _parent->IsTranslationOnlyRoot()) {
-        _localRotation = q;
+    if (!pose.parent || pose.parent->IsTranslationOnlyRoot()) {
+        pose.rotation = q;
     } else {
-        SetRotation(q);
+        pose.rotation = (pose.parent->Rotation().Inverse() * q).Normalized();
     }
 }
 
 void Transform::DetachFromParent() {
-    if (!_parent) return;
-    auto& siblings = _parent->_children;
+    if (!_pose->parent) return;
+    auto& siblings = _pose->parent->_children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-    _parent = nullptr;
+    _pose->parent = nullptr;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == _parent) return;
+    if (parent == _pose->parent) return;
     if (parent == this || (parent && parent->IsChildOf(*this))) return;  // would make a loop
     Vector3 worldPos = Position();
     Quaternion worldRot = Rotation();
     Vector3 worldScale = LossyScale();
-    bool wasRoot = _parent == nullptr;
+    bool wasRoot = _pose->parent == nullptr;
     DetachFromParent();
-    _parent = parent;
+    _pose->parent = parent;
     if (parent) parent->_children.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vector3 ps = parent ? parent->LossyScale() : Vector3::One();
         auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
-        _localScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
-                       safeDiv(worldScale.z, ps.z)};
+        _pose->scale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
+                        safeDiv(worldScale.z, ps.z)};
     }
     GameObject& go = GetGameObject();
     go.GetScene().OnParentChanged(go, wasRoot, parent == nullptr);
@@ -102,13 +102,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 int Transform::GetSiblingIndex() const {
-    if (!_parent) return GetGameObject().GetScene().RootIndexOf(GetGameObject());
-    auto& s = _parent->_children;
+    if (!_pose->parent) return GetGameObject().GetScene().RootIndexOf(GetGameObject());
+    auto& s = _pose->parent->_children;
     return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
 }
 
 bool Transform::IsChildOf(const Transform& other) const {
-    for (const Transform* t = this; t; t = t->_parent)
+    for (const Transform* t = this; t; t = t->_pose->parent)
         if (t == &other) return true;
     return false;
 }

@@ -1,29 +1,34 @@
 #pragma once
 // Position, rotation and scale of a GameObject relative to its parent, and the hierarchy.
 // World values are computed on demand by walking up the parents (hierarchies are shallow:
-// a monster is one or two levels deep), so moving an object never touches its children.
+// a monster is one or two levels deep), so moving an object never touches its children. The
+// local pose itself lives in the TransformPoseStore.
 #include <string_view>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/TransformPoseStore.h"
 
 namespace engine {
 
 class Transform final : public Component {
   public:
     Transform() { SetReceivesFrameCallbacks(false); }
+    ~Transform() override { TransformPoseStore::Release(_pose); }
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
-    Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 p) { _localPosition = p; }
-    Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion r) { _localRotation = r.Normalized(); }
-    Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 s) { _localScale = s; }
+    Vector3 LocalPosition() const { return _pose->position; }
+    void SetLocalPosition(Vector3 p) { _pose->position = p; }
+    Quaternion LocalRotation() const { return _pose->rotation; }
+    void SetLocalRotation(Quaternion r) { _pose->rotation = r.Normalized(); }
+    Vector3 LocalScale() const { return _pose->scale; }
+    void SetLocalScale(Vector3 s) { _pose->scale = s; }
 
-    Vector3 Position() const;
-    void SetPosition(Vector3 world);
+    Vector3 Position() const { return PositionOf(*_pose); }
+    void SetPosition(Vector3 world) { SetPositionOf(*_pose, world); }
     Quaternion Rotation() const;
     void SetRotation(Quaternion world);
     // Product of the scales up the hierarchy; exact while rotations keep axes aligned.
@@ -38,23 +43,27 @@ class Transform final : public Component {
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
     void LookAt(Vector3 worldTarget, Vector3 up = Vector3::Up());
     // Turns forward along a world direction, keeping the world up (a zero direction is ignored).
-    void SetLookDirection(Vector3 worldDirection);
+    void SetLookDirection(Vector3 worldDirection) { SetLookDirectionOf(*_pose, worldDirection); }
     void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
 
     // A root that only translates: the usual parent of spawned views, whose children's world
     // values are then one addition away instead of a walk through rotations and scales.
     bool IsTranslationOnlyRoot() const {
-        return !_parent && _localRotation == Quaternion::Identity() &&
-               _localScale == Vector3::One();
+        return !_pose->parent && _pose->rotation == Quaternion::Identity() &&
+               _pose->scale == Vector3::One();
     }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
-    Transform* Parent() const { return _parent; }
-    // Where the local pose and the parent link start, for callers that prefetch transforms
-    // ahead of a pass over thousands of them (they span this address and the next 48 bytes).
-    const void* PoseData() const { return &_localPosition; }
+    Transform* Parent() const { return _pose->parent; }
+    // The record holding the local pose and the parent link (one cache line, stable for the
+    // transform's life). Passes over thousands of objects keep it and use the *Of forms
+    // below, so they never touch the transform object itself.
+    TransformPose& Pose() const { return *_pose; }
+    static Vector3 PositionOf(const TransformPose& pose);
+    static void SetPositionOf(TransformPose& pose, Vector3 world);
+    static void SetLookDirectionOf(TransformPose& pose, Vector3 worldDirection);
     // Keeps the world pose by default; false keeps the local values instead.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int ChildCount() const { return static_cast<int>(_children.size()); }
@@ -73,10 +82,8 @@ class Transform final : public Component {
 
     void DetachFromParent();
 
-    Vector3 _localPosition;
-    Quaternion _localRotation;
-    Vector3 _localScale = Vector3::One();
-    Transform* _parent = nullptr;
+    // Owned; in the store so that passes over many transforms stay dense.
+    TransformPose* _pose = TransformPoseStore::Acquire();
     std::vector<Transform*> _children;
 };
 
