@@ -7,6 +7,16 @@ bool ParseInt(const std::string& text, long long lo, long long hi, long long& ou
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && out >= lo && out <= hi;
 }
+
+bool ParseDouble(const std::string& text, double lo, double hi, double& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= lo && out <= hi;
+}
+
+constexpr const char* Usage =
+    "use --frames N, --until STATE, --seed S, --quiet; or a battle: --chapter N (-1: endless) "
+    "[--battles K] [--fps F] [--max-seconds S] [--no-monsters] [--boss-at-start] [--wave W] "
+    "[--grant-skill KEY]... [--keep-save]";
 }  // namespace
 
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args,
@@ -21,32 +31,75 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             }
             return &args[++i];
         };
-        long long n = 0;
-        if (a == "--frames" || a == "--max-frames") {
+        // A whole number of the flag in [lo, hi]; nullopt (error set) otherwise.
+        auto whole = [&](long long lo, long long hi) -> std::optional<long long> {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            if (!ParseInt(*v, 0, 100'000'000, n)) {
-                error = a + " takes a whole number from 0 to 100000000, not '" + *v + "'";
+            long long n = 0;
+            if (!ParseInt(*v, lo, hi, n)) {
+                error = a + " takes a whole number from " + std::to_string(lo) + " to " +
+                        std::to_string(hi) + ", not '" + *v + "'";
                 return std::nullopt;
             }
-            (a == "--frames" ? o.frames : o.maxFrames) = static_cast<int>(n);
+            return n;
+        };
+        auto real = [&](double lo, double hi) -> std::optional<double> {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            double d = 0;
+            if (!ParseDouble(*v, lo, hi, d)) {
+                error = a + " takes a number from " + std::to_string(lo) + " to " +
+                        std::to_string(hi) + ", not '" + *v + "'";
+                return std::nullopt;
+            }
+            return d;
+        };
+        if (a == "--frames" || a == "--max-frames") {
+            auto n = whole(0, 100'000'000);
+            if (!n) return std::nullopt;
+            (a == "--frames" ? o.frames : o.maxFrames) = static_cast<int>(*n);
         } else if (a == "--until") {
             const std::string* v = value();
             if (!v) return std::nullopt;
             o.until = *v;
         } else if (a == "--seed") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            if (!ParseInt(*v, 0, 4'294'967'295LL, n)) {
-                error = "--seed takes a whole number from 0 to 4294967295, not '" + *v + "'";
-                return std::nullopt;
-            }
-            o.seed = static_cast<unsigned>(n);
+            auto n = whole(0, 4'294'967'295LL);
+            if (!n) return std::nullopt;
+            o.seed = static_cast<unsigned>(*n);
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--chapter") {
+            auto n = whole(-1000, 1000);
+            if (!n) return std::nullopt;
+            o.chapter = static_cast<int>(*n);
+        } else if (a == "--battles") {
+            auto n = whole(1, 10000);
+            if (!n) return std::nullopt;
+            o.battles = static_cast<int>(*n);
+        } else if (a == "--wave") {
+            auto n = whole(1, 10000);
+            if (!n) return std::nullopt;
+            o.wave = static_cast<int>(*n);
+        } else if (a == "--fps") {
+            auto d = real(10.0, 240.0);
+            if (!d) return std::nullopt;
+            o.fps = static_cast<float>(*d);
+        } else if (a == "--max-seconds") {
+            auto d = real(1.0, 1e7);
+            if (!d) return std::nullopt;
+            o.maxSeconds = *d;
+        } else if (a == "--no-monsters") {
+            o.monsters = false;
+        } else if (a == "--boss-at-start") {
+            o.bossAtStart = true;
+        } else if (a == "--grant-skill") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            o.grantSkills.push_back(*v);
+        } else if (a == "--keep-save") {
+            o.keepSave = true;
         } else {
-            error =
-                "unknown argument '" + a + "' (use --frames N, --until STATE, --seed S, --quiet)";
+            error = "unknown argument '" + a + "' (" + Usage + ")";
             return std::nullopt;
         }
     }

@@ -11,6 +11,17 @@ struct SimOptions {
     std::optional<unsigned> seed;
     bool quiet = false;
 
+    // Battle mode (--chapter): battles played by the bot, one JSON summary line each.
+    std::optional<int> chapter;  // -1 is the endless chapter
+    int battles = 1;
+    float fps = 60.0f;
+    double maxSeconds = 7200.0;  // game seconds per battle before it counts as a timeout
+    bool monsters = true;
+    bool bossAtStart = false;
+    int wave = 0;  // 1-based start wave; 0 as authored
+    std::vector<std::string> grantSkills;
+    bool keepSave = false;  // play on the user's own save instead of a fresh one
+
     // Parses argv; on a bad argument returns nullopt and sets `error`.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args,
                                            std::string& error);

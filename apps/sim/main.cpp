@@ -1,11 +1,18 @@
-// grovewarden-sim: runs the game headless at full speed and prints one JSON summary line.
+// grovewarden-sim: runs the game headless at full speed and prints one JSON summary line, or
+// with --chapter plays battles with the bot and prints one summary line per battle.
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "SimOptions.h"
+#include "battle/devtools/GameSimulation.h"
 #include "container/Container.h"
 #include "content/GameScene.h"
 #include "engine/core/Engine.h"
@@ -27,6 +34,74 @@ std::string CurrentStateName(const flow::EntryPoint& entryPoint) {
     return colon == std::string::npos ? full : full.substr(colon + 2);
 }
 
+// A private save folder for one run, so the same seed plays the same battles; removed at exit.
+class FreshSave {
+  public:
+    FreshSave()
+        : _folder(Base() / ("grovewarden-sim-" + std::to_string(::getpid()))) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+        std::filesystem::create_directories(_folder, ignored);
+        setenv("XDG_DATA_HOME", _folder.c_str(), 1);
+    }
+    ~FreshSave() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+    FreshSave(const FreshSave&) = delete;
+    FreshSave& operator=(const FreshSave&) = delete;
+
+  private:
+    // Memory-backed when the system has it: the save is written every game second.
+    static std::filesystem::path Base() {
+        std::error_code ec;
+        if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+        return std::filesystem::temp_directory_path();
+    }
+
+    std::filesystem::path _folder;
+};
+
+int PlayBattles(const SimOptions& options) {
+    battle::SimulationOptions battle;
+    battle.chapter = *options.chapter;
+    battle.maxGameSeconds = options.maxSeconds;
+    battle.monstersEnabled = options.monsters;
+    battle.bossAtStart = options.bossAtStart;
+    battle.startWave = options.wave;
+    for (const std::string& name : options.grantSkills) {
+        auto key = skills::ParsePlayerSkillKey(name);
+        if (!key) {
+            std::fprintf(stderr, "grovewarden-sim: --grant-skill: no skill is named '%s'\n",
+                         name.c_str());
+            return 2;
+        }
+        battle.grantSkills.push_back(*key);
+    }
+    std::optional<FreshSave> fresh;
+    if (!options.keepSave) fresh.emplace();
+    battle::GameSimulation simulation(content::GameScene::DefaultContentDirectory(), options.fps);
+    std::string error;
+    if (!simulation.Boot(error)) {
+        std::fprintf(stderr, "grovewarden-sim: %s\n", error.c_str());
+        std::printf("%s\n", nlohmann::json({{"error", error}}).dump().c_str());
+        return 1;
+    }
+    int status = 0;
+    for (int i = 0; i < options.battles; ++i) {
+        battle::BattleSummary summary = simulation.PlayBattle(battle);
+        nlohmann::json line = summary.ToJson();
+        line["seed"] = options.seed.value_or(1);
+        std::printf("%s\n", line.dump().c_str());
+        std::fflush(stdout);
+        if (summary.outcome == "error") {
+            status = 1;
+            break;
+        }
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,6 +114,7 @@ int main(int argc, char** argv) {
     }
     if (options->quiet) engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     engine::Random::InitState(options->seed.value_or(1));
+    if (options->chapter) return PlayBattles(*options);
 
     engine::Engine engine;
     content::GameSceneResult scene =

@@ -4,10 +4,22 @@
 #include <system_error>
 #include <vector>
 
+#include "battle/chests/BossChestRewardWindow.h"
+#include "battle/chests/BossChestRewardWindowBuilder.h"
+#include "battle/devtools/ChapterChoiceWindow.h"
 #include "battle/drops/DropParentView.h"
+#include "battle/hud/AttentionMessageWindow.h"
+#include "battle/hud/BattleHUD.h"
+#include "battle/hud/BattleHudBuilder.h"
+#include "battle/hud/DamageTextView.h"
+#include "battle/level/LobbyScene.h"
+#include "battle/level/MainNavigationMesh.h"
 #include "battle/monsters/BattleLayers.h"
 #include "battle/monsters/MonsterViewBuilder.h"
 #include "battle/player/PlayerViewBuilder.h"
+#include "battle/rewards/CompleteWindow.h"
+#include "battle/rewards/ResourcesInformationWindow.h"
+#include "battle/rewards/RewardWindowsBuilder.h"
 #include "battle/spawning/MonsterParentView.h"
 #include "content/ConfigReader.h"
 #include "core/LoadingScreen.h"
@@ -24,6 +36,10 @@
 #include "flow/GameAssets.h"
 #include "save/DeletePref.h"
 #include "skills/bow/SkillParentView.h"
+#include "skills/pause/BattleTutorialWindow.h"
+#include "skills/pause/LevelUpWindow.h"
+#include "skills/pause/PauseWindow.h"
+#include "skills/pause/PauseWindowsBuilder.h"
 
 namespace content {
 namespace {
@@ -97,11 +113,28 @@ bool GameScene::LoadAssets(const std::filesystem::path& dir, flow::GameAssets& a
         !LoadAsset(dir / "MonsterSpawnPresetsConfig.json", assets.spawnPresets, error) ||
         !LoadAsset(dir / "EnergyConfig.json", assets.energy, error) ||
         !LoadAsset(dir / "AllDropItemsConfig.json", assets.drops, error) ||
+        !LoadAsset(dir / "chests" / "AllChestsConfigs.json", assets.chests, error) ||
+        !LoadAsset(dir / "level" / "Levels.json", assets.levels, error) ||
         !LoadAsset(dir / "PlayerSkillListConfig.json", assets.playerSkills, error))
         return false;
+    if (!LoadAsset(dir / "items" / "EquipmentParametersConfig.json", assets.equipmentParameters,
+                   error) ||
+        !LoadAsset(dir / "items" / "EquipmentUiConfig.json", assets.equipmentUi, error) ||
+        !LoadAsset(dir / "TalentConfig.json", assets.talents, error))
+        return false;
+    ConfigReader items = ConfigReader::FromFile(dir / "items" / "AllItemsConfigs.json");
+    if (!items.Ok() ||
+        !economy::AllItemsConfigs::Load(items, assets.equipmentParameters, assets.items)) {
+        error = items.Error();
+        return false;
+    }
+    if (!LoadAsset(dir / "BattleRewardConfig.json", assets.battleRewards, error)) return false;
     if (!LoadTerms(dir / "localization", assets.localization, error)) return false;
     ConfigReader chapters = ConfigReader::FromFile(dir / "chapters" / "AllChaptersConfig.json");
-    return battle::AllChaptersConfig::Load(chapters, assets.monsterKinds, assets.chapters, error);
+    if (!battle::AllChaptersConfig::Load(chapters, assets.monsterKinds, assets.chapters, error))
+        return false;
+    if (!LoadAsset(dir / "bosses" / "BossesConfig.json", assets.bosses, error)) return false;
+    return assets.bosses.Bind(assets.monsterKinds, assets.chapters, error);
 }
 
 bool GameScene::BuildTemplates(engine::Scene& scene, const std::filesystem::path& dir,
@@ -115,6 +148,9 @@ bool GameScene::BuildTemplates(engine::Scene& scene, const std::filesystem::path
     assets.spawnPresets.BuildTemplates(scene);
     assets.drops.BuildTemplates(scene);
     assets.playerSkills.BuildViews(scene);
+    assets.bosses.BuildTemplates(scene, assets.monsterKinds);
+    assets.chests.BuildTemplates(scene);
+    if (!assets.levels.BuildTemplates(scene, assets.chapters, error)) return false;
     return true;
 }
 
@@ -136,12 +172,30 @@ GameSceneResult GameScene::Build(engine::Scene& scene, const std::filesystem::pa
     flow::EntryPoint::References refs;
     refs.joystick =
         &UiObject(scene, "Joystick", ui.GetTransform()).AddComponent<engine::Joystick>();
+    // Battle windows under the loading screens and the pause windows.
+    const auto hud = battle::BattleHudBuilder::Build(scene, ui.GetTransform());
+    refs.battleHud = hud.battleHud;
+    refs.attentionWindow = hud.attentionWindow;
+    refs.damageTextTemplate = hud.damageTextTemplate;
+    const auto rewardWindows = battle::RewardWindowsBuilder::Build(scene, ui.GetTransform());
+    refs.completeWindow = rewardWindows.completeWindow;
+    refs.resourcesInformationWindow = rewardWindows.resourcesInformationWindow;
     refs.monsterParent =
         &scene.CreateGameObject("MonsterParentView").AddComponent<battle::MonsterParentView>();
     refs.dropParent =
         &scene.CreateGameObject("DropParentView").AddComponent<battle::DropParentView>();
     refs.skillParent =
         &scene.CreateGameObject("SkillParentView").AddComponent<skills::SkillParentView>();
+    refs.mainNavigationMesh = &battle::MainNavigationMesh::Build(scene);
+    refs.lobbyScene = &battle::LobbyScene::Build(scene);
+    refs.bossChestRewardWindow =
+        &battle::BossChestRewardWindowBuilder::Build(scene, ui.GetTransform());
+    refs.chapterChoiceWindow = &battle::ChapterChoiceWindow::Build(scene, ui.GetTransform());
+    refs.pauseWindow = &skills::PauseWindowsBuilder::BuildPauseWindow(scene, ui.GetTransform());
+    refs.levelUpWindow = &skills::PauseWindowsBuilder::BuildLevelUpWindow(
+        scene, ui.GetTransform(), assets->playerSkills);
+    refs.battleTutorialWindow =
+        &skills::PauseWindowsBuilder::BuildBattleTutorialWindow(scene, ui.GetTransform());
     refs.loadingScreen =
         &FullScreenWindow<core::LoadingScreen>(scene, "LoadingScreen", ui.GetTransform());
     refs.loadingScreenToStart = &FullScreenWindow<core::LoadingScreenToStart>(

@@ -17,10 +17,10 @@ class CoreGameState final : public olm::states::IGameState,
     QUILLON_INJECT(CoreGameState, olm::states::CoreStateMachine& coreStateMachine)
         : _coreStateMachine(coreStateMachine) {}
 
-    // The battle state enters here with this chapter once it exists.
-    void Enter(battle::Chapter* chapter) override { _chapter = chapter; }
+    // Enters the battle with this same chapter.
+    void Enter(battle::Chapter* chapter) override;
     // Exits whatever core state is current (the battle or its reward).
-    void Exit() override { _coreStateMachine.Dispose(); }
+    void Exit() override;
     battle::Chapter* CurrentChapter() const { return _chapter; }
 
   private:

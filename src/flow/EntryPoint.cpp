@@ -1,8 +1,20 @@
 #include "flow/EntryPoint.h"
 
+#include "battle/chests/BossChestRewardWindow.h"
+#include "battle/devtools/ChapterChoiceWindow.h"
 #include "battle/drops/DropController.h"
 #include "battle/drops/DropParentView.h"
+#include "battle/hud/AttentionMessageWindow.h"
+#include "battle/hud/BattleHUD.h"
+#include "battle/hud/BattleHudMediator.h"
+#include "battle/hud/DamageTextMediator.h"
+#include "battle/hud/DamageTextView.h"
+#include "battle/monsters/MonstersController.h"
+#include "battle/level/LobbyScene.h"
+#include "battle/level/MainNavigationMesh.h"
 #include "battle/player/PlayerController.h"
+#include "battle/rewards/CompleteWindow.h"
+#include "battle/rewards/ResourcesInformationWindow.h"
 #include "battle/spawning/MonsterParentView.h"
 #include "container/Container.h"
 #include "core/LoadingScreen.h"
@@ -10,6 +22,7 @@
 #include "core/SingletonBehaviour.h"
 #include "economy/bank/SpawnWaveProvider.h"
 #include "economy/energy/SystemClock.h"
+#include "economy/inventory/InventoryController.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Joystick.h"
 #include "engine/log/Log.h"
@@ -18,8 +31,13 @@
 #include "flow/InitializeGameState.h"
 #include "save/DeviceSaveStore.h"
 #include "save/SignedOutAuthentication.h"
+#include "skills/bow/BowSkillBase.h"
 #include "skills/bow/SkillParentView.h"
+#include "skills/pause/BattleTutorialWindow.h"
+#include "skills/pause/LevelUpWindow.h"
+#include "skills/pause/PauseWindow.h"
 #include "skills/registry/PlayerSkillRunner.h"
+#include "skills/registry/PlayerSkillsController.h"
 #include "states/GameStateMachine.h"
 #include "states/StateFactory.h"
 
@@ -37,6 +55,19 @@ std::vector<engine::Object*> EntryPoint::GetObjects() const {
             _references.monsterParent.Get(),
             _references.dropParent.Get(),
             _references.skillParent.Get(),
+            _references.mainNavigationMesh.Get(),
+            _references.lobbyScene.Get(),
+            _references.bossChestRewardWindow.Get(),
+            _assets ? &_assets->chests : nullptr,
+            _references.battleHud.Get(),
+            _references.attentionWindow.Get(),
+            _references.damageTextTemplate.Get(),
+            _references.completeWindow.Get(),
+            _references.resourcesInformationWindow.Get(),
+            _references.pauseWindow.Get(),
+            _references.levelUpWindow.Get(),
+            _references.battleTutorialWindow.Get(),
+            _references.chapterChoiceWindow.Get(),
             _assets ? &_assets->playerSkills : nullptr};
 }
 
@@ -83,19 +114,45 @@ void EntryPoint::Start() {
     container.BindInstance(&_assets->spawnPresets);
     container.BindInstance(&_assets->energy);
     container.BindInstance(&_assets->drops);
+    container.BindInstance(&_assets->chests);
     container.BindInstance(&_assets->playerSkills);
+    container.BindInstance(&_assets->battleRewards);
+    container.BindInstance(&_assets->equipmentParameters);
+    container.BindInstance(&_assets->items);
+    container.BindInstance(&_assets->equipmentUi);
+    container.BindInstance(&_assets->talents);
     container.BindInstance(_references.joystick.Get());
     container.BindInstance<core::IDeltaTimeSource>(_deltaTime.get());
     container.BindInstance(_deviceStore.get());
     container.BindInstance<engine::ICloudDatabase>(_cloudDatabase.get());
     container.BindInstance<save::IAuthentication>(_authentication.get());
     container.BindInstance<Container>(&container);
+    // States set the time scale and schedule real-time calls through the engine.
+    container.BindInstance(&engine);
 
     // The hero starts, pauses and stops its skills through the runner.
     if (auto* hero = container.Resolve<battle::PlayerController>())
         hero->SetSkillRunner(container.Resolve<skills::PlayerSkillRunner>());
     // Drop data build their drop objects through the container.
     if (auto* drops = container.Resolve<battle::DropController>()) drops->SetContainer(&container);
+    // Damage numbers: white over monsters, red over the hero.
+    if (auto* damageTexts = container.Resolve<battle::DamageTextMediator>()) {
+        if (auto* monsters = container.Resolve<battle::MonstersController>())
+            monsters->SetDamageTexts(damageTexts);
+        if (auto* hero = container.Resolve<battle::PlayerController>())
+            hero->SetDamageTexts(&damageTexts->PlayerDamageTexts());
+    }
+    // The bow and its evolution show their reload on the HUD.
+    if (auto* hud = container.Resolve<battle::BattleHudMediator>()) {
+        for (const auto* skillMap : {&_assets->playerSkills.PlayerSkillsMap(),
+                                     &_assets->playerSkills.EvolutionPlayerSkillsMap()})
+            for (const auto& entry : *skillMap)
+                if (auto* bow = dynamic_cast<skills::BowSkillBase*>(entry.second->Base()))
+                    bow->SetAttackReloadSlider(hud);
+    }
+    // Battle set-up reads the equipment skills from the inventory.
+    if (auto* playerSkills = container.Resolve<skills::PlayerSkillsController>())
+        playerSkills->SetEquipmentSkillSource(container.Resolve<economy::InventoryController>());
 
     _gameStateMachine = container.Resolve<olm::states::GameStateMachine>();
     if (_gameStateMachine) _gameStateMachine->Enter<InitializeGameState>();

@@ -17,8 +17,16 @@ namespace engine {
 class Joystick;
 }
 namespace battle {
+class AttentionMessageWindow;
+class BattleHUD;
+class BossChestRewardWindow;
+class CompleteWindow;
+class DamageTextView;
 class DropParentView;
+class LobbyScene;
+class MainNavigationMesh;
 class MonsterParentView;
+class ResourcesInformationWindow;
 }  // namespace battle
 namespace engine {
 class LocalCloudDatabase;
@@ -30,7 +38,13 @@ namespace olm::states {
 class GameStateMachine;
 }
 namespace skills {
+class BattleTutorialWindow;
+class LevelUpWindow;
+class PauseWindow;
 class SkillParentView;
+}  // namespace skills
+namespace battle {
+class ChapterChoiceWindow;
 }
 namespace save {
 class DeviceSaveStore;
@@ -50,6 +64,18 @@ class EntryPoint final : public olm::quillon::SceneContext {
         engine::Handle<battle::MonsterParentView> monsterParent;
         engine::Handle<battle::DropParentView> dropParent;
         engine::Handle<skills::SkillParentView> skillParent;
+        engine::Handle<battle::MainNavigationMesh> mainNavigationMesh;
+        engine::Handle<battle::LobbyScene> lobbyScene;
+        engine::Handle<battle::BossChestRewardWindow> bossChestRewardWindow;
+        engine::Handle<battle::BattleHUD> battleHud;
+        engine::Handle<battle::AttentionMessageWindow> attentionWindow;
+        engine::Handle<battle::DamageTextView> damageTextTemplate;  // under the asset root
+        engine::Handle<battle::CompleteWindow> completeWindow;
+        engine::Handle<battle::ResourcesInformationWindow> resourcesInformationWindow;
+        engine::Handle<skills::PauseWindow> pauseWindow;
+        engine::Handle<skills::LevelUpWindow> levelUpWindow;
+        engine::Handle<skills::BattleTutorialWindow> battleTutorialWindow;
+        engine::Handle<battle::ChapterChoiceWindow> chapterChoiceWindow;
     };
 
     EntryPoint(References references, std::unique_ptr<GameAssets> assets);

@@ -1,16 +1,24 @@
 #pragma once
 // The configuration assets read from content at start, owned for the whole run by the entry
 // point and bound into the container. Never written after loading.
+#include "battle/bosses/BossesConfig.h"
 #include "battle/chapters/AllChaptersConfig.h"
 #include "battle/chapters/MonsterKindSet.h"
+#include "battle/chests/AllChestsConfigs.h"
 #include "battle/drops/AllDropItemsConfig.h"
+#include "battle/level/LevelsConfig.h"
 #include "battle/player/PlayerViewSettings.h"
+#include "battle/rewards/BattleRewardConfig.h"
 #include "battle/spawning/MonsterSpawnPresetsConfig.h"
 #include "battle/spawning/WaveAmountMonstersConfig.h"
 #include "battle/stats/BasePlayerStatsConfig.h"
 #include "battle/units/MonsterTypeMultiplyConfig.h"
 #include "battle/units/PlayerSpawnConfig.h"
 #include "economy/energy/EnergyConfig.h"
+#include "economy/items/AllItemsConfigs.h"
+#include "economy/items/EquipmentParametersConfig.h"
+#include "economy/items/EquipmentUiConfig.h"
+#include "economy/talents/TalentConfig.h"
 #include "engine/localization/Localization.h"
 #include "save/DataBaseConfig.h"
 #include "save/SaveFieldData.h"
@@ -29,11 +37,19 @@ struct GameAssets {
     battle::PlayerViewSettings playerView;
     battle::MonsterKindSet monsterKinds;
     battle::AllChaptersConfig chapters;
+    battle::BossesConfig bosses;
     battle::WaveAmountMonstersConfig waveAmounts;
     battle::MonsterSpawnPresetsConfig spawnPresets;
     economy::EnergyConfig energy;
     battle::AllDropItemsConfig drops;
+    battle::AllChestsConfigs chests;
+    battle::LevelsConfig levels;
     skills::PlayerSkillListConfig playerSkills;
+    battle::BattleRewardConfig battleRewards;
+    economy::EquipmentParametersConfig equipmentParameters;
+    economy::AllItemsConfigs items;
+    economy::EquipmentUiConfig equipmentUi;
+    economy::TalentConfig talents;
 };
 
 }  // namespace flow

@@ -6,6 +6,9 @@
 #include "core/LoadingScreenToStart.h"
 #include "economy/bank/BankController.h"
 #include "economy/energy/EnergyController.h"
+#include "economy/inventory/InventoryController.h"
+#include "economy/inventory/SaveItemController.h"
+#include "economy/talents/TalentController.h"
 #include "engine/log/Log.h"
 #include "flow/MetaGameState.h"
 #include "save/SaveSystem.h"
@@ -17,7 +20,9 @@ InitializeGameState::InitializeGameState(
     olm::quillon::EngineObjectContainer& engineObjects, save::SaveSystem& saveSystem,
     battle::ChapterProgressController& chapterProgressController,
     battle::PlayerController& playerController, battle::FpsController& fpsController,
-    economy::EnergyController& energyController, economy::BankController& bankController)
+    economy::EnergyController& energyController, economy::BankController& bankController,
+    economy::SaveItemController& saveItemController,
+    economy::InventoryController& inventoryController, economy::TalentController& talentController)
     : _gameStateMachine(gameStateMachine),
       _engineObjects(engineObjects),
       _saveSystem(saveSystem),
@@ -25,7 +30,10 @@ InitializeGameState::InitializeGameState(
       _playerController(playerController),
       _fpsController(fpsController),
       _energyController(energyController),
-      _bankController(bankController) {}
+      _bankController(bankController),
+      _saveItemController(saveItemController),
+      _inventoryController(inventoryController),
+      _talentController(talentController) {}
 
 std::vector<InitializeGameState::Step> InitializeGameState::InitializationSteps() {
     // The fixed order of start-up; controllers not built yet join at their place in it:
@@ -34,6 +42,9 @@ std::vector<InitializeGameState::Step> InitializeGameState::InitializationSteps(
     return {
         {"ChapterProgressController", [this] { _chapterProgressController.Initialize(); }},
         {"PlayerController", [this] { _playerController.Initialize(); }},
+        {"SaveItemController", [this] { _saveItemController.LoadPlayerItems(); }},
+        {"InventoryController", [this] { _inventoryController.Initialize(); }},
+        {"TalentController", [this] { _talentController.Initialize(); }},
         {"EnergyController", [this] { _energyController.Initialize(); }},
         {"BankController", [this] { _bankController.Initialize(); }},
         {"FpsController", [this] { _fpsController.Initialize(); }},

@@ -18,6 +18,9 @@ class PlayerController;
 namespace economy {
 class BankController;
 class EnergyController;
+class InventoryController;
+class SaveItemController;
+class TalentController;
 }  // namespace economy
 namespace save {
 class SaveSystem;
@@ -32,7 +35,10 @@ class InitializeGameState final : public olm::states::IGameState, public olm::st
                    battle::ChapterProgressController& chapterProgressController,
                    battle::PlayerController& playerController, battle::FpsController& fpsController,
                    economy::EnergyController& energyController,
-                   economy::BankController& bankController);
+                   economy::BankController& bankController,
+                   economy::SaveItemController& saveItemController,
+                   economy::InventoryController& inventoryController,
+                   economy::TalentController& talentController);
 
     void Enter() override;
     void Exit() override {}
@@ -57,6 +63,9 @@ class InitializeGameState final : public olm::states::IGameState, public olm::st
     battle::FpsController& _fpsController;
     economy::EnergyController& _energyController;
     economy::BankController& _bankController;
+    economy::SaveItemController& _saveItemController;
+    economy::InventoryController& _inventoryController;
+    economy::TalentController& _talentController;
 };
 
 }  // namespace flow

@@ -28,6 +28,7 @@ PlayerView& PlayerViewBuilder::Build(engine::Scene& scene, const PlayerViewSetti
     engine::GameObject& root =
         scene.CreateGameObject("PlayerView", &scene.AssetRoot().GetTransform());
     root.SetLayer(BattleLayers::Hero);
+    root.SetTag("Player");  // chest points and level chunks react to this tag
     root.AddComponent<engine::SphereCollider>(settings.BodyRadius);
     engine::Transform& rootTransform = root.GetTransform();
 

@@ -39,6 +39,17 @@ WaveClockStep WaveClock::AdvanceSecond() {
     return step;
 }
 
+void WaveClock::JumpBefore(int wave) {
+    const int previous = wave < 1 ? 0 : wave - 1;
+    _wave = previous;
+    _waveIndex = _isEndless ? previous % _waveCount : previous;
+    // The first wave has none before it: its own start.
+    _elapsedSeconds = wave < 1 ? 0 : WaveSchedule::SecondsPerWave - 1;
+    _waveMultiplier = static_cast<float>(std::pow(1.1, _wave));
+    _isMonsterInvasionWarning = false;
+    _isMonsterInvasion = false;
+}
+
 void WaveClock::ChangeWave(WaveClockStep& step) {
     ++_wave;
     engine::Log::Info("-----------------------------> WAVE " + std::to_string(_wave));

@@ -19,6 +19,9 @@ class WaveClock {
     // `waveCount` = entries of the chapter's wave list; the endless chapter wraps over them.
     void Reset(bool isEndless, int waveCount);
     WaveClockStep AdvanceSecond();
+    // Development aid: the last second of the wave before `wave` (0-based), so the next
+    // advance enters `wave` as play would, its boss fight included.
+    void JumpBefore(int wave);
 
     // p + p x correction / 100 with p = 1.1^chapterNumber (single precision); 1 when endless.
     static float ChapterPowerFactor(bool isEndless, int chapterNumber, float correctionPercent);

@@ -113,6 +113,14 @@ void WaveSpawnController::ContinueSpawnMonsters() {
     _isSpawning = true;
 }
 
+void WaveSpawnController::JumpToWave(int wave) {
+    if (!_currentChapter) return;
+    _clock.JumpBefore(wave);
+    _bossIndex = 0;
+    for (int w = 1; w < wave; ++w)
+        if (WaveSchedule::IsBossWave(w, _currentChapter->IsEndless)) ++_bossIndex;
+}
+
 MonsterSpawnConfig* WaveSpawnController::GetBossConfig() const {
     if (!_currentChapter || _currentChapter->BossConfigs.empty()) return nullptr;
     const auto& bosses = _currentChapter->BossConfigs;

@@ -89,6 +89,9 @@ class WaveSpawnController : public olm::quillon::IDisposable {
 
     // Developer switch: with monsters off, regular batches are skipped.
     void SetMonstersEnabled(bool enabled) { _monstersEnabled = enabled; }
+    // Developer switch: the next counted second enters `wave` (0-based); the bosses of the
+    // skipped waves count as met.
+    void JumpToWave(int wave);
 
     const WaveClock& GetWaveClock() const { return _clock; }
     float GetMonsterPowerFactor() const { return _monsterPowerFactor; }

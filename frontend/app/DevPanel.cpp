@@ -1,0 +1,66 @@
+#include "app/DevPanel.h"
+
+#include <string>
+
+#include <imgui.h>
+
+namespace frontend {
+
+DevPanel::Requests DevPanel::Draw(const View& view) {
+    Requests r;
+    ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowBgAlpha(0.82f);
+    ImGui::SetNextWindowCollapsed(true, ImGuiCond_FirstUseEver);
+    if (!ImGui::Begin("Developer", nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
+        ImGui::End();
+        return r;
+    }
+    if (!view.ready) {
+        ImGui::TextUnformatted("Starting...");
+    } else if (!view.inBattle) {
+        ImGui::TextUnformatted("Battle of chapter:");
+        for (int number : view.chapters) {
+            const std::string label = number > 0 ? "Chapter " + std::to_string(number)
+                                                 : "Dungeon " + std::to_string(-number);
+            if (ImGui::RadioButton(label.c_str(), _selected == number)) _selected = number;
+        }
+        if (ImGui::Button("Start battle", ImVec2(160, 0))) r.startChapter = _selected;
+    } else {
+        ImGui::Text("Wave %d, %d monsters live, %d drawn", view.wave, view.liveMonsters,
+                    view.drawnMonsters);
+        ImGui::Text("Hero %d / %d", view.heroHealth, view.heroMaxHealth);
+        if (ImGui::Button("Next wave")) r.changeWave = view.wave + 1;
+        // Every skill key but None, by name.
+        const auto& names = skills::PlayerSkillKeyNames;
+        ImGui::SetNextItemWidth(220);
+        if (ImGui::BeginCombo("##skill", std::string(names[static_cast<size_t>(_skill)]).c_str())) {
+            for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+                if (names[static_cast<size_t>(i)] == "None") continue;
+                const std::string name(names[static_cast<size_t>(i)]);
+                if (ImGui::Selectable(name.c_str(), i == _skill)) _skill = i;
+            }
+            ImGui::EndCombo();
+        }
+        ImGui::SameLine();
+        if (ImGui::Button("Grant")) {
+            r.grantSkill = true;
+            r.skill = static_cast<skills::PlayerSkillKey>(_skill);
+        }
+    }
+    bool monsters = view.monstersEnabled;
+    if (ImGui::Checkbox("Monsters", &monsters)) r.toggleMonsters = true;
+    ImGui::SameLine();
+    bool boss = view.bossAtStart;
+    if (ImGui::Checkbox("Boss at start", &boss)) r.toggleBossAtStart = true;
+    ImGui::Separator();
+    ImGui::Text("%.1f ms/frame, render %.1f ms", view.frameMs, view.renderMs);
+    ImGui::Text("%d draw calls, %d instances", view.drawCalls, view.instances);
+    bool shake = view.cameraShake;
+    if (ImGui::Checkbox("Camera shake", &shake)) r.toggleShake = true;
+    bool fullscreen = view.fullscreen;
+    if (ImGui::Checkbox("Fullscreen (F11)", &fullscreen)) r.toggleFullscreen = true;
+    ImGui::End();
+    return r;
+}
+
+}  // namespace frontend

@@ -1,0 +1,53 @@
+#pragma once
+// The developer panel (ImGui) over the game's developer-panel model: a battle of any chapter,
+// monsters on or off, a boss at start, the next wave, granting a skill, the counters (monsters,
+// hero health, frame time, draw calls) and the window switches.
+#include <vector>
+
+#include "skills/registry/PlayerSkillKey.h"
+
+namespace frontend {
+
+class DevPanel {
+  public:
+    struct View {
+        std::vector<int> chapters;  // chapter numbers, dungeons negative
+        bool ready = false;         // start-up done: a battle may start
+        bool inBattle = false;
+        int wave = 0;
+        bool monstersEnabled = true;
+        bool bossAtStart = false;
+        int liveMonsters = 0;
+        int drawnMonsters = 0;
+        int heroHealth = 0;
+        int heroMaxHealth = 0;
+        double frameMs = 0.0;
+        double renderMs = 0.0;
+        int drawCalls = 0;
+        int instances = 0;
+        bool cameraShake = true;
+        bool fullscreen = false;
+    };
+    struct Requests {
+        int startChapter = 0;  // 0: none
+        bool toggleMonsters = false;
+        bool toggleBossAtStart = false;
+        int changeWave = 0;  // 0: none
+        bool grantSkill = false;
+        skills::PlayerSkillKey skill = skills::PlayerSkillKey::None;
+        bool toggleShake = false;
+        bool toggleFullscreen = false;
+    };
+
+    // Draws the panel; what the player pressed comes back.
+    Requests Draw(const View& view);
+    bool IsOpen() const { return _open; }
+    void Toggle() { _open = !_open; }
+
+  private:
+    int _selected = 1;
+    int _skill = 0;
+    bool _open = true;
+};
+
+}  // namespace frontend

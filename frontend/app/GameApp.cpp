@@ -1,0 +1,573 @@
+#include "app/GameApp.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+#include <nlohmann/json.hpp>
+
+#include "app/BenchCrowd.h"
+#include "app/DevPanel.h"
+#include "battle/chapters/AllChaptersConfig.h"
+#include "battle/chapters/MonsterKindSet.h"
+#include "battle/devtools/DeveloperPanel.h"
+#include "battle/devtools/SimBot.h"
+#include "battle/monsters/IMonster.h"
+#include "battle/monsters/MonsterView.h"
+#include "battle/monsters/MonstersController.h"
+#include "battle/player/Player.h"
+#include "battle/player/PlayerController.h"
+#include "container/Container.h"
+#include "content/ConfigReader.h"
+#include "content/GameScene.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Joystick.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/localization/Localization.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "flow/EntryPoint.h"
+#include "flow/MetaGameState.h"
+#include "gl/GlApi.h"
+#include "gl/Mat4.h"
+#include "gl/WorldRenderer.h"
+#include "model/CameraRig.h"
+#include "model/DecorField.h"
+#include "model/InstanceBatches.h"
+#include "model/LookTable.h"
+#include "model/PngWriter.h"
+#include "model/SceneCollector.h"
+#include "platform/GameWindow.h"
+#include "platform/InputRouter.h"
+#include "platform/MixerAudioSink.h"
+#include "states/GameStateMachine.h"
+#include "ui/UiFonts.h"
+#include "ui/UiRenderer.h"
+
+namespace frontend {
+namespace {
+
+// GROVE_DUMP_SCENE=1 lists the active scene at the end of an unattended run (look tuning).
+void DumpObject(const engine::GameObject& go, int depth) {
+    if (!go.ActiveSelf() || depth > 6) return;
+    const auto* sphere = go.GetComponent<engine::SphereCollider>();
+    std::fprintf(stderr, "%*s%s [layer %d, %d components, radius %.2f]\n", depth * 2, "",
+                 go.GetName().c_str(), go.GetLayer(), go.ComponentCount(),
+                 sphere ? static_cast<double>(sphere->Radius()) : -1.0);
+    int shown = 0;
+    for (const engine::Transform* child : go.GetTransform().Children()) {
+        if (++shown > (depth == 0 && go.GetName() == "PlayerView" ? 30 : 6)) {
+            std::fprintf(stderr, "%*s... %d children\n", depth * 2 + 2, "",
+                         go.GetTransform().ChildCount());
+            break;
+        }
+        DumpObject(child->GetGameObject(), depth + 1);
+    }
+}
+
+constexpr float FixedFrameSeconds = 1.0f / 60.0f;
+constexpr float CullRadius = 48.0f;
+constexpr float DecorRadius = 42.0f;
+constexpr int BenchWarmUpFrames = 60;
+constexpr int BenchFrames = 240;
+
+double NowMs() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool InMetaState(const flow::EntryPoint& entry) {
+    const olm::states::GameStateMachine* machine = entry.GetGameStateMachine();
+    return machine && !machine->ActiveStateType().IsEmpty() &&
+           machine->ActiveStateType().FullName().find("MetaGameState") != std::string::npos;
+}
+
+}  // namespace
+
+GameApp::GameApp(GameOptions options) : _options(std::move(options)) {}
+
+GameApp::~GameApp() { Shutdown(); }
+
+void GameApp::Fail(const std::string& message) {
+    std::fprintf(stderr, "grovewarden: %s\n", message.c_str());
+    _exitCode = 1;
+    _running = false;
+}
+
+int GameApp::Run() {
+    std::string error;
+    if (!Initialize(error) || !BuildGame(error)) {
+        Fail(error);
+        return _exitCode;
+    }
+    _lastFrameTicks = NowMs();
+    while (_running && Frame()) {
+    }
+    return _exitCode;
+}
+
+bool GameApp::Initialize(std::string& error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display to open a window on (") + SDL_GetError() +
+                "); the headless game is grovewarden-sim";
+        return false;
+    }
+    std::string settingsError;
+    if (!FrontendSettings::Load(FrontendSettings::DefaultFile(), _settings, settingsError))
+        engine::Log::Error(settingsError + " (using the default window settings)");
+    const bool unattended = _options.bot || _options.seconds > 0 || _options.benchMonsters > 0;
+    _window = std::make_unique<GameWindow>();
+    if (!_window->Open("Grovewarden", _options.width, _options.height,
+                       _options.fullscreen || _settings.fullscreen,
+                       !unattended && !_options.noVsync, error))
+        return false;
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    ImGui::StyleColorsDark();
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.WindowRounding = 8.0f;
+    style.FrameRounding = 6.0f;
+    style.GrabRounding = 6.0f;
+    ImGui_ImplSDL2_InitForOpenGL(_window->Handle(), _window->Context());
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    _imguiReady = true;
+    const engine::Vector2 size = _window->Size(), drawable = _window->DrawableSize();
+    _fonts = std::make_unique<UiFonts>();
+    if (!_fonts->Load(size.x > 0 ? std::max(1.0f, drawable.x / size.x) : 1.0f, error)) return false;
+
+    _world = std::make_unique<WorldRenderer>();
+    if (!_world->Initialize(error)) return false;
+
+    _audio = std::make_unique<MixerAudioSink>();
+    std::string audioError;
+    if (_audio->Open(audioError))
+        engine::AudioListener::SetSink(_audio.get());
+    else
+        engine::Log::Warning(audioError + "; the game stays silent");
+
+    _input = std::make_unique<InputRouter>();
+    _rig = std::make_unique<CameraRig>();
+    _rig->SetShakeEnabled(_settings.cameraShake);
+    _panel = std::make_unique<DevPanel>();
+    _crowd = std::make_unique<BenchCrowd>();
+    return true;
+}
+
+bool GameApp::BuildGame(std::string& error) {
+    engine::Random::InitState(_options.seed);
+    _engine = std::make_unique<engine::Engine>();
+    engine::Scene& scene = _engine->GetScene();
+    const auto content = content::GameScene::DefaultContentDirectory();
+    content::GameSceneResult built = content::GameScene::Build(scene, content);
+    if (!built.entryPoint) {
+        error = built.error;
+        return false;
+    }
+    _entryPoint = built.entryPoint;
+
+    engine::GameObject& cameraObject = scene.CreateGameObject("MainCamera");
+    cameraObject.SetTag("MainCamera");
+    _camera = &cameraObject.AddComponent<engine::Camera>();
+    _camera->SetClipPlanes(0.5f, 160.0f);
+    scene.DontDestroyOnLoad(cameraObject);
+
+    // The monster looks follow the kinds' types, read from the same file the game reads.
+    battle::MonsterKindSet kinds;
+    content::ConfigReader reader = content::ConfigReader::FromFile(content / "MonsterKinds.json");
+    if (!reader.Ok() || !battle::MonsterKindSet::Load(reader, kinds)) {
+        error = reader.Error();
+        return false;
+    }
+    _looks = std::make_unique<LookTable>(LookTable::Default());
+    _looks->AddMonsterKinds(kinds);
+    _collector = std::make_unique<SceneCollector>(*_looks);
+    _batches = std::make_unique<InstanceBatches>();
+    _batches->Reserve(4096);
+    _ui = std::make_unique<UiRenderer>(*_fonts);
+    _rig->SnapTo({});
+    return true;
+}
+
+void GameApp::Shutdown() {
+    if (_player) _player->OnPlayerHealthChanged.Remove<&GameApp::OnHeroHealth>(this);
+    _player = nullptr;
+    _bot.reset();
+    if (_entryPoint) {
+        // Leave a running battle through its states first: its skills detach from the clock
+        // before the container that owns the clock goes.
+        if (_devModel && _devModel->IsInBattle())
+            if (auto* machine = _entryPoint->GetGameStateMachine())
+                machine->Enter<flow::MetaGameState>();
+        if (auto* container = _entryPoint->GetContainer()) container->Dispose();
+        _entryPoint = nullptr;
+    }
+    _engine.reset();
+    engine::AudioListener::SetSink(nullptr);
+    _audio.reset();
+    _world.reset();
+    if (_imguiReady) {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+        _imguiReady = false;
+    }
+    _input.reset();
+    _window.reset();
+    SDL_Quit();
+}
+
+void GameApp::SaveSettings() {
+    std::string error;
+    if (!_settings.Save(FrontendSettings::DefaultFile(), error)) engine::Log::Error(error);
+}
+
+void GameApp::OnHeroHealth(int health) {
+    if (_lastHealth >= 0 && health < _lastHealth) {
+        const battle::Player* hero = _player ? _player->GetPlayer() : nullptr;
+        const float share = hero && hero->MaxHealth > 0
+                                ? static_cast<float>(_lastHealth - health) /
+                                      static_cast<float>(hero->MaxHealth)
+                                : 0.1f;
+        _rig->Shake(std::clamp(0.35f + share * 4.0f, 0.35f, 1.0f));
+        _collector->FlashHero(_engine->GetTime().GameTime() + 0.15);
+    }
+    _lastHealth = health;
+}
+
+void GameApp::Connect() {
+    auto* container = _entryPoint->GetContainer();
+    if (_devModel || !container || !InMetaState(*_entryPoint)) return;
+    _devModel = container->Resolve<battle::DeveloperPanel>();
+    _player = container->Resolve<battle::PlayerController>();
+    _ui->SetLocalization(container->Resolve<engine::Localization>());
+    if (_player) _player->OnPlayerHealthChanged.Add<&GameApp::OnHeroHealth>(this);
+    if (_options.bot)
+        if (engine::Joystick* stick = _entryPoint->GetReferences().joystick.Get()) {
+            _bot = std::make_unique<battle::SimBot>(*container, *stick);
+            _bot->SetAcceptResults(true);
+        }
+}
+
+void GameApp::FitScreens() {
+    const engine::Vector2 size = _window->Size();
+    // The UI keeps a phone's shape: a wide window gets a centred 9:16 column.
+    const float columnWidth = std::min(size.x, size.y * 9.0f / 16.0f);
+    const float originX = (size.x - columnWidth) * 0.5f;
+    const engine::Vector2 column{columnWidth, size.y};
+    for (engine::GameObject* root : _engine->GetScene().GetRootGameObjects())
+        if (auto* canvas = root->GetComponent<engine::Canvas>())
+            canvas->SetScreen(column, {0, 0, column.x, column.y});
+    _camera->SetPixelSize(size);
+    _ui->SetOrigin(originX);
+    engine::Canvas* main = nullptr;
+    if (const auto* stick = _entryPoint->GetReferences().joystick.Get())
+        for (engine::Transform* t = &stick->GetTransform(); t && !main; t = t->Parent())
+            main = t->GetGameObject().GetComponent<engine::Canvas>();
+    _input->Begin(main, *_ui, size.y, originX);
+}
+
+void GameApp::HandleInput() {
+    const ImGuiIO& io = ImGui::GetIO();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        ImGui_ImplSDL2_ProcessEvent(&event);
+        _input->Process(event, io.WantCaptureMouse, io.WantCaptureKeyboard);
+    }
+    const InputRouter::Actions actions = _input->TakeActions();
+    if (actions.quit) _running = false;
+    if (actions.toggleFullscreen) {
+        _window->SetFullscreen(!_window->IsFullscreen());
+        _settings.fullscreen = _window->IsFullscreen();
+        SaveSettings();
+    }
+    if (actions.pause)
+        if (engine::Button* pause = InputRouter::FindPauseButton(_engine->GetScene())) pause->Click();
+    if (actions.confirm)
+        if (auto* button = dynamic_cast<engine::Button*>(_ui->TopButton())) button->Click();
+    if (actions.screenshot) TakeScreenshot("grovewarden-screenshot.png");
+}
+
+void GameApp::UpdateBattle() {
+    Connect();
+    const bool inBattle = _devModel && _devModel->IsInBattle();
+    if (Unattended() && !_battleRequested) {
+        if (_frames > StartUpFrameLimit) {
+            Fail("no battle started within " + std::to_string(StartUpFrameLimit) + " frames");
+            return;
+        }
+        if (_devModel) {
+            if (!_devModel->StartChapter(_options.chapter)) {
+                Fail("cannot start a battle of chapter " + std::to_string(_options.chapter));
+                return;
+            }
+            _battleRequested = true;
+        }
+    }
+    if (inBattle && _battleStartTime < 0) _battleStartTime = _engine->GetTime().GameTime();
+    if (inBattle && _lastHealth < 0 && _player && _player->GetPlayer()) {
+        _lastHealth = _player->GetPlayer()->Health;
+        if (const engine::Transform* t = _player->GetPlayerPosition()) _rig->SnapTo(t->Position());
+    }
+    if (!inBattle) _lastHealth = -1;
+
+    engine::Joystick* stick = _entryPoint->GetReferences().joystick.Get();
+    const bool botSteers = _bot && inBattle;
+    _input->UpdateStick(stick, botSteers);
+    if (botSteers && stick && !stick->IsPressed()) _bot->Frame();
+}
+
+void GameApp::Render(bool measure) {
+    const double start = NowMs();
+    const engine::Vector2 drawable = _window->DrawableSize();
+    const engine::Vector2 size = _window->Size();
+    glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
+    glClearColor(0.55f, 0.72f, 0.62f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const engine::Vector3 center = _rig->Target();
+    _batches->Clear();
+    _collector->Collect(_engine->GetScene(), _engine->GetTime().GameTime(), center, CullRadius,
+                        *_batches);
+    if (_collector->Stats().worldDecor == 0) DecorField::Fill(center, DecorRadius, *_batches);
+    const engine::Transform& cam = _camera->GetTransform();
+    const Mat4 view = Mat4::View(cam.Position(), cam.Rotation());
+    const Mat4 projection = Mat4::Perspective(_camera->FieldOfView(),
+                                              drawable.y > 0 ? drawable.x / drawable.y : 1.0f,
+                                              _camera->NearClip(), _camera->FarClip());
+    _world->Render(*_batches, view, projection, cam.Position(), center);
+
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    _ui->DrawWorldLabels(*_batches, *_camera, size.y, list);
+    _ui->Draw(_engine->GetScene(), _engine->GetTime().UnscaledTime(), list);
+    if (const engine::Joystick* stick = _entryPoint->GetReferences().joystick.Get())
+        for (const engine::Transform* t = &stick->GetTransform(); t; t = t->Parent())
+            if (const auto* canvas = t->GetGameObject().GetComponent<engine::Canvas>()) {
+                _ui->DrawStick(*stick, *canvas, size.y, list);
+                break;
+            }
+    DrawOverlay();
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    if (measure) {
+        glFinish();
+        _renderTimes.Add(NowMs() - start);
+    }
+}
+
+void GameApp::DrawOverlay() {
+    if (Unattended() || !_panel->IsOpen()) return;
+    DevPanel::View view;
+    view.ready = _devModel != nullptr;
+    if (_devModel) {
+        view.chapters = _devModel->ChapterNumbers();
+        view.inBattle = _devModel->IsInBattle();
+        view.wave = _devModel->CurrentWave();
+        view.liveMonsters = _devModel->LiveMonsters();
+        view.monstersEnabled = _devModel->MonstersEnabled();
+        view.bossAtStart = _devModel->BossAtStart();
+    }
+    if (const battle::Player* hero = _player && view.inBattle ? _player->GetPlayer() : nullptr) {
+        view.heroHealth = hero->Health;
+        view.heroMaxHealth = hero->MaxHealth;
+    }
+    view.drawnMonsters = _collector->Stats().monsters;
+    view.frameMs = _frameTimes.Median();
+    view.renderMs = _renderTimes.Median();
+    view.drawCalls = _world->DrawCalls();
+    view.instances = _world->InstancesDrawn();
+    view.cameraShake = _rig->IsShakeEnabled();
+    view.fullscreen = _window->IsFullscreen();
+    const DevPanel::Requests r = _panel->Draw(view);
+    std::string error;
+    if (_devModel) {
+        if (r.startChapter != 0) _devModel->StartChapter(r.startChapter);
+        if (r.toggleMonsters) _devModel->SetMonstersEnabled(!_devModel->MonstersEnabled());
+        if (r.toggleBossAtStart) _devModel->SetBossAtStart(!_devModel->BossAtStart());
+        if (r.changeWave > 0 && !_devModel->ChangeWave(r.changeWave, error))
+            engine::Log::Warning(error);
+        if (r.grantSkill && !_devModel->GrantSkill(r.skill, error)) engine::Log::Warning(error);
+    }
+    if (r.toggleShake) {
+        _rig->SetShakeEnabled(!_rig->IsShakeEnabled());
+        _settings.cameraShake = _rig->IsShakeEnabled();
+        SaveSettings();
+    }
+    if (r.toggleFullscreen) {
+        _window->SetFullscreen(!_window->IsFullscreen());
+        _settings.fullscreen = _window->IsFullscreen();
+        SaveSettings();
+    }
+}
+
+bool GameApp::OnScreen(engine::Vector3 world) const {
+    const engine::Vector3 p = _camera->WorldToScreenPoint(world);
+    const engine::Vector2 size = _camera->PixelSize();
+    return p.z > 0 && p.x >= 0 && p.y >= 0 && p.x < size.x && p.y < size.y;
+}
+
+int GameApp::MonstersOnScreen() const {
+    auto* container = _entryPoint->GetContainer();
+    auto* monsters = container ? container->Resolve<battle::MonstersController>() : nullptr;
+    if (!monsters) return 0;
+    int count = 0;
+    for (const battle::IMonster* monster : monsters->GetSpawnedMonstersBase().Monsters())
+        if (const battle::MonsterView* view = monster ? monster->GetMonsterView() : nullptr)
+            if (view->GetGameObject().ActiveInHierarchy() && OnScreen(view->GetTransform().Position()))
+                ++count;
+    return count;
+}
+
+bool GameApp::HeroOnScreen() const {
+    const engine::Transform* hero = _player ? _player->GetPlayerPosition() : nullptr;
+    return hero && OnScreen(hero->Position());
+}
+
+bool GameApp::TakeScreenshot(const std::string& file) {
+    const engine::Vector2 drawable = _window->DrawableSize();
+    const int w = static_cast<int>(drawable.x), h = static_cast<int>(drawable.y);
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    // GL rows run bottom-up; PNG rows top-down.
+    const size_t row = static_cast<size_t>(w) * 3;
+    std::vector<std::uint8_t> flipped(pixels.size());
+    for (int y = 0; y < h; ++y)
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(h - 1 - y)), row,
+                    flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
+    // Distinct colours at 5 bits a channel: a blank or single-colour frame counts few.
+    std::vector<bool> seen(1 << 15, false);
+    _screenshotColours = 0;
+    for (size_t i = 0; i + 2 < flipped.size(); i += 3) {
+        const size_t key = (static_cast<size_t>(flipped[i] >> 3) << 10) |
+                           (static_cast<size_t>(flipped[i + 1] >> 3) << 5) |
+                           static_cast<size_t>(flipped[i + 2] >> 3);
+        if (!seen[key]) {
+            seen[key] = true;
+            ++_screenshotColours;
+        }
+    }
+    std::string error;
+    if (!PngWriter::Write(file, flipped, w, h, 3, error)) {
+        engine::Log::Error(error);
+        return false;
+    }
+    engine::Log::Info("screenshot written: " + file);
+    return true;
+}
+
+bool GameApp::Frame() {
+    const double frameStart = NowMs();
+    const double realDelta = (frameStart - _lastFrameTicks) / 1000.0;
+    _lastFrameTicks = frameStart;
+    HandleInput();
+    if (!_running) return false;
+    FitScreens();
+    UpdateBattle();
+    if (!_running) return false;
+
+    const bool unattended = Unattended();
+    const float delta = unattended ? FixedFrameSeconds : static_cast<float>(std::min(realDelta, 0.1));
+    _engine->RunFrame(delta);
+    ++_frames;
+
+    const bool inBattle = _devModel && _devModel->IsInBattle();
+    const engine::Transform* hero = _player ? _player->GetPlayerPosition() : nullptr;
+    if (inBattle && hero) {
+        _rig->Follow(hero->Position(), delta);
+    } else {
+        _rig->Follow(_rig->Target(), delta);
+    }
+    _rig->Apply(*_camera);
+
+    // Frame-time figures: a crowd joins once the battle runs, then frames are measured.
+    bool measure = true;
+    if (_options.benchMonsters > 0 && inBattle) {
+        const double battleTime = _engine->GetTime().GameTime() - _battleStartTime;
+        if (_crowd->Count() == 0 && battleTime > 1.0) {
+            _crowd->Spawn(_engine->GetScene(),
+                          std::max(0, _options.benchMonsters - _devModel->LiveMonsters()));
+            _benchFramesLeft = BenchWarmUpFrames + BenchFrames;
+        }
+        if (_crowd->Count() > 0) {
+            _crowd->Update(_rig->Target(), _engine->GetTime().GameTime());
+            if (_benchFramesLeft == BenchFrames) {
+                _renderTimes.Clear();
+                _frameTimes.Clear();
+            }
+            measure = _benchFramesLeft <= BenchFrames;
+        }
+    }
+    Render(measure);
+
+    bool done = false;
+    if (_options.benchMonsters > 0 && _crowd->Count() > 0 && --_benchFramesLeft <= 0) {
+        const nlohmann::json figures = {
+            {"monstersDrawn", _collector->Stats().monsters},
+            {"liveBattleMonsters", _devModel->LiveMonsters()},
+            {"benchViews", _crowd->Count()},
+            {"medianRenderMs", _renderTimes.Median()},
+            {"medianFrameMs", _frameTimes.Median()},
+            {"drawCalls", _world->DrawCalls()},
+            {"instances", _world->InstancesDrawn()},
+            {"width", static_cast<int>(_window->DrawableSize().x)},
+            {"height", static_cast<int>(_window->DrawableSize().y)}};
+        std::printf("%s\n", figures.dump().c_str());
+        done = true;
+    }
+    if (_options.seconds > 0 && _battleStartTime >= 0 &&
+        _engine->GetTime().GameTime() - _battleStartTime >= _options.seconds) {
+        if (!_options.screenshot.empty() && !TakeScreenshot(_options.screenshot)) {
+            Fail("cannot write the screenshot " + _options.screenshot);
+            return false;
+        }
+        const nlohmann::json summary = {
+            {"gameSeconds", _engine->GetTime().GameTime() - _battleStartTime},
+            {"frames", _frames},
+            {"monstersDrawn", _collector->Stats().monsters},
+            {"liveMonsters", _devModel ? _devModel->LiveMonsters() : 0},
+            {"wave", _devModel ? _devModel->CurrentWave() : 0},
+            {"drawCalls", _world->DrawCalls()},
+            {"medianFrameMs", _frameTimes.Median()},
+            {"monstersOnScreen", MonstersOnScreen()},
+            {"heroOnScreen", HeroOnScreen()},
+            {"screenshotColours", _screenshotColours},
+            {"errors", engine::Log::ErrorCount()}};
+        std::printf("%s\n", summary.dump().c_str());
+        if (std::getenv("GROVE_DUMP_SCENE"))
+            for (const engine::GameObject* root : _engine->GetScene().GetRootGameObjects())
+                DumpObject(*root, 0);
+        done = true;
+    }
+    _window->Swap();
+    _frameTimes.Add(NowMs() - frameStart);
+    if (done) return false;
+
+    // Without vsync the loop holds the engine's target rate itself.
+    if (!unattended && !_window->HasVsync()) {
+        const double budget = 1000.0 / _engine->GetTime().TargetFrameRate();
+        const double spent = NowMs() - frameStart;
+        if (spent < budget) SDL_Delay(static_cast<Uint32>(budget - spent));
+    }
+    return true;
+}
+
+}  // namespace frontend

@@ -1,0 +1,113 @@
+#pragma once
+// The game in a window: builds the scene through the game's own start-up, then runs frames —
+// input, the engine frame, the camera, the world and the UI — until the window closes, or,
+// unattended (--bot / --seconds), until the battle has run its time and the screenshot is
+// written.
+#include <memory>
+#include <string>
+
+#include "engine/math/Vector3.h"
+#include "model/FrameTimes.h"
+#include "model/FrontendSettings.h"
+#include "model/GameOptions.h"
+
+namespace battle {
+class DeveloperPanel;
+class PlayerController;
+class SimBot;
+}  // namespace battle
+namespace engine {
+class Camera;
+class Engine;
+}  // namespace engine
+namespace flow {
+class EntryPoint;
+}
+
+namespace frontend {
+
+class BenchCrowd;
+class DevPanel;
+class GameWindow;
+class InputRouter;
+class InstanceBatches;
+class LookTable;
+class MixerAudioSink;
+class SceneCollector;
+class UiFonts;
+class UiRenderer;
+class WorldRenderer;
+class CameraRig;
+
+class GameApp {
+  public:
+    explicit GameApp(GameOptions options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // The process exit code: 0 on a normal end, 1 on a failure (printed to stderr).
+    int Run();
+
+    // Unattended runs give up when no battle starts within this many frames.
+    static constexpr int StartUpFrameLimit = 600;
+
+  private:
+    bool Initialize(std::string& error);
+    bool BuildGame(std::string& error);
+    void Shutdown();
+    // One frame; false when the run is over.
+    bool Frame();
+    void HandleInput();
+    void UpdateBattle();
+    void Render(bool measure);
+    void DrawOverlay();
+    bool TakeScreenshot(const std::string& file);
+    bool OnScreen(engine::Vector3 world) const;
+    int MonstersOnScreen() const;
+    bool HeroOnScreen() const;
+    void FitScreens();
+    void OnHeroHealth(int health);
+    // Once start-up is over: the developer panel's model, the bot, the hero's health.
+    void Connect();
+    bool Unattended() const {
+        return _options.bot || _options.seconds > 0 || _options.benchMonsters > 0;
+    }
+    void Fail(const std::string& message);
+    void SaveSettings();
+
+    GameOptions _options;
+    FrontendSettings _settings;
+    std::unique_ptr<GameWindow> _window;
+    std::unique_ptr<engine::Engine> _engine;
+    flow::EntryPoint* _entryPoint = nullptr;
+    engine::Camera* _camera = nullptr;
+    std::unique_ptr<LookTable> _looks;
+    std::unique_ptr<SceneCollector> _collector;
+    std::unique_ptr<InstanceBatches> _batches;
+    std::unique_ptr<WorldRenderer> _world;
+    std::unique_ptr<UiFonts> _fonts;
+    std::unique_ptr<UiRenderer> _ui;
+    std::unique_ptr<InputRouter> _input;
+    std::unique_ptr<MixerAudioSink> _audio;
+    std::unique_ptr<CameraRig> _rig;
+    std::unique_ptr<DevPanel> _panel;
+    battle::DeveloperPanel* _devModel = nullptr;
+    battle::PlayerController* _player = nullptr;
+    std::unique_ptr<battle::SimBot> _bot;
+    bool _battleRequested = false;
+    std::unique_ptr<BenchCrowd> _crowd;
+    FrameTimes _frameTimes;
+    FrameTimes _renderTimes;
+    bool _imguiReady = false;
+    bool _running = true;
+    int _exitCode = 0;
+    int _frames = 0;
+    int _lastHealth = -1;
+    double _battleStartTime = -1.0;
+    double _lastFrameTicks = 0.0;
+    int _benchFramesLeft = 0;
+    int _screenshotColours = 0;
+};
+
+}  // namespace frontend

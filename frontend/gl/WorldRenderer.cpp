@@ -1,0 +1,191 @@
+#include "gl/WorldRenderer.h"
+
+#include <cstring>
+
+namespace frontend {
+namespace {
+
+const char* InstancedVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aRow0;
+layout(location = 3) in vec4 aRow1;
+layout(location = 4) in vec4 aRow2;
+layout(location = 5) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vec4 p = vec4(aPosition, 1.0);
+    vec3 world = vec3(dot(aRow0, p), dot(aRow1, p), dot(aRow2, p));
+    vNormal = normalize(vec3(dot(aRow0.xyz, aNormal), dot(aRow1.xyz, aNormal), dot(aRow2.xyz, aNormal)));
+    vColor = aColor;
+    vWorld = world;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* InstancedFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vColor;
+in vec3 vWorld;
+uniform vec3 uCamera;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+out vec4 oColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 sun = normalize(vec3(0.45, 0.85, -0.3));
+    float diffuse = max(dot(n, sun), 0.0);
+    float sky = 0.5 + 0.5 * n.y;
+    vec3 toEye = normalize(uCamera - vWorld);
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.25;
+    vec3 lit = vColor.rgb * (0.38 + 0.22 * sky + 0.62 * diffuse) + rim;
+    float d = length(uCamera.xz - vWorld.xz);
+    float fog = clamp((d - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+    oColor = vec4(mix(lit, uFogColor, fog * 0.85), vColor.a);
+}
+)";
+
+const char* GroundVertex = R"(#version 330 core
+uniform mat4 uViewProjection;
+uniform vec3 uCenter;
+uniform float uHalf;
+out vec3 vWorld;
+void main() {
+    vec2 corner = vec2((gl_VertexID & 1) == 0 ? -1.0 : 1.0, (gl_VertexID & 2) == 0 ? -1.0 : 1.0);
+    vec3 world = vec3(uCenter.x + corner.x * uHalf, uCenter.y, uCenter.z + corner.y * uHalf);
+    vWorld = world;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* GroundFragment = R"(#version 330 core
+in vec3 vWorld;
+uniform vec3 uCamera;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+out vec4 oColor;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+void main() {
+    vec2 tile = floor(vWorld.xz / 2.0);
+    vec2 inTile = fract(vWorld.xz / 2.0);
+    float h = hash(tile);
+    vec3 grassA = vec3(0.34, 0.60, 0.25);
+    vec3 grassB = vec3(0.30, 0.55, 0.22);
+    vec3 c = mix(grassA, grassB, step(0.5, mod(tile.x + tile.y, 2.0)));
+    c *= 0.92 + 0.16 * h;
+    // Fine blades: a little high-frequency shade.
+    c *= 0.95 + 0.1 * hash(floor(vWorld.xz * 6.0));
+    float edge = min(min(inTile.x, 1.0 - inTile.x), min(inTile.y, 1.0 - inTile.y));
+    c *= mix(0.82, 1.0, smoothstep(0.0, 0.04, edge));
+    float d = length(uCamera.xz - vWorld.xz);
+    float fog = clamp((d - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+    oColor = vec4(mix(c, uFogColor, fog * 0.85), 1.0);
+}
+)";
+
+constexpr float FogColor[3] = {0.55f, 0.72f, 0.62f};
+
+}  // namespace
+
+WorldRenderer::~WorldRenderer() {
+    if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
+    if (_groundVao) glDeleteVertexArrays(1, &_groundVao);
+}
+
+bool WorldRenderer::Initialize(std::string& error) {
+    if (!_instanced.Build("instanced", InstancedVertex, InstancedFragment, error)) return false;
+    if (!_ground.Build("ground", GroundVertex, GroundFragment, error)) return false;
+    glGenBuffers(1, &_instanceBuffer);
+    _meshes.Create(_instanceBuffer);
+    glGenVertexArrays(1, &_groundVao);
+    _staging.reserve(16384);
+    return true;
+}
+
+void WorldRenderer::Upload(const InstanceBatches& batches) {
+    _staging.clear();
+    for (int s = 0; s < ShapeCount; ++s) {
+        const auto& o = batches.Opaque(static_cast<Shape>(s));
+        _staging.insert(_staging.end(), o.begin(), o.end());
+    }
+    for (int s = 0; s < ShapeCount; ++s) {
+        const auto& t = batches.Transparent(static_cast<Shape>(s));
+        _staging.insert(_staging.end(), t.begin(), t.end());
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const auto bytes = static_cast<GLsizeiptr>(_staging.size() * sizeof(Instance));
+    if (bytes > _instanceCapacity) {
+        _instanceCapacity = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, _instanceCapacity, nullptr, GL_STREAM_DRAW);
+    } else {
+        // Orphan the old storage so the driver need not wait for last frame's draws.
+        glBufferData(GL_ARRAY_BUFFER, _instanceCapacity, nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, _staging.data());
+}
+
+void WorldRenderer::DrawGround(const Mat4& viewProjection, engine::Vector3 cameraPosition,
+                               engine::Vector3 center) {
+    _ground.Use();
+    glUniformMatrix4fv(_ground.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
+    glUniform3f(_ground.Uniform("uCenter"), center.x, center.y - 0.01f, center.z);
+    glUniform1f(_ground.Uniform("uHalf"), GroundHalfSize);
+    glUniform3f(_ground.Uniform("uCamera"), cameraPosition.x, cameraPosition.y, cameraPosition.z);
+    glUniform3fv(_ground.Uniform("uFogColor"), 1, FogColor);
+    glUniform2f(_ground.Uniform("uFog"), FogStart, FogEnd);
+    glBindVertexArray(_groundVao);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ++_drawCalls;
+}
+
+void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view,
+                           const Mat4& projection, engine::Vector3 cameraPosition,
+                           engine::Vector3 groundCenter) {
+    _drawCalls = 0;
+    _instancesDrawn = 0;
+    const Mat4 viewProjection = projection * view;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    Upload(batches);
+    _instanced.Use();
+    glUniformMatrix4fv(_instanced.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
+    glUniform3f(_instanced.Uniform("uCamera"), cameraPosition.x, cameraPosition.y,
+                cameraPosition.z);
+    glUniform3fv(_instanced.Uniform("uFogColor"), 1, FogColor);
+    glUniform2f(_instanced.Uniform("uFog"), FogStart, FogEnd);
+    _meshes.Bind();
+    GLsizeiptr first = 0;
+    auto draw = [&](Shape shape, const std::vector<Instance>& list) {
+        if (list.empty()) return;
+        const MeshLibrary::Range& range = _meshes.Get(shape);
+        _meshes.SetInstanceOffset(first);
+        glDrawElementsInstancedBaseVertex(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_SHORT,
+                                          reinterpret_cast<const void*>(range.firstIndexByte),
+                                          static_cast<GLsizei>(list.size()), range.baseVertex);
+        first += static_cast<GLsizeiptr>(list.size());
+        _instancesDrawn += static_cast<int>(list.size());
+        ++_drawCalls;
+    };
+    for (int s = 0; s < ShapeCount; ++s)
+        draw(static_cast<Shape>(s), batches.Opaque(static_cast<Shape>(s)));
+    // The ground after the opaque meshes, so the depth test skips what they cover.
+    DrawGround(viewProjection, cameraPosition, groundCenter);
+    _instanced.Use();
+    _meshes.Bind();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (int s = 0; s < ShapeCount; ++s)
+        draw(static_cast<Shape>(s), batches.Transparent(static_cast<Shape>(s)));
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+}  // namespace frontend

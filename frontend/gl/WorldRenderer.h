@@ -1,0 +1,49 @@
+#pragma once
+// Draws the battle field: the tiled ground around the camera, then every mesh's opaque
+// instances in one instanced call each, then the see-through ones (shadows, auras, glows)
+// blended without depth writes. Thousands of monsters cost a handful of draw calls.
+#include <string>
+#include <vector>
+
+#include "gl/Mat4.h"
+#include "gl/MeshLibrary.h"
+#include "gl/ShaderProgram.h"
+#include "model/InstanceBatches.h"
+
+namespace frontend {
+
+class WorldRenderer {
+  public:
+    WorldRenderer() = default;
+    ~WorldRenderer();
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+
+    bool Initialize(std::string& error);
+    // `groundCenter` is where the ground quad is centred (the followed point).
+    void Render(const InstanceBatches& batches, const Mat4& view, const Mat4& projection,
+                engine::Vector3 cameraPosition, engine::Vector3 groundCenter);
+    int DrawCalls() const { return _drawCalls; }
+    int InstancesDrawn() const { return _instancesDrawn; }
+
+    static constexpr float GroundHalfSize = 70.0f;
+    static constexpr float FogStart = 30.0f, FogEnd = 60.0f;
+
+  private:
+    void DrawGround(const Mat4& viewProjection, engine::Vector3 cameraPosition,
+                    engine::Vector3 center);
+    void Upload(const InstanceBatches& batches);
+
+    ShaderProgram _instanced;
+    ShaderProgram _ground;
+    MeshLibrary _meshes;
+    GLuint _instanceBuffer = 0;
+    GLuint _groundVao = 0;
+    GLsizeiptr _instanceCapacity = 0;
+    // Staging copy of every batch back to back, so one upload serves all draw calls.
+    std::vector<Instance> _staging;
+    int _drawCalls = 0;
+    int _instancesDrawn = 0;
+};
+
+}  // namespace frontend

@@ -1,0 +1,36 @@
+#include "FrameTimes.h"
+
+#include <algorithm>
+
+namespace frontend {
+
+void FrameTimes::Add(double milliseconds) {
+    if (static_cast<int>(_samples.size()) < _capacity) {
+        _samples.push_back(milliseconds);
+        return;
+    }
+    _samples[static_cast<size_t>(_next)] = milliseconds;
+    _next = (_next + 1) % _capacity;
+}
+
+double FrameTimes::Median() const {
+    if (_samples.empty()) return 0.0;
+    _sorted.assign(_samples.begin(), _samples.end());
+    const size_t mid = _sorted.size() / 2;
+    std::nth_element(_sorted.begin(), _sorted.begin() + static_cast<std::ptrdiff_t>(mid),
+                     _sorted.end());
+    const double upper = _sorted[mid];
+    if (_sorted.size() % 2 == 1) return upper;
+    const double lower = *std::max_element(_sorted.begin(),
+                                           _sorted.begin() + static_cast<std::ptrdiff_t>(mid));
+    return (lower + upper) * 0.5;
+}
+
+double FrameTimes::Mean() const {
+    if (_samples.empty()) return 0.0;
+    double sum = 0.0;
+    for (double s : _samples) sum += s;
+    return sum / static_cast<double>(_samples.size());
+}
+
+}  // namespace frontend

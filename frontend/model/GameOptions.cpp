@@ -1,0 +1,89 @@
+#include "GameOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace frontend {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end;
+}
+
+}  // namespace
+
+const char* GameOptions::Usage() {
+    return "usage: grovewarden [--bot] [--seconds N] [--screenshot FILE.png] [--chapter N]\n"
+           "                   [--bench-monsters N] [--size WxH] [--seed N] [--fullscreen]\n"
+           "                   [--no-vsync]";
+}
+
+std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& args,
+                                              std::string& error) {
+    GameOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        auto bad = [&](const std::string& v, const char* what) {
+            error = a + ": expected " + what + ", got \"" + v + "\"";
+            return std::nullopt;
+        };
+        if (a == "--bot") {
+            o.bot = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--no-vsync") {
+            o.noVsync = true;
+        } else if (a == "--seconds") {
+            const std::string* v = value("a number of seconds");
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, o.seconds) || !std::isfinite(o.seconds) || o.seconds <= 0)
+                return bad(*v, "a number of seconds above 0");
+        } else if (a == "--screenshot") {
+            const std::string* v = value("a file name");
+            if (!v) return std::nullopt;
+            o.screenshot = *v;
+        } else if (a == "--chapter") {
+            const std::string* v = value("a chapter number");
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, o.chapter) || o.chapter == 0) return bad(*v, "a chapter number");
+        } else if (a == "--bench-monsters") {
+            const std::string* v = value("a count");
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, o.benchMonsters) || o.benchMonsters < 0 ||
+                o.benchMonsters > 20000)
+                return bad(*v, "a count from 0 to 20000");
+        } else if (a == "--seed") {
+            const std::string* v = value("a seed");
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, o.seed)) return bad(*v, "a whole number");
+        } else if (a == "--size") {
+            const std::string* v = value("WIDTHxHEIGHT");
+            if (!v) return std::nullopt;
+            const size_t x = v->find('x');
+            if (x == std::string::npos || !ParseNumber(v->substr(0, x), o.width) ||
+                !ParseNumber(v->substr(x + 1), o.height) || o.width < 64 || o.height < 64 ||
+                o.width > 8192 || o.height > 8192)
+                return bad(*v, "WIDTHxHEIGHT, each 64 to 8192");
+        } else {
+            error = "unknown argument \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    if (!o.screenshot.empty() && o.seconds <= 0) {
+        error = "--screenshot needs --seconds: the picture is taken on the last frame";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace frontend

@@ -1,0 +1,27 @@
+#pragma once
+// Command line of the windowed game.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace frontend {
+
+struct GameOptions {
+    bool bot = false;             // the bot plays a battle of `chapter` at once
+    double seconds = 0.0;         // game seconds of battle before quitting (0: play on)
+    std::string screenshot;       // PNG written on the last frame (needs --seconds)
+    int chapter = 1;
+    int benchMonsters = 0;        // extra idle monster views for frame-time figures
+    int width = 540;
+    int height = 960;
+    unsigned seed = 1;
+    bool fullscreen = false;
+    bool noVsync = false;
+
+    // Parses argv without the program name; nullopt with `error` on a bad argument.
+    static std::optional<GameOptions> Parse(const std::vector<std::string>& args,
+                                            std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace frontend

@@ -1,0 +1,58 @@
+#include "IconTable.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace frontend {
+
+std::uint32_t IconTable::Find(std::string_view spriteName) {
+    // Longer, more specific words first: "goldapple" before "gold".
+    static constexpr std::pair<std::string_view, std::uint32_t> Words[] = {
+        {"pause", 0xF04C},   {"play", 0xF04B},     {"close", 0xF00D},    {"exit", 0xF00D},
+        {"settings", 0xF013}, {"gear", 0xF013},    {"goldapple", 0xF179}, {"apple", 0xF179},
+        {"food", 0xF0F5},    {"gold", 0xF155},     {"coin", 0xF155},     {"emerald", 0xF219},
+        {"gem", 0xF219},     {"diamond", 0xF219},  {"energy", 0xF0E7},   {"lightning", 0xF0E7},
+        {"thunder", 0xF0E7}, {"heart", 0xF004},    {"health", 0xF004},   {"restore", 0xF004},
+        {"star", 0xF005},    {"shield", 0xF132},   {"armor", 0xF132},    {"chest", 0xF187},
+        {"lock", 0xF023},    {"bow", 0xF05B},      {"arrow", 0xF124},    {"fire", 0xF06D},
+        {"magnet", 0xF076},  {"book", 0xF02D},     {"speed", 0xF0E4},    {"lamp", 0xF0EB},
+        {"lava", 0xF043},    {"magma", 0xF043},    {"vampire", 0xF043},  {"aura", 0xF185},
+        {"damage", 0xF0E3},  {"trophy", 0xF091},   {"rating", 0xF091},   {"profile", 0xF007},
+        {"avatar", 0xF007},  {"user", 0xF007},     {"home", 0xF015},     {"shop", 0xF07A},
+        {"calendar", 0xF073}, {"daily", 0xF073},   {"clock", 0xF017},    {"time", 0xF017},
+        {"video", 0xF03D},   {"sound", 0xF028},    {"music", 0xF001},
+        {"skull", 0xF188},   {"bomb", 0xF1E2},   {"boss", 0xF188},     {"check", 0xF00C},    {"plus", 0xF067},
+        {"map", 0xF279},      {"patrol", 0xF1BB},   {"talent", 0xF0D0},
+        {"upgrade", 0xF062}, {"inventory", 0xF290}, {"bag", 0xF290},     {"sword", 0xF0E3},
+    };
+    std::string lower(spriteName);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const auto& [word, glyph] : Words)
+        if (lower.find(word) != std::string::npos) return glyph;
+    return 0;
+}
+
+std::string IconTable::Utf8(std::uint32_t c) {
+    std::string out;
+    if (c == 0) return out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+}  // namespace frontend

@@ -1,0 +1,69 @@
+#pragma once
+// Turns the scene into instance batches once per frame: walks the active objects, picks each
+// one's look from the look table and places the look's parts with the object's world pose,
+// its collider size and its animator state (walk bob, attack lean, death fall, hit flash).
+#include <unordered_map>
+
+#include "InstanceBatches.h"
+#include "LookTable.h"
+#include "engine/scene/Object.h"
+
+namespace battle {
+class LevelGround;
+}
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace frontend {
+
+struct CollectStats {
+    int objects = 0;   // objects drawn with a look
+    int monsters = 0;  // of which monsters and bosses
+    int worldDecor = 0;  // trees, tiles and grass from the scene's own level
+    bool hasHero = false;
+    engine::Vector3 heroPosition;
+};
+
+class SceneCollector {
+  public:
+    explicit SceneCollector(const LookTable& looks) : _looks(looks) { _states.reserve(4096); }
+
+    // `gameTime` drives the animations (they stop with the game); objects farther than
+    // `cullRadius` from `cullCenter` on the ground plane are left out.
+    void Collect(const engine::Scene& scene, double gameTime, engine::Vector3 cullCenter,
+                 float cullRadius, InstanceBatches& out);
+    const CollectStats& Stats() const { return _stats; }
+
+    // Seconds a hit on the hero tints it; set by whoever watches the hero's health.
+    void FlashHero(double untilGameTime) { _heroFlashUntil = untilGameTime; }
+
+    static constexpr float DeathFallSeconds = 0.45f;
+    static constexpr float DeathSinkSeconds = 1.4f;
+
+  private:
+    // What the collector remembers of an object between frames.
+    struct ViewState {
+        engine::Vector3 lastPosition;
+        engine::Vector3 heading{0, 0, 1};
+        double deathStart = -1.0;
+        bool seen = false;
+    };
+
+    void Visit(const engine::GameObject& object, InstanceBatches& out);
+    void Emit(const engine::GameObject& object, const Look& look, InstanceBatches& out);
+    void EmitGround(const engine::GameObject& object, const battle::LevelGround& ground,
+                    InstanceBatches& out);
+    void EmitGrass(const engine::GameObject& object, InstanceBatches& out);
+
+    const LookTable& _looks;
+    std::unordered_map<engine::InstanceId, ViewState> _states;
+    CollectStats _stats;
+    double _time = 0.0;
+    double _heroFlashUntil = -1.0;
+    engine::Vector3 _cullCenter;
+    float _cullRadiusSqr = 0.0f;
+};
+
+}  // namespace frontend

@@ -1,0 +1,221 @@
+#include "platform/InputRouter.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/input/Joystick.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "ui/UiRenderer.h"
+
+namespace frontend {
+namespace {
+
+constexpr float ControllerDeadZone = 0.22f;
+
+engine::Button* FindPause(const engine::GameObject& object) {
+    if (!object.ActiveSelf()) return nullptr;
+    if (auto* button = object.GetComponent<engine::Button>()) {
+        std::string name = object.GetName();
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (name.find("pause") != std::string::npos && button->CanBeClicked()) return button;
+    }
+    for (const engine::Transform* child : object.GetTransform().Children())
+        if (auto* found = FindPause(child->GetGameObject())) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+InputRouter::InputRouter() {
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+InputRouter::~InputRouter() {
+    if (_controller) SDL_GameControllerClose(_controller);
+}
+
+engine::Button* InputRouter::FindPauseButton(const engine::Scene& scene) {
+    for (const engine::GameObject* root : scene.GetRootGameObjects())
+        if (root->ActiveInHierarchy() && root->GetComponent<engine::Canvas>())
+            if (auto* found = FindPause(*root)) return found;
+    return nullptr;
+}
+
+void InputRouter::Begin(engine::Canvas* canvas, const UiRenderer& ui, float windowHeight,
+                        float originX) {
+    _canvas = canvas;
+    _ui = &ui;
+    _windowHeight = windowHeight;
+    _originX = originX;
+}
+
+engine::Vector2 InputRouter::ToCanvas(int x, int y) const {
+    const engine::Vector2 screen{static_cast<float>(x) - _originX,
+                                 _windowHeight - static_cast<float>(y)};
+    return _canvas ? _canvas->ScreenToCanvasPoint(screen) : screen;
+}
+
+void InputRouter::Hover(const engine::Selectable* now) {
+    engine::Selectable* before = _hovered.Get();
+    if (before == now) return;
+    if (before) before->OnPointerExit();
+    _hovered = const_cast<engine::Selectable*>(now);
+    if (auto* h = _hovered.Get()) h->OnPointerEnter();
+}
+
+void InputRouter::PointerDown(int x, int y) {
+    const UiTarget* hit = _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y)))
+                              : nullptr;
+    const engine::Vector2 point = ToCanvas(x, y);
+    if (hit) {
+        if (hit->selectable && hit->selectable->CanBeClicked()) {
+            _pressed = hit->selectable;
+            hit->selectable->OnPointerDown(point);
+        } else if (hit->scroll) {
+            _dragScroll = hit->scroll;
+        }
+        return;  // a graphic swallows the press even when nothing handles it
+    }
+    _stickPointer = true;
+    _stickDown = true;
+    _stickPoint = point;
+}
+
+void InputRouter::PointerMove(int x, int y, int dx, int dy) {
+    const engine::Vector2 point = ToCanvas(x, y);
+    if (auto* pressed = _pressed.Get()) {
+        pressed->OnPointerDrag(point);
+    } else if (auto* scroll = _dragScroll.Get()) {
+        const float s = _canvas ? _canvas->ScaleFactor() : 1.0f;
+        scroll->ScrollBy({static_cast<float>(dx) / s, -static_cast<float>(dy) / s});
+    } else if (_stickPointer) {
+        _stickPoint = point;
+        _stickMoved = true;
+    }
+    if (!_stickPointer) {
+        const UiTarget* hit = _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y)))
+                                  : nullptr;
+        Hover(hit && hit->selectable && hit->selectable->CanBeClicked() ? hit->selectable : nullptr);
+    }
+}
+
+void InputRouter::PointerUp(int x, int y) {
+    const engine::Vector2 point = ToCanvas(x, y);
+    if (auto* pressed = _pressed.Get()) {
+        pressed->OnPointerUp(point);
+        const UiTarget* hit = _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y)))
+                                  : nullptr;
+        if (hit && hit->selectable == pressed) pressed->OnPointerClick(point);
+    }
+    _pressed = nullptr;
+    _dragScroll = nullptr;
+    if (_stickPointer) {
+        _stickPointer = false;
+        if (_stick) _stick->OnPointerUp();
+        _stickDown = false;
+    }
+}
+
+void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWantsKeyboard) {
+    switch (e.type) {
+        case SDL_QUIT: _actions.quit = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                _actions.focusLost = true;
+                _actions.pause = true;
+                PointerUp(-1, -1);
+            }
+            break;
+        case SDL_KEYDOWN: {
+            if (panelWantsKeyboard || e.key.repeat) break;
+            const SDL_Keycode key = e.key.keysym.sym;
+            if (key == SDLK_F11 || (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
+                _actions.toggleFullscreen = true;
+            else if (key == SDLK_ESCAPE || key == SDLK_p)
+                _actions.pause = true;
+            else if (key == SDLK_F12)
+                _actions.screenshot = true;
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+            if (!panelWantsMouse && e.button.button == SDL_BUTTON_LEFT)
+                PointerDown(e.button.x, e.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            if (!panelWantsMouse || _pressed.Get() || _stickPointer)
+                PointerMove(e.motion.x, e.motion.y, e.motion.xrel, e.motion.yrel);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) PointerUp(e.button.x, e.button.y);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (!panelWantsMouse) {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const UiTarget* hit =
+                    _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y))) : nullptr;
+                if (hit && hit->scroll) hit->scroll->ScrollBy({0.0f, -static_cast<float>(e.wheel.y) * 80.0f});
+            }
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (!_controller) _controller = SDL_GameControllerOpen(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (_controller &&
+                SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(_controller)) == e.cdevice.which) {
+                SDL_GameControllerClose(_controller);
+                _controller = nullptr;
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) _actions.pause = true;
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) _actions.confirm = true;
+            break;
+        default: break;
+    }
+}
+
+void InputRouter::UpdateStick(engine::Joystick* stick, bool botSteers) {
+    _stick = stick;
+    if (!stick) return;
+    if (_stickPointer) {
+        if (_stickDown) {
+            stick->OnPointerDown(_stickPoint);
+            _stickDown = false;
+        } else if (_stickMoved) {
+            stick->OnPointerDrag(_stickPoint);
+        }
+        _stickMoved = false;
+        return;
+    }
+    if (_controller) {
+        const float x = SDL_GameControllerGetAxis(_controller, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f;
+        const float y = -SDL_GameControllerGetAxis(_controller, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0f;
+        if (std::sqrt(x * x + y * y) > ControllerDeadZone) {
+            stick->SetInput(x, y);
+            return;
+        }
+    }
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    float x = 0.0f, y = 0.0f;
+    if (keys[SDL_SCANCODE_A] || keys[SDL_SCANCODE_LEFT]) x -= 1.0f;
+    if (keys[SDL_SCANCODE_D] || keys[SDL_SCANCODE_RIGHT]) x += 1.0f;
+    if (keys[SDL_SCANCODE_W] || keys[SDL_SCANCODE_UP]) y += 1.0f;
+    if (keys[SDL_SCANCODE_S] || keys[SDL_SCANCODE_DOWN]) y -= 1.0f;
+    if (x != 0.0f || y != 0.0f || !botSteers) stick->SetInput(x, y);
+}
+
+InputRouter::Actions InputRouter::TakeActions() {
+    Actions a = _actions;
+    _actions = {};
+    return a;
+}
+
+}  // namespace frontend

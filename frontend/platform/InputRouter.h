@@ -1,0 +1,77 @@
+#pragma once
+// Turns SDL events into the game's input: the mouse (or a touch) presses the UI element drawn
+// under it, or else opens the floating stick where it went down; WASD / arrows and a game
+// controller's left stick (plugged in at any time) steer when the pointer does not; Esc, P
+// and the controller's Start press the pause button; the controller's A presses the top-most
+// button on screen. Window keys (F11, Alt+Enter) and focus changes come back as actions.
+#include <SDL.h>
+
+#include "engine/math/Vector2.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class Joystick;
+class Scene;
+class Selectable;
+class ScrollRect;
+}  // namespace engine
+
+namespace frontend {
+
+class UiRenderer;
+
+class InputRouter {
+  public:
+    struct Actions {
+        bool quit = false;
+        bool toggleFullscreen = false;
+        bool pause = false;      // Esc, P, Start, or the window lost focus
+        bool focusLost = false;
+        bool confirm = false;    // the controller's A
+        bool screenshot = false; // F12
+    };
+
+    InputRouter();
+    ~InputRouter();
+    InputRouter(const InputRouter&) = delete;
+    InputRouter& operator=(const InputRouter&) = delete;
+
+    // `canvas` maps window points to canvas units; the renderer knows what is under a point.
+    // `originX` is where the UI column starts in the window (points).
+    void Begin(engine::Canvas* canvas, const UiRenderer& ui, float windowHeight, float originX);
+    // ImGui's wish to keep the mouse or keyboard (the developer panel) wins over the game.
+    void Process(const SDL_Event& event, bool panelWantsMouse, bool panelWantsKeyboard);
+    // After the frame's events: the stick from the pointer, else the controller, else the
+    // keys. A bot that steers leaves the stick alone while nothing is pressed.
+    void UpdateStick(engine::Joystick* stick, bool botSteers);
+    Actions TakeActions();
+
+    // The active, clickable button whose object name holds "Pause"; null without a HUD.
+    static engine::Button* FindPauseButton(const engine::Scene& scene);
+
+  private:
+    engine::Vector2 ToCanvas(int x, int y) const;
+    void PointerDown(int x, int y);
+    void PointerMove(int x, int y, int dx, int dy);
+    void PointerUp(int x, int y);
+    void Hover(const engine::Selectable* now);
+
+    engine::Canvas* _canvas = nullptr;
+    const UiRenderer* _ui = nullptr;
+    float _windowHeight = 0.0f;
+    float _originX = 0.0f;
+    engine::Joystick* _stick = nullptr;
+    engine::Handle<engine::Selectable> _pressed;
+    engine::Handle<engine::Selectable> _hovered;
+    engine::Handle<engine::ScrollRect> _dragScroll;
+    bool _stickPointer = false;
+    bool _stickDown = false;
+    engine::Vector2 _stickPoint;
+    bool _stickMoved = false;
+    SDL_GameController* _controller = nullptr;
+    Actions _actions;
+};
+
+}  // namespace frontend

@@ -1,0 +1,394 @@
+#include "ui/UiRenderer.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+
+#include "core/UIWindow.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/Joystick.h"
+#include "engine/localization/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "model/IconTable.h"
+#include "ui/UiFonts.h"
+
+namespace frontend {
+namespace {
+
+constexpr int ShowHash = engine::Animator::StringToHash("Show");
+constexpr int HideHash = engine::Animator::StringToHash("Hide");
+
+ImU32 ToU32(engine::Color c, float alpha) {
+    auto b = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return IM_COL32(b(c.r), b(c.g), b(c.b), b(c.a * alpha));
+}
+
+engine::Color Scaled(engine::Color c, float f) {
+    return {std::min(1.0f, c.r * f), std::min(1.0f, c.g * f), std::min(1.0f, c.b * f), c.a};
+}
+
+engine::Color Grey(engine::Color c) {
+    const float l = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
+    return {l * 0.8f + 0.1f, l * 0.8f + 0.1f, l * 0.8f + 0.1f, c.a * 0.7f};
+}
+
+float EaseOutBack(float t) {
+    const float c1 = 1.70158f, c3 = c1 + 1.0f;
+    const float u = t - 1.0f;
+    return 1.0f + c3 * u * u * u + c1 * u * u;
+}
+
+// Scales the vertices drawn since `from` about `center` (window animations, pressed buttons).
+void ScaleVertices(ImDrawList& list, int from, ImVec2 center, float scale) {
+    for (int i = from; i < list.VtxBuffer.Size; ++i) {
+        ImVec2& p = list.VtxBuffer[i].pos;
+        p.x = center.x + (p.x - center.x) * scale;
+        p.y = center.y + (p.y - center.y) * scale;
+    }
+}
+
+bool ParseWhole(const std::string& text, long long& out) {
+    if (text.empty() || text.size() > 15) return false;
+    const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc{} && ptr == end;
+}
+
+ImVec4 Intersect(ImVec4 a, ImVec4 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
+}
+
+}  // namespace
+
+void UiRenderer::Draw(const engine::Scene& scene, double realTime, ImDrawList& list) {
+    _time = realTime;
+    _targets.clear();
+    _canvases.clear();
+    _windowsVisible = 0;
+    for (engine::GameObject* root : scene.GetRootGameObjects()) {
+        if (!root->ActiveInHierarchy()) continue;
+        if (auto* canvas = root->GetComponent<engine::Canvas>(); canvas && canvas->IsEnabled())
+            _canvases.push_back(canvas);
+    }
+    engine::Canvas::SortByDrawOrder(_canvases);
+    for (engine::Canvas* canvas : _canvases) {
+        const engine::Vector2 screen = canvas->ScreenSize();
+        Frame frame{canvas, canvas->ScaleFactor(), screen.y, 1.0f, true, true,
+                    ImVec4(_originX, 0, _originX + screen.x, screen.y), nullptr, nullptr, false,
+                    1.0f};
+        DrawNode(canvas->GetGameObject(), canvas->GetRect(), frame, list);
+    }
+}
+
+bool UiRenderer::WindowVisibility(engine::GameObject& object, float& alpha, float& scale) {
+    alpha = 1.0f;
+    scale = 1.0f;
+    auto* animator = object.GetComponent<engine::Animator>();
+    if (!animator) return true;
+    const bool isWindow = object.GetComponent<core::UIWindow>() != nullptr;
+    const bool hasShow = animator->HasParameter(ShowHash);
+    const bool hasHide = animator->HasParameter(HideHash);
+    if (!isWindow && !hasHide) return true;
+    auto [it, added] = _windows.try_emplace(object.GetInstanceID());
+    WindowState& state = it->second;
+    // A window stays hidden until shown; any other object with a "Hide" trigger starts shown.
+    if (added) state.shown = !isWindow;
+    if (hasShow && animator->ConsumeTrigger(ShowHash)) {
+        state.shown = true;
+        state.changedAt = _time;
+    }
+    if (hasHide && animator->ConsumeTrigger(HideHash)) {
+        state.shown = false;
+        state.changedAt = _time;
+    }
+    const float t = static_cast<float>(_time - state.changedAt);
+    if (state.shown) {
+        const float p = std::clamp(t / ShowSeconds, 0.0f, 1.0f);
+        alpha = p;
+        scale = 0.9f + 0.1f * EaseOutBack(p);
+        ++_windowsVisible;
+        return true;
+    }
+    const float p = std::clamp(t / HideSeconds, 0.0f, 1.0f);
+    if (p >= 1.0f) return false;
+    alpha = 1.0f - p;
+    scale = 1.0f - 0.05f * p;
+    return true;
+}
+
+void UiRenderer::DrawNode(engine::GameObject& object, const engine::Rect& parentRect, Frame frame,
+                          ImDrawList& list) {
+    if (!object.ActiveSelf()) return;
+    engine::Rect rect = parentRect;
+    if (auto* canvas = object.GetComponent<engine::Canvas>()) {
+        rect = canvas->GetRect();
+    } else if (auto* rt = object.GetComponent<engine::RectTransform>()) {
+        rect = rt->ComputeRect(parentRect);
+    }
+    if (auto* group = object.GetComponent<engine::CanvasGroup>(); group && group->IsEnabled()) {
+        frame.alpha = group->IsIgnoreParentGroups() ? group->Alpha() : frame.alpha * group->Alpha();
+        if (group->IsIgnoreParentGroups()) frame.interactable = frame.blocks = true;
+        frame.interactable = frame.interactable && group->IsInteractable();
+        frame.blocks = frame.blocks && group->IsBlocksRaycasts();
+    }
+    float windowAlpha = 1.0f, windowScale = 1.0f;
+    if (!WindowVisibility(object, windowAlpha, windowScale)) return;
+    frame.alpha *= windowAlpha;
+    if (frame.alpha <= 0.004f) return;
+
+    const float s = frame.scale;
+    const ImVec2 min(_originX + rect.x * s, frame.height - (rect.y + rect.height) * s);
+    const ImVec2 max(_originX + (rect.x + rect.width) * s, frame.height - rect.y * s);
+    const ImVec2 center((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
+    const int firstVertex = list.VtxBuffer.Size;
+
+    float pressScale = 1.0f;
+    if (auto* selectable = object.GetComponent<engine::Selectable>();
+        selectable && selectable->IsEnabled()) {
+        frame.selectable = selectable;
+        switch (selectable->GetSelectionState()) {
+            case engine::SelectionState::Highlighted: frame.tint = 1.1f; break;
+            case engine::SelectionState::Pressed:
+                frame.tint = 0.82f;
+                pressScale = 0.95f;
+                break;
+            case engine::SelectionState::Disabled: frame.disabled = true; break;
+            case engine::SelectionState::Normal: break;
+        }
+    }
+    if (auto* scroll = object.GetComponent<engine::ScrollRect>(); scroll && scroll->IsEnabled())
+        frame.scroll = scroll;
+
+    const bool masked = object.GetComponent<engine::RectMask>() != nullptr;
+    if (masked) {
+        frame.clip = Intersect(frame.clip, ImVec4(min.x, min.y, max.x, max.y));
+        list.PushClipRect(ImVec2(frame.clip.x, frame.clip.y), ImVec2(frame.clip.z, frame.clip.w),
+                          false);
+    }
+    engine::Graphic* graphic = nullptr;
+    if (auto* image = object.GetComponent<engine::Image>(); image && image->IsEnabled()) {
+        DrawImage(*image, min, max, frame, object, list);
+        graphic = image;
+    }
+    if (auto* text = object.GetComponent<engine::Text>(); text && text->IsEnabled()) {
+        DrawText(*text, min, max, frame, list);
+        if (!graphic) graphic = text;
+    }
+    if (graphic && graphic->IsRaycastTarget() && frame.blocks)
+        _targets.push_back({min, max, frame.clip, graphic, frame.selectable, frame.scroll,
+                            frame.canvas});
+
+    for (engine::Transform* child : object.GetTransform().Children())
+        DrawNode(child->GetGameObject(), rect, frame, list);
+
+    if (masked) list.PopClipRect();
+    const float scale = windowScale * pressScale;
+    if (scale != 1.0f) ScaleVertices(list, firstVertex, center, scale);
+}
+
+void UiRenderer::DrawImage(const engine::Image& image, ImVec2 min, ImVec2 max, const Frame& frame,
+                           engine::GameObject& object, ImDrawList& list) {
+    engine::Color color = Scaled(image.GetColor(), frame.tint);
+    if (frame.disabled) color = Grey(color);
+    const float w = max.x - min.x, h = max.y - min.y;
+    if (w < 0.5f || h < 0.5f || color.a * frame.alpha <= 0.004f) return;
+
+    const std::uint32_t icon = IconTable::Find(image.SpriteName());
+    const bool button =
+        object.GetComponent<engine::Button>() || object.GetComponent<engine::Toggle>();
+    if (icon && !button) {
+        DrawIcon(icon, min, max, color, frame.alpha, list);
+        return;
+    }
+    ImVec2 a = min, b = max;
+    switch (image.GetFillMethod()) {
+        case engine::FillMethod::Horizontal: b.x = a.x + w * image.FillAmount(); break;
+        case engine::FillMethod::Vertical: a.y = b.y - h * image.FillAmount(); break;
+        case engine::FillMethod::Radial90:
+        case engine::FillMethod::Radial180:
+        case engine::FillMethod::Radial360: {
+            const float turn = image.GetFillMethod() == engine::FillMethod::Radial360 ? 6.2831853f
+                               : image.GetFillMethod() == engine::FillMethod::Radial180 ? 3.14159265f
+                                                                                        : 1.5707963f;
+            const float sweep = turn * image.FillAmount();
+            if (sweep <= 0.0f) return;
+            const ImVec2 c((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+            const float r = std::min(w, h) * 0.5f;
+            list.PathClear();
+            const int steps = std::max(3, static_cast<int>(sweep / 0.12f));
+            for (int i = 0; i < steps; ++i) {
+                const float a0 = -1.5707963f + sweep * static_cast<float>(i) / static_cast<float>(steps);
+                const float a1 = -1.5707963f + sweep * static_cast<float>(i + 1) / static_cast<float>(steps);
+                list.AddTriangleFilled(c, ImVec2(c.x + std::cos(a0) * r, c.y + std::sin(a0) * r),
+                                       ImVec2(c.x + std::cos(a1) * r, c.y + std::sin(a1) * r),
+                                       ToU32(color, frame.alpha));
+            }
+            return;
+        }
+        case engine::FillMethod::None: break;
+    }
+    if (b.x - a.x < 0.5f || b.y - a.y < 0.5f) return;
+
+    const engine::Vector2 screen = frame.canvas->ScreenSize();
+    const bool fullScreen = w >= screen.x * 0.98f && h >= screen.y * 0.98f;
+    const float rounding = fullScreen ? 0.0f : std::min(std::min(w, h) * 0.22f, 30.0f * frame.scale);
+    if (button) {
+        // A raised button: a darker base below, the face, a soft highlight on top.
+        const float lift = std::max(3.0f, 9.0f * frame.scale);
+        list.AddRectFilled(ImVec2(a.x, a.y + lift), ImVec2(b.x, b.y + lift),
+                           ToU32(Scaled(color, 0.55f), frame.alpha), rounding);
+        list.AddRectFilled(a, b, ToU32(color, frame.alpha), rounding);
+        list.AddRectFilled(ImVec2(a.x + 3, a.y + 3), ImVec2(b.x - 3, a.y + (b.y - a.y) * 0.45f),
+                           ToU32({1, 1, 1, 0.16f}, frame.alpha), rounding,
+                           ImDrawFlags_RoundCornersTop);
+        if (icon) {
+            // With a caption below, the icon takes the upper part of the face.
+            const bool captioned = object.GetTransform().ChildCount() > 0;
+            const ImVec2 iconMax(b.x, captioned ? b.y - (b.y - a.y) * 0.3f : b.y);
+            DrawIcon(icon, a, iconMax, {1, 1, 1, frame.disabled ? 0.5f : 1.0f}, frame.alpha, list);
+        }
+        return;
+    }
+    list.AddRectFilled(a, b, ToU32(color, frame.alpha), rounding);
+    if (!fullScreen && color.a > 0.5f && w > 24.0f && h > 24.0f)
+        list.AddRect(a, b, ToU32(Scaled(color, 0.7f), frame.alpha), rounding, 0,
+                     std::max(1.5f, 4.0f * frame.scale));
+}
+
+void UiRenderer::DrawIcon(std::uint32_t icon, ImVec2 min, ImVec2 max, engine::Color color,
+                          float alpha, ImDrawList& list) {
+    _icon = IconTable::Utf8(icon);
+    const float size = std::min(max.x - min.x, max.y - min.y) * 0.7f;
+    ImFont* font = _fonts.Bold();
+    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, _icon.c_str());
+    const ImVec2 at(min.x + (max.x - min.x - extent.x) * 0.5f,
+                    min.y + (max.y - min.y - extent.y) * 0.5f);
+    list.AddText(font, size, ImVec2(at.x, at.y + size * 0.05f), ToU32({0, 0, 0, 0.45f}, alpha),
+                 _icon.c_str());
+    list.AddText(font, size, at, ToU32(color, alpha), _icon.c_str());
+}
+
+const std::string& UiRenderer::ShownText(engine::Text& text) {
+    const std::string* source = &text.GetText();
+    if (source->empty() && text.HasTerm() && _localization)
+        source = &_localization->Translate(text.Term());
+    NumberState& state = _numbers[text.GetInstanceID()];
+    long long next = 0, previous = 0;
+    if (*source != state.source) {
+        if (ParseWhole(*source, next) && ParseWhole(state.source, previous) &&
+            state.startedAt > -50.0) {
+            const double p = std::clamp((_time - state.startedAt) / NumberTweenSeconds, 0.0, 1.0);
+            state.from = state.from + (state.to - state.from) * (1.0 - (1.0 - p) * (1.0 - p));
+            state.to = static_cast<double>(next);
+            state.startedAt = _time;
+        } else {
+            state.text = *source;
+            state.startedAt = ParseWhole(*source, next) ? _time - NumberTweenSeconds : -100.0;
+            state.from = state.to = static_cast<double>(next);
+        }
+        state.source = *source;
+    }
+    if (state.startedAt > -50.0) {
+        const double p = std::clamp((_time - state.startedAt) / NumberTweenSeconds, 0.0, 1.0);
+        const double eased = 1.0 - (1.0 - p) * (1.0 - p);
+        const auto shown = static_cast<long long>(std::llround(state.from + (state.to - state.from) * eased));
+        char buffer[24];
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), shown);
+        if (ec == std::errc{}) state.text.assign(buffer, end);
+        if (p >= 1.0) state.text = state.source;
+    }
+    return state.text;
+}
+
+void UiRenderer::DrawText(engine::Text& text, ImVec2 min, ImVec2 max, const Frame& frame,
+                          ImDrawList& list) {
+    const std::string& shown = ShownText(text);
+    if (shown.empty()) return;
+    engine::Color color = text.GetColor();
+    if (frame.disabled) color = Grey(color);
+    const float size = std::max(6.0f, static_cast<float>(text.FontSize()) * frame.scale);
+    ImFont* font = text.FontSize() >= 30 ? _fonts.Bold() : _fonts.Regular();
+    const float w = max.x - min.x, h = max.y - min.y;
+    const float wrap = w > size ? w : 0.0f;
+    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, shown.c_str());
+    const int anchor = static_cast<int>(text.Alignment());
+    const int column = anchor % 3, row = anchor / 3;
+    const float x = column == 0 ? min.x : (column == 1 ? min.x + (w - extent.x) * 0.5f : max.x - extent.x);
+    const float y = row == 0 ? min.y : (row == 1 ? min.y + (h - extent.y) * 0.5f : max.y - extent.y);
+    const float shadow = std::max(1.0f, size * 0.06f);
+    list.AddText(font, size, ImVec2(x, y + shadow), ToU32({0, 0, 0, 0.45f * color.a}, frame.alpha),
+                 shown.c_str(), nullptr, wrap);
+    list.AddText(font, size, ImVec2(x, y), ToU32(color, frame.alpha), shown.c_str(), nullptr, wrap);
+}
+
+void UiRenderer::DrawWorldLabels(const InstanceBatches& batches, const engine::Camera& camera,
+                                 float windowHeight, ImDrawList& list) const {
+    const float uiScale = windowHeight / 1920.0f;
+    for (const WorldLabel& label : batches.Labels()) {
+        const engine::Vector3 p = camera.WorldToScreenPoint(label.position);
+        if (p.z <= 0.0f) continue;
+        const float size = std::max(10.0f, static_cast<float>(label.fontSize) * uiScale * 1.4f);
+        ImFont* font = _fonts.Bold();
+        const char* begin = label.text.data();
+        const char* end = begin + label.text.size();
+        const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end);
+        const ImVec2 at(p.x - extent.x * 0.5f, windowHeight - p.y - extent.y);
+        for (int dx = -1; dx <= 1; dx += 2)
+            for (int dy = -1; dy <= 1; dy += 2)
+                list.AddText(font, size, ImVec2(at.x + static_cast<float>(dx) * 2.0f, at.y + static_cast<float>(dy) * 2.0f),
+                             IM_COL32(30, 10, 10, static_cast<int>(200 * label.color.a)), begin, end);
+        list.AddText(font, size, at, ToU32(label.color, 1.0f), begin, end);
+    }
+}
+
+void UiRenderer::DrawStick(const engine::Joystick& stick, const engine::Canvas& canvas,
+                           float windowHeight, ImDrawList& list) const {
+    if (!stick.IsPressed()) return;
+    const float s = canvas.ScaleFactor();
+    const engine::Vector2 o = stick.Origin();
+    const engine::Vector2 k = o + stick.HandleOffset();
+    const ImVec2 base(_originX + o.x * s, windowHeight - o.y * s);
+    const ImVec2 knob(_originX + k.x * s, windowHeight - k.y * s);
+    const float r = stick.HandleRange() * s;
+    list.AddCircleFilled(base, r * 1.15f, IM_COL32(20, 30, 25, 90), 48);
+    list.AddCircle(base, r * 1.15f, IM_COL32(255, 255, 255, 140), 48, std::max(2.0f, 5.0f * s));
+    list.AddCircleFilled(ImVec2(knob.x, knob.y + 4.0f * s * 2), r * 0.48f, IM_COL32(0, 0, 0, 70), 32);
+    list.AddCircleFilled(knob, r * 0.48f, IM_COL32(245, 245, 240, 230), 32);
+    list.AddCircle(knob, r * 0.48f, IM_COL32(120, 150, 130, 255), 32, std::max(2.0f, 4.0f * s));
+}
+
+engine::Selectable* UiRenderer::TopButton() const {
+    for (auto it = _targets.rbegin(); it != _targets.rend(); ++it)
+        if (it->selectable && dynamic_cast<engine::Button*>(it->selectable) &&
+            it->selectable->CanBeClicked())
+            return it->selectable;
+    return nullptr;
+}
+
+const UiTarget* UiRenderer::HitTest(ImVec2 point) const {
+    for (auto it = _targets.rbegin(); it != _targets.rend(); ++it) {
+        const UiTarget& t = *it;
+        if (point.x < t.clip.x || point.y < t.clip.y || point.x >= t.clip.z || point.y >= t.clip.w)
+            continue;
+        if (point.x >= t.min.x && point.x < t.max.x && point.y >= t.min.y && point.y < t.max.y)
+            return &t;
+    }
+    return nullptr;
+}
+
+}  // namespace frontend

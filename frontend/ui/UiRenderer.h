@@ -1,0 +1,124 @@
+#pragma once
+// Draws every canvas of the scene from the engine's widget model with ImGui's draw lists:
+// rounded panels, raised buttons with hover / pressed / disabled looks, icons for sprite
+// names, texts (translated when they carry a term) with number tweens, fill bars, and the
+// windows' show and hide animations read from their "Show" / "Hide" triggers. It also keeps
+// what it drew as pointer targets, so input hits exactly what is on screen.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <imgui.h>
+
+#include "engine/math/Color.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Rect.h"
+#include "model/InstanceBatches.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class GameObject;
+class Graphic;
+class Image;
+class Joystick;
+class Localization;
+class Scene;
+class ScrollRect;
+class Selectable;
+class Text;
+}  // namespace engine
+
+namespace frontend {
+
+class UiFonts;
+
+// A pointer target as drawn this frame, in window points (y down).
+struct UiTarget {
+    ImVec2 min, max;
+    ImVec4 clip;  // x0, y0, x1, y1
+    engine::Graphic* graphic = nullptr;
+    engine::Selectable* selectable = nullptr;
+    engine::ScrollRect* scroll = nullptr;
+    const engine::Canvas* canvas = nullptr;
+};
+
+class UiRenderer {
+  public:
+    static constexpr float ShowSeconds = 0.25f;
+    static constexpr float HideSeconds = 0.25f;
+    static constexpr float NumberTweenSeconds = 0.45f;
+
+    explicit UiRenderer(const UiFonts& fonts) : _fonts(fonts) {
+        _targets.reserve(512);
+        _canvases.reserve(8);
+    }
+    void SetLocalization(const engine::Localization* localization) { _localization = localization; }
+
+    // Draws the canvases in their draw order; `realTime` drives the UI animations.
+    void Draw(const engine::Scene& scene, double realTime, ImDrawList& list);
+    // Floating world texts (damage numbers) projected through the camera.
+    void DrawWorldLabels(const InstanceBatches& batches, const engine::Camera& camera,
+                         float windowHeight, ImDrawList& list) const;
+    // The on-screen stick while pressed: base where the press began, knob at the finger.
+    void DrawStick(const engine::Joystick& stick, const engine::Canvas& canvas, float windowHeight,
+                   ImDrawList& list) const;
+
+    // The top-most target under a point in window points; nullptr when none.
+    const UiTarget* HitTest(ImVec2 point) const;
+    // The top-most clickable button on screen (a controller's confirm); nullptr when none.
+    engine::Selectable* TopButton() const;
+    // Where the canvases' screen starts in the window (the UI column of a wide window).
+    void SetOrigin(float x) { _originX = x; }
+    int WindowsVisible() const { return _windowsVisible; }
+
+  private:
+    struct WindowState {
+        bool shown = false;
+        double changedAt = -100.0;
+    };
+    struct NumberState {
+        double from = 0, to = 0, startedAt = -100.0;
+        std::string text;  // what is on screen
+        std::string source;
+    };
+    struct Frame {
+        const engine::Canvas* canvas;
+        float scale;
+        float height;  // window points
+        float alpha;
+        bool interactable;
+        bool blocks;
+        ImVec4 clip;
+        engine::Selectable* selectable;  // nearest at or above
+        engine::ScrollRect* scroll;
+        bool disabled;
+        float tint;  // hover lightens, press darkens
+    };
+
+    void DrawNode(engine::GameObject& object, const engine::Rect& parentRect, Frame frame,
+                  ImDrawList& list);
+    // False when the object is a window that is hidden (and done fading).
+    bool WindowVisibility(engine::GameObject& object, float& alpha, float& scale);
+    void DrawImage(const engine::Image& image, ImVec2 min, ImVec2 max, const Frame& frame,
+                   engine::GameObject& object, ImDrawList& list);
+    void DrawIcon(std::uint32_t icon, ImVec2 min, ImVec2 max, engine::Color color, float alpha,
+                  ImDrawList& list);
+    void DrawText(engine::Text& text, ImVec2 min, ImVec2 max, const Frame& frame,
+                  ImDrawList& list);
+    const std::string& ShownText(engine::Text& text);
+
+    const UiFonts& _fonts;
+    const engine::Localization* _localization = nullptr;
+    double _time = 0.0;
+    float _originX = 0.0f;
+    int _windowsVisible = 0;
+    std::vector<UiTarget> _targets;
+    std::vector<engine::Canvas*> _canvases;
+    std::unordered_map<engine::InstanceId, WindowState> _windows;
+    std::unordered_map<engine::InstanceId, NumberState> _numbers;
+    std::string _icon;
+};
+
+}  // namespace frontend

@@ -1,0 +1,220 @@
+#include "battle/devtools/SimBot.h"
+
+#include <cmath>
+
+#include "battle/chests/BossChestRewardWindow.h"
+#include "battle/chests/ChestController.h"
+#include "battle/chests/ChestRewardMediator.h"
+#include "battle/chests/IChest.h"
+#include "battle/drops/DropController.h"
+#include "battle/drops/DropViews.h"
+#include "battle/drops/ExpDropItem.h"
+#include "battle/monsters/IMonster.h"
+#include "battle/monsters/MonsterView.h"
+#include "battle/monsters/MonstersController.h"
+#include "battle/player/PlayerController.h"
+#include "battle/rewards/CompleteWindow.h"
+#include "container/Container.h"
+#include "engine/input/Joystick.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "skills/pause/BattleTutorialWindow.h"
+#include "skills/pause/LevelUpWindow.h"
+#include "skills/pause/PauseMediator.h"
+#include "skills/pause/PauseWindow.h"
+#include "skills/registry/IPlayerSkill.h"
+
+namespace battle {
+namespace {
+
+// Higher is better: evolutions, then attacks (owned before new), then passives, then the
+// one-off infinity skills.
+int Priority(const skills::IPlayerSkill& skill) {
+    if (skill.IsEvolutionSkill()) return 5;
+    if (skill.CanEvolve()) return skill.SkillLevel() > 0 ? 4 : 3;
+    if (!skill.IsInfinity()) return skill.SkillLevel() > 0 ? 2 : 1;
+    return 0;
+}
+
+bool Clickable(const engine::Button* button) {
+    return button && button->CanBeClicked();
+}
+
+float FlatSqrDistance(engine::Vector3 a, engine::Vector3 b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return dx * dx + dz * dz;
+}
+
+}  // namespace
+
+SimBot::SimBot(olm::quillon::Container& container, engine::Joystick& joystick)
+    : _objects(container.GetEngineObjectContainer()),
+      _joystick(joystick),
+      _player(container.Resolve<PlayerController>()),
+      _monsters(container.Resolve<MonstersController>()),
+      _drops(container.Resolve<DropController>()),
+      _chests(container.Resolve<ChestController>()),
+      _pauseMediator(container.Resolve<skills::PauseMediator>()),
+      _chestRewards(container.Resolve<ChestRewardMediator>()) {
+    if (_pauseMediator) _pauseMediator->OnSkillChoosed.Add<&SimBot::SkillChoosed>(this);
+    if (_chestRewards) _chestRewards->OnCloseClicked.Add<&SimBot::ChestClosed>(this);
+}
+
+SimBot::~SimBot() {
+    if (_pauseMediator) _pauseMediator->OnSkillChoosed.Remove<&SimBot::SkillChoosed>(this);
+    if (_chestRewards) _chestRewards->OnCloseClicked.Remove<&SimBot::ChestClosed>(this);
+}
+
+void SimBot::SkillChoosed(skills::IPlayerSkill* skill) {
+    if (skill) _skillsTaken.emplace_back(skills::ToString(skill->PlayerSkillKey()));
+}
+
+void SimBot::ChestClosed() {
+    for (skills::IPlayerSkill* skill : _chestRewards->GetRewardedSkills())
+        if (skill) _skillsTaken.emplace_back(skills::ToString(skill->PlayerSkillKey()));
+}
+
+int SimBot::ChooseSlot(skills::IPlayerSkill* const offer[3]) {
+    int best = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (!offer[i]) continue;
+        if (best < 0 || Priority(*offer[i]) > Priority(*offer[best])) best = i;
+    }
+    return best;
+}
+
+void SimBot::Frame() {
+    if (AnswerWindows()) {
+        _joystick.SetInput(0.0f, 0.0f);
+        return;
+    }
+    Steer();
+}
+
+bool SimBot::AnswerWindows() {
+    skills::LevelUpWindow* levelUp = nullptr;
+    if (_objects.TryGetObject(levelUp) && levelUp->IsShown()) {
+        skills::IPlayerSkill* offer[3] = {levelUp->OfferedSkill(0), levelUp->OfferedSkill(1),
+                                          levelUp->OfferedSkill(2)};
+        const int slot = ChooseSlot(offer);
+        engine::Button* button = slot >= 0 ? levelUp->Slot(slot).SkillButton : nullptr;
+        if (Clickable(button)) button->Click();
+        return true;
+    }
+    skills::BattleTutorialWindow* tutorial = nullptr;
+    if (_objects.TryGetObject(tutorial) && tutorial->IsShown()) {
+        if (Clickable(tutorial->GetButton())) tutorial->GetButton()->Click();
+        return true;
+    }
+    skills::PauseWindow* pause = nullptr;
+    if (_objects.TryGetObject(pause) && pause->IsShown()) {
+        if (Clickable(pause->ContinueButton())) pause->ContinueButton()->Click();
+        return true;
+    }
+    BossChestRewardWindow* chest = nullptr;
+    if (_objects.TryGetObject(chest) && chest->IsShown()) {
+        if (Clickable(chest->OpenButton)) {
+            chest->OpenButton->Click();
+        } else if (Clickable(chest->CloseButton)) {
+            chest->CloseButton->Click();
+        }
+        return true;
+    }
+    CompleteWindow* result = nullptr;
+    if (_objects.TryGetObject(result) && result->IsShown()) {
+        if (_acceptResults && Clickable(result->OkButton())) result->OkButton()->Click();
+        return true;
+    }
+    return false;
+}
+
+bool SimBot::IsDangerous(engine::Vector3 point) const {
+    const float danger = DangerRadius * DangerRadius;
+    for (IMonster* monster : _monsters->GetSpawnedMonstersBase().Monsters()) {
+        MonsterView* view = monster->GetMonsterView();
+        if (view && FlatSqrDistance(view->GetTransform().Position(), point) < danger) return true;
+    }
+    return false;
+}
+
+bool SimBot::PickTarget(engine::Vector3 hero, engine::Vector3& target) const {
+    float best = PickupRadius * PickupRadius;
+    bool found = false;
+    auto consider = [&](engine::Vector3 point) {
+        const float d = FlatSqrDistance(point, hero);
+        if (d < best && !IsDangerous(point)) {
+            best = d;
+            target = point;
+            found = true;
+        }
+    };
+    if (_chests)
+        for (IChest* chest : _chests->GetSpawnedChests()) consider(chest->GetPosition());
+    if (_drops) {
+        for (ExpDropItem* gem : _drops->GetDroppedExp())
+            if (DropExpView* view = gem->GetView()) consider(view->GetTransform().Position());
+    }
+    return found;
+}
+
+void SimBot::Steer() {
+    engine::Transform* heroTransform = _player ? _player->GetPlayerPosition() : nullptr;
+    if (!heroTransform || !_monsters) {
+        _joystick.SetInput(0.0f, 0.0f);
+        return;
+    }
+    const engine::Vector3 hero = heroTransform->Position();
+    // The monsters that matter, as unit directions with their weight (nearer weighs more).
+    _near.clear();
+    const float flee = FleeRadius * FleeRadius;
+    for (IMonster* monster : _monsters->GetSpawnedMonstersBase().Monsters()) {
+        MonsterView* view = monster->GetMonsterView();
+        if (!view) continue;
+        const engine::Vector3 at = view->GetTransform().Position();
+        const float d2 = FlatSqrDistance(at, hero);
+        if (d2 >= flee) continue;
+        const float d = std::sqrt(d2) + 0.25f;
+        _near.push_back({(at.x - hero.x) / d, (at.z - hero.z) / d, 1.0f / (d * d)});
+    }
+    engine::Vector3 target;
+    const bool hasTarget = PickTarget(hero, target);
+    if (_near.empty() && !hasTarget) {
+        _joystick.SetInput(0.0f, 0.0f);
+        return;
+    }
+    float targetX = 0.0f;
+    float targetZ = 0.0f;
+    if (hasTarget) {
+        const float tx = target.x - hero.x;
+        const float tz = target.z - hero.z;
+        const float length = std::sqrt(tx * tx + tz * tz);
+        if (length > 1e-4f) {
+            targetX = tx / length;
+            targetZ = tz / length;
+        }
+    }
+    // The heading with the least danger ahead, the chosen pickup pulling a little.
+    float bestScore = 0.0f;
+    float bestX = 0.0f;
+    float bestZ = 0.0f;
+    for (int k = 0; k < Headings; ++k) {
+        const float angle = 6.2831853f * static_cast<float>(k) / static_cast<float>(Headings);
+        const float x = std::cos(angle);
+        const float z = std::sin(angle);
+        float score = 0.0f;
+        for (const Threat& t : _near) {
+            const float ahead = x * t.x + z * t.z;
+            if (ahead > -0.2f) score += (ahead + 0.2f) * (ahead + 0.2f) * t.weight;
+        }
+        score -= PickupWeight * (x * targetX + z * targetZ);
+        if (k == 0 || score < bestScore) {
+            bestScore = score;
+            bestX = x;
+            bestZ = z;
+        }
+    }
+    _joystick.SetInput(bestX, bestZ);
+}
+
+}  // namespace battle

@@ -1,0 +1,80 @@
+#pragma once
+// The simulator's player: steers the stick away from nearby monsters and over gems and chests, picks the offered skill by a simple priority (evolution, attack, passive, one-off) and answers the battle's windows. Deterministic: it draws
+// no random numbers, so the game's own stream stays the seed's.
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+namespace battle {
+class ChestController;
+class ChestRewardMediator;
+class DropController;
+class MonstersController;
+class PlayerController;
+}  // namespace battle
+namespace engine {
+class Joystick;
+}
+namespace olm::quillon {
+class Container;
+class EngineObjectContainer;
+}  // namespace olm::quillon
+namespace skills {
+class IPlayerSkill;
+class PauseMediator;
+}  // namespace skills
+
+namespace battle {
+
+class SimBot {
+  public:
+    static constexpr float FleeRadius = 10.0f;    // units: monsters further are not feared
+    static constexpr float PickupRadius = 30.0f;  // units: pickups further are ignored
+    static constexpr float PickupWeight = 0.05f;  // pull of the chosen pickup against danger
+    static constexpr float DangerRadius = 2.5f;   // a pickup this close to a monster is skipped
+    static constexpr int Headings = 16;           // directions weighed per frame
+
+    SimBot(olm::quillon::Container& container, engine::Joystick& joystick);
+    ~SimBot();
+    SimBot(const SimBot&) = delete;
+    SimBot& operator=(const SimBot&) = delete;
+
+    // Before every frame: answers the shown window, else steers.
+    void Frame();
+    // Whether the result window's OK is pressed (to play the next battle).
+    void SetAcceptResults(bool accept) { _acceptResults = accept; }
+
+    // The skills chosen on level-ups and won from chests, in order, as key names.
+    const std::vector<std::string>& SkillsTaken() const { return _skillsTaken; }
+    void ClearSkillsTaken() { _skillsTaken.clear(); }
+
+    // The offer's slot the bot takes: -1 when all three are empty.
+    static int ChooseSlot(skills::IPlayerSkill* const offer[3]);
+
+  private:
+    bool AnswerWindows();
+    void Steer();
+    bool PickTarget(engine::Vector3 hero, engine::Vector3& target) const;
+    bool IsDangerous(engine::Vector3 point) const;
+    // What the game took, as it took it: a click may land before the window listens.
+    void SkillChoosed(skills::IPlayerSkill* skill);
+    void ChestClosed();
+
+    olm::quillon::EngineObjectContainer& _objects;
+    engine::Joystick& _joystick;
+    PlayerController* _player = nullptr;
+    MonstersController* _monsters = nullptr;
+    DropController* _drops = nullptr;
+    ChestController* _chests = nullptr;
+    skills::PauseMediator* _pauseMediator = nullptr;
+    ChestRewardMediator* _chestRewards = nullptr;
+    std::vector<std::string> _skillsTaken;
+    struct Threat {
+        float x, z, weight;  // unit direction to the monster, and its weight
+    };
+    std::vector<Threat> _near;  // reused every frame
+    bool _acceptResults = false;
+};
+
+}  // namespace battle

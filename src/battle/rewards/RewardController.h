@@ -1,0 +1,71 @@
+#pragma once
+// Pays the end-of-battle reward: account experience and gold by chapter and progress (main
+// line) or by wave (endless dungeon), and enchant scrolls and equipment parts one unit at a
+// time into the inventory, keeping one display entry per item id for the result window.
+// The patrol (idle) rates of the same controller join this class with the patrol screen.
+#include <vector>
+
+#include "container/Inject.h"
+#include "economy/items/ItemTypes.h"
+
+namespace economy {
+class BankController;
+class IResource;
+class IWaveProvider;
+class ItemFactory;
+}  // namespace economy
+
+namespace battle {
+
+class BattleRewardConfig;
+class Chapter;
+class PlayerController;
+
+// One card of the result window: the first resource created with that item id (for its icon,
+// name and description) and the units this battle gave of it. The shown amount is kept here,
+// apart from the inventory's stack, which may be that very object.
+struct RewardResource {
+    const economy::IResource* Resource = nullptr;
+    int Amount = 0;
+};
+
+class RewardController {
+  public:
+    QUILLON_INJECT(RewardController, BattleRewardConfig& battleRewardConfig,
+                   PlayerController& playerController, economy::BankController& bankController,
+                   economy::ItemFactory& itemFactory, economy::IWaveProvider& waveProvider);
+
+    // Battle set-up; the chapter must outlive the battle's result window.
+    void InitializeChapter(const Chapter& chapter) { _currentChapter = &chapter; }
+    const Chapter* CurrentChapter() const { return _currentChapter; }
+
+    // Empties the reward list, then pays by the current chapter and wave. Without a chapter
+    // nothing is paid.
+    void RecieveBattleReward(bool isWin);
+
+    float BattleGoldValue() const { return _battleGoldValue; }
+    float BattleExpValue() const { return _battleExpValue; }
+    const std::vector<RewardResource>& RewardResources() const { return _rewardResources; }
+
+  private:
+    void RewardMainLine(const Chapter& chapter, int wave, bool isWin);
+    void RewardEndless(int wave);
+    void Pay();
+    // `count` resources of one unit each, into the inventory and the reward list.
+    void AddResources(economy::ResourceType type, int count);
+    void AddRewardResource(const economy::IResource& resource);
+    // A uniform value in [0, 1] below DropChance / 100.
+    bool RollBonusScroll() const;
+
+    BattleRewardConfig& _battleRewardConfig;
+    PlayerController& _playerController;
+    economy::BankController& _bankController;
+    economy::ItemFactory& _itemFactory;
+    economy::IWaveProvider& _waveProvider;
+    const Chapter* _currentChapter = nullptr;
+    float _battleGoldValue = 0.0f;
+    float _battleExpValue = 0.0f;
+    std::vector<RewardResource> _rewardResources;
+};
+
+}  // namespace battle

@@ -1,0 +1,136 @@
+#include "battle/rewards/RewardWindowsBuilder.h"
+
+#include "battle/hud/UiBuild.h"
+#include "battle/rewards/CompleteWindow.h"
+#include "battle/rewards/ResourcesInformationWindow.h"
+#include "battle/rewards/RewardItemInfo.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace battle {
+namespace {
+
+using engine::Color;
+using engine::TextAnchor;
+using engine::Vector2;
+
+constexpr Color Dim{0.0f, 0.0f, 0.0f, 0.8f};
+constexpr Color Panel{0.12f, 0.18f, 0.13f, 0.95f};
+constexpr Color Gold{1.0f, 0.84f, 0.2f, 1.0f};
+constexpr Color ButtonColor{0.25f, 0.6f, 0.3f, 1.0f};
+
+// Dims and blocks what lies below, so a click never reaches the battle behind the window.
+void Backdrop(engine::GameObject& window) {
+    UiBuild::AddImage(window, "", Dim).SetRaycastTarget(true);
+}
+
+engine::Text& Label(engine::Scene& scene, const char* name, engine::Transform& parent,
+                    Vector2 position, Vector2 size, int fontSize, TextAnchor alignment,
+                    const char* term = "") {
+    return UiBuild::AddText(UiBuild::Element(scene, name, parent, UiBuild::Top, position, size),
+                            fontSize, alignment, term);
+}
+
+// A label on the left of the centre line and its value on the right.
+engine::Text& StatRow(engine::Scene& scene, const char* labelName, const char* valueName,
+                      engine::Transform& parent, float y, const char* term) {
+    Label(scene, labelName, parent, {-230, y}, {420, 80}, 52, TextAnchor::MiddleRight, term);
+    return Label(scene, valueName, parent, {230, y}, {420, 80}, 60, TextAnchor::MiddleLeft);
+}
+
+engine::Button& TextButton(engine::Scene& scene, const char* name, engine::Transform& parent,
+                           Vector2 anchor, Vector2 position, Vector2 size, const char* term) {
+    return UiBuild::AddButton(scene, UiBuild::Element(scene, name, parent, anchor, position, size),
+                              "UI/Button", ButtonColor, term, 56);
+}
+
+}  // namespace
+
+RewardWindowsBuilder::Result RewardWindowsBuilder::Build(engine::Scene& scene,
+                                                         engine::Transform& canvas) {
+    Result result;
+    result.completeWindow = &BuildCompleteWindow(scene, canvas, BuildCard(scene));
+    result.resourcesInformationWindow = &BuildInformationWindow(scene, canvas);
+    return result;
+}
+
+RewardItemInfo& RewardWindowsBuilder::BuildCard(engine::Scene& scene) {
+    engine::GameObject& card =
+        UiBuild::Element(scene, "RewardItemInfo", scene.AssetRoot().GetTransform(), UiBuild::Center,
+                         {0, 0}, {200, 200});
+    card.AddComponent<engine::Animator>();
+    engine::Button& button = UiBuild::AddButton(scene, card, "UI/RewardFrame", Panel, "", 0);
+    engine::GameObject& icon =
+        UiBuild::Element(scene, "Icon", card.GetTransform(), UiBuild::Center, {0, 15}, {140, 140});
+    engine::Image& image = UiBuild::AddImage(icon, "", Color::White());
+    image.SetPreserveAspect(true);
+    engine::GameObject& amount =
+        UiBuild::Element(scene, "Amount", card.GetTransform(), UiBuild::Bottom, {0, 28}, {190, 56});
+    engine::Text& text = UiBuild::AddText(amount, 42, TextAnchor::MiddleCenter);
+    auto& info = card.AddComponent<RewardItemInfo>();
+    info.SetWidgets(&image, &text, &button);
+    return info;
+}
+
+CompleteWindow& RewardWindowsBuilder::BuildCompleteWindow(engine::Scene& scene,
+                                                          engine::Transform& canvas,
+                                                          RewardItemInfo& cardTemplate) {
+    auto& window = UiBuild::Window<CompleteWindow>(scene, "CompleteWindow", canvas);
+    Backdrop(window.GetGameObject());
+    engine::Transform& root = window.GetTransform();
+    CompleteWindow::Widgets w;
+
+    engine::GameObject& plate =
+        UiBuild::Element(scene, "WinPlate", root, UiBuild::Top, {0, -260}, {820, 190});
+    UiBuild::AddImage(plate, "UI/WinPlate", Gold);
+    UiBuild::AddText(UiBuild::Stretch(scene, "Text", plate.GetTransform()), 96,
+                     TextAnchor::MiddleCenter, "Battle/Victory");
+    w.winPlate = &plate;
+
+    w.waveText = &StatRow(scene, "WaveLabel", "WaveText", root, -470, "Battle/Wave");
+    w.bestWaveText =
+        &StatRow(scene, "BestWaveLabel", "BestWaveText", root, -560, "Battle/BestWave");
+    w.killsText = &StatRow(scene, "KillsLabel", "KillsText", root, -650, "Battle/Kills");
+
+    Label(scene, "RewardsLabel", root, {0, -770}, {800, 80}, 56, TextAnchor::MiddleCenter,
+          "Battle/Rewards");
+    engine::GameObject& cards =
+        UiBuild::Element(scene, "Cards", root, UiBuild::Top, {0, -1100}, {940, 560});
+    w.cardParent = &cards.GetTransform();
+    w.cardTemplate = &cardTemplate;
+    w.expIcon = "Icon/Exp";
+    w.goldIcon = "Icon/Gold";
+    w.okButton =
+        &TextButton(scene, "OkButton", root, UiBuild::Bottom, {0, 230}, {420, 140}, "Battle/Ok");
+    window.SetWidgets(w);
+    return window;
+}
+
+ResourcesInformationWindow& RewardWindowsBuilder::BuildInformationWindow(
+    engine::Scene& scene, engine::Transform& canvas) {
+    auto& window =
+        UiBuild::Window<ResourcesInformationWindow>(scene, "ResourcesInformationWindow", canvas);
+    Backdrop(window.GetGameObject());
+    engine::GameObject& panel = UiBuild::Element(scene, "Panel", window.GetTransform(),
+                                                 UiBuild::Center, {0, 0}, {880, 800});
+    UiBuild::AddImage(panel, "UI/Panel", Panel);
+    engine::Transform& root = panel.GetTransform();
+    engine::GameObject& icon =
+        UiBuild::Element(scene, "Icon", root, UiBuild::Center, {0, 210}, {220, 220});
+    engine::Image& image = UiBuild::AddImage(icon, "", Color::White());
+    image.SetPreserveAspect(true);
+    engine::Text& name = UiBuild::AddText(
+        UiBuild::Element(scene, "ItemName", root, UiBuild::Center, {0, 30}, {800, 90}), 60,
+        TextAnchor::MiddleCenter);
+    engine::Text& description = UiBuild::AddText(
+        UiBuild::Element(scene, "Description", root, UiBuild::Center, {0, -130}, {780, 220}), 40,
+        TextAnchor::UpperCenter);
+    engine::Button& close = TextButton(scene, "CloseButton", root, UiBuild::Center, {0, -310},
+                                       {360, 120}, "Battle/Close");
+    window.SetWidgets(&image, &name, &description, &close);
+    return window;
+}
+
+}  // namespace battle
