@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = frontend::GameOptions::Parse(args, error);
     if (!options) {
-        std::fprintf(stderr, "grovewarden: %s\n%s\n", error.c_str(), frontend::GameOptions::Usage());
+        std::fprintf(stderr, "grovewarden: %s\n%s\n", error.c_str(),
+                     frontend::GameOptions::Usage());
         return 2;
     }
     frontend::GameApp app(*options);

@@ -1,5 +1,6 @@
 // grovewarden-sim: runs the game headless at full speed and prints one JSON summary line, or
 // with --chapter plays battles with the bot and prints one summary line per battle.
+#include <sys/personality.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -32,6 +33,16 @@ std::string CurrentStateName(const flow::EntryPoint& entryPoint) {
     const std::string& full = machine->ActiveStateType().FullName();
     auto colon = full.rfind("::");
     return colon == std::string::npos ? full : full.substr(colon + 2);
+}
+
+// Battles replay exactly only with the same address layout run to run (somewhere below, an
+// order still follows addresses), so the simulator starts itself again with the layout fixed.
+// Where the system refuses, it runs on as it is.
+void FixAddressLayout(char** argv) {
+    const int current = personality(0xffffffff);
+    if (current == -1 || (current & ADDR_NO_RANDOMIZE)) return;
+    if (personality(static_cast<unsigned long>(current) | ADDR_NO_RANDOMIZE) == -1) return;
+    execv("/proc/self/exe", argv);
 }
 
 // A private save folder for one run, so the same seed plays the same battles; removed at exit.
@@ -105,6 +116,7 @@ int PlayBattles(const SimOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    FixAddressLayout(argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = SimOptions::Parse(args, error);

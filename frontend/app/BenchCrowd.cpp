@@ -23,7 +23,8 @@ int BenchCrowd::Spawn(engine::Scene& scene, int count) {
     if (templates.empty()) return 0;
     _views.reserve(_views.size() + static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        engine::GameObject& copy = scene.Instantiate(*templates[static_cast<size_t>(i) % templates.size()]);
+        engine::GameObject& copy =
+            scene.Instantiate(*templates[static_cast<size_t>(i) % templates.size()]);
         if (auto* collider = copy.GetComponent<engine::Collider>()) collider->SetEnabled(false);
         if (auto* animator = copy.GetComponentInChildren<engine::Animator>(true))
             animator->SetBool(battle::MonsterView::WalkHash, true);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include <SDL.h>
@@ -28,7 +27,6 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Joystick.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -59,24 +57,6 @@
 namespace frontend {
 namespace {
 
-// GROVE_DUMP_SCENE=1 lists the active scene at the end of an unattended run (look tuning).
-void DumpObject(const engine::GameObject& go, int depth) {
-    if (!go.ActiveSelf() || depth > 6) return;
-    const auto* sphere = go.GetComponent<engine::SphereCollider>();
-    std::fprintf(stderr, "%*s%s [layer %d, %d components, radius %.2f]\n", depth * 2, "",
-                 go.GetName().c_str(), go.GetLayer(), go.ComponentCount(),
-                 sphere ? static_cast<double>(sphere->Radius()) : -1.0);
-    int shown = 0;
-    for (const engine::Transform* child : go.GetTransform().Children()) {
-        if (++shown > (depth == 0 && go.GetName() == "PlayerView" ? 30 : 6)) {
-            std::fprintf(stderr, "%*s... %d children\n", depth * 2 + 2, "",
-                         go.GetTransform().ChildCount());
-            break;
-        }
-        DumpObject(child->GetGameObject(), depth + 1);
-    }
-}
-
 constexpr float FixedFrameSeconds = 1.0f / 60.0f;
 constexpr float CullRadius = 48.0f;
 constexpr float DecorRadius = 42.0f;
@@ -98,7 +78,9 @@ bool InMetaState(const flow::EntryPoint& entry) {
 
 GameApp::GameApp(GameOptions options) : _options(std::move(options)) {}
 
-GameApp::~GameApp() { Shutdown(); }
+GameApp::~GameApp() {
+    Shutdown();
+}
 
 void GameApp::Fail(const std::string& message) {
     std::fprintf(stderr, "grovewarden: %s\n", message.c_str());
@@ -239,10 +221,9 @@ void GameApp::SaveSettings() {
 void GameApp::OnHeroHealth(int health) {
     if (_lastHealth >= 0 && health < _lastHealth) {
         const battle::Player* hero = _player ? _player->GetPlayer() : nullptr;
-        const float share = hero && hero->MaxHealth > 0
-                                ? static_cast<float>(_lastHealth - health) /
-                                      static_cast<float>(hero->MaxHealth)
-                                : 0.1f;
+        const float share = hero && hero->MaxHealth > 0 ? static_cast<float>(_lastHealth - health) /
+                                                              static_cast<float>(hero->MaxHealth)
+                                                        : 0.1f;
         _rig->Shake(std::clamp(0.35f + share * 4.0f, 0.35f, 1.0f));
         _collector->FlashHero(_engine->GetTime().GameTime() + 0.15);
     }
@@ -296,7 +277,8 @@ void GameApp::HandleInput() {
         SaveSettings();
     }
     if (actions.pause)
-        if (engine::Button* pause = InputRouter::FindPauseButton(_engine->GetScene())) pause->Click();
+        if (engine::Button* pause = InputRouter::FindPauseButton(_engine->GetScene()))
+            pause->Click();
     if (actions.confirm)
         if (auto* button = dynamic_cast<engine::Button*>(_ui->TopButton())) button->Click();
     if (actions.screenshot) TakeScreenshot("grovewarden-screenshot.png");
@@ -311,6 +293,7 @@ void GameApp::UpdateBattle() {
             return;
         }
         if (_devModel) {
+            if (_options.bossAtStart) _devModel->SetBossAtStart(true);
             if (!_devModel->StartChapter(_options.chapter)) {
                 Fail("cannot start a battle of chapter " + std::to_string(_options.chapter));
                 return;
@@ -346,9 +329,9 @@ void GameApp::Render(bool measure) {
     if (_collector->Stats().worldDecor == 0) DecorField::Fill(center, DecorRadius, *_batches);
     const engine::Transform& cam = _camera->GetTransform();
     const Mat4 view = Mat4::View(cam.Position(), cam.Rotation());
-    const Mat4 projection = Mat4::Perspective(_camera->FieldOfView(),
-                                              drawable.y > 0 ? drawable.x / drawable.y : 1.0f,
-                                              _camera->NearClip(), _camera->FarClip());
+    const Mat4 projection =
+        Mat4::Perspective(_camera->FieldOfView(), drawable.y > 0 ? drawable.x / drawable.y : 1.0f,
+                          _camera->NearClip(), _camera->FarClip());
     _world->Render(*_batches, view, projection, cam.Position(), center);
 
     ImGui_ImplOpenGL3_NewFrame();
@@ -430,7 +413,8 @@ int GameApp::MonstersOnScreen() const {
     int count = 0;
     for (const battle::IMonster* monster : monsters->GetSpawnedMonstersBase().Monsters())
         if (const battle::MonsterView* view = monster ? monster->GetMonsterView() : nullptr)
-            if (view->GetGameObject().ActiveInHierarchy() && OnScreen(view->GetTransform().Position()))
+            if (view->GetGameObject().ActiveInHierarchy() &&
+                OnScreen(view->GetTransform().Position()))
                 ++count;
     return count;
 }
@@ -451,8 +435,9 @@ bool GameApp::TakeScreenshot(const std::string& file) {
     const size_t row = static_cast<size_t>(w) * 3;
     std::vector<std::uint8_t> flipped(pixels.size());
     for (int y = 0; y < h; ++y)
-        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(h - 1 - y)), row,
-                    flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
+        std::copy_n(
+            pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(h - 1 - y)), row,
+            flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
     // Distinct colours at 5 bits a channel: a blank or single-colour frame counts few.
     std::vector<bool> seen(1 << 15, false);
     _screenshotColours = 0;
@@ -485,7 +470,8 @@ bool GameApp::Frame() {
     if (!_running) return false;
 
     const bool unattended = Unattended();
-    const float delta = unattended ? FixedFrameSeconds : static_cast<float>(std::min(realDelta, 0.1));
+    const float delta =
+        unattended ? FixedFrameSeconds : static_cast<float>(std::min(realDelta, 0.1));
     _engine->RunFrame(delta);
     ++_frames;
 
@@ -520,16 +506,15 @@ bool GameApp::Frame() {
 
     bool done = false;
     if (_options.benchMonsters > 0 && _crowd->Count() > 0 && --_benchFramesLeft <= 0) {
-        const nlohmann::json figures = {
-            {"monstersDrawn", _collector->Stats().monsters},
-            {"liveBattleMonsters", _devModel->LiveMonsters()},
-            {"benchViews", _crowd->Count()},
-            {"medianRenderMs", _renderTimes.Median()},
-            {"medianFrameMs", _frameTimes.Median()},
-            {"drawCalls", _world->DrawCalls()},
-            {"instances", _world->InstancesDrawn()},
-            {"width", static_cast<int>(_window->DrawableSize().x)},
-            {"height", static_cast<int>(_window->DrawableSize().y)}};
+        const nlohmann::json figures = {{"monstersDrawn", _collector->Stats().monsters},
+                                        {"liveBattleMonsters", _devModel->LiveMonsters()},
+                                        {"benchViews", _crowd->Count()},
+                                        {"medianRenderMs", _renderTimes.Median()},
+                                        {"medianFrameMs", _frameTimes.Median()},
+                                        {"drawCalls", _world->DrawCalls()},
+                                        {"instances", _world->InstancesDrawn()},
+                                        {"width", static_cast<int>(_window->DrawableSize().x)},
+                                        {"height", static_cast<int>(_window->DrawableSize().y)}};
         std::printf("%s\n", figures.dump().c_str());
         done = true;
     }
@@ -552,9 +537,6 @@ bool GameApp::Frame() {
             {"screenshotColours", _screenshotColours},
             {"errors", engine::Log::ErrorCount()}};
         std::printf("%s\n", summary.dump().c_str());
-        if (std::getenv("GROVE_DUMP_SCENE"))
-            for (const engine::GameObject* root : _engine->GetScene().GetRootGameObjects())
-                DumpObject(*root, 0);
         done = true;
     }
     _window->Swap();

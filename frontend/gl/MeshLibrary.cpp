@@ -58,7 +58,8 @@ void Sphere(Builder& b) {
         const float v = static_cast<float>(r) / Rings * 3.14159265f;
         for (int s = 0; s <= Segments; ++s) {
             const float u = static_cast<float>(s) / Segments * Tau;
-            const float x = std::sin(v) * std::cos(u), y = std::cos(v), z = std::sin(v) * std::sin(u);
+            const float x = std::sin(v) * std::cos(u), y = std::cos(v),
+                        z = std::sin(v) * std::sin(u);
             b.Add(x * 0.5f, y * 0.5f, z * 0.5f, x, y, z);
         }
     }
@@ -75,7 +76,8 @@ void Cube(Builder& b) {
     for (const auto& f : n) {
         // Two axes spanning the face.
         const float u[3] = {f[1] != 0 || f[2] != 0 ? 1.0f : 0.0f, f[0] != 0 ? 1.0f : 0.0f, 0.0f};
-        float v[3] = {f[1] * u[2] - f[2] * u[1], f[2] * u[0] - f[0] * u[2], f[0] * u[1] - f[1] * u[0]};
+        float v[3] = {f[1] * u[2] - f[2] * u[1], f[2] * u[0] - f[0] * u[2],
+                      f[0] * u[1] - f[1] * u[0]};
         std::uint16_t idx[4];
         const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
         for (int k = 0; k < 4; ++k) {
@@ -102,7 +104,8 @@ void Lathe(Builder& b, float r0, float r1, int segments) {
                static_cast<std::uint16_t>(a + 2));
     }
     for (int cap = 0; cap < 2; ++cap) {
-        const float y = cap == 0 ? -0.5f : 0.5f, r = cap == 0 ? r0 : r1, ny = cap == 0 ? -1.0f : 1.0f;
+        const float y = cap == 0 ? -0.5f : 0.5f, r = cap == 0 ? r0 : r1,
+                    ny = cap == 0 ? -1.0f : 1.0f;
         if (r <= 0.0f) continue;
         const std::uint16_t centre = b.Add(0, y, 0, 0, ny, 0);
         for (int s = 0; s <= segments; ++s) {
@@ -222,8 +225,9 @@ void MeshLibrary::SetInstanceOffset(GLsizeiptr firstInstance) const {
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
     const GLsizeiptr base = firstInstance * static_cast<GLsizeiptr>(sizeof(Instance));
     for (GLuint a = 0; a < 4; ++a)
-        glVertexAttribPointer(2 + a, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<const void*>(base + static_cast<GLsizeiptr>(a) * 16));
+        glVertexAttribPointer(
+            2 + a, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+            reinterpret_cast<const void*>(base + static_cast<GLsizeiptr>(a) * 16));
 }
 
 }  // namespace frontend

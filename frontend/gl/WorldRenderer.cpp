@@ -142,9 +142,8 @@ void WorldRenderer::DrawGround(const Mat4& viewProjection, engine::Vector3 camer
     ++_drawCalls;
 }
 
-void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view,
-                           const Mat4& projection, engine::Vector3 cameraPosition,
-                           engine::Vector3 groundCenter) {
+void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, const Mat4& projection,
+                           engine::Vector3 cameraPosition, engine::Vector3 groundCenter) {
     _drawCalls = 0;
     _instancesDrawn = 0;
     const Mat4 viewProjection = projection * view;

@@ -14,7 +14,7 @@ class CameraRig {
   public:
     // World units from the followed point to the camera.
     static constexpr engine::Vector3 Offset{0.0f, 26.0f, -17.0f};
-    static constexpr float FieldOfView = 58.0f;  // vertical degrees
+    static constexpr float FieldOfView = 58.0f;     // vertical degrees
     static constexpr float FollowRate = 6.0f;       // 1/s: how fast the lag closes
     static constexpr float ShakeSeconds = 0.35f;    // real time
     static constexpr float ShakeAmplitude = 0.35f;  // world units at strength 1

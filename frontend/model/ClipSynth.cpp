@@ -33,11 +33,13 @@ void Tone(std::vector<float>& mono, double start, double seconds, double freq, d
         phase += Tau * f / ClipSynth::SampleRate;
         const double attack = std::min(1.0, t / 0.005);
         const double env = attack * std::exp(-decay * t);
-        mono[from + i] += static_cast<float>(gain * env * (std::sin(phase) + 0.25 * std::sin(2 * phase)));
+        mono[from + i] +=
+            static_cast<float>(gain * env * (std::sin(phase) + 0.25 * std::sin(2 * phase)));
     }
 }
 
-void Noise(std::vector<float>& mono, double seconds, double gain, double decay, std::uint32_t seed) {
+void Noise(std::vector<float>& mono, double seconds, double gain, double decay,
+           std::uint32_t seed) {
     const auto count = static_cast<size_t>(seconds * ClipSynth::SampleRate);
     if (mono.size() < count) mono.resize(count, 0.0f);
     std::uint32_t s = seed | 1u;
@@ -95,12 +97,16 @@ std::vector<std::int16_t> ClipSynth::Generate(std::string_view clipName) {
     std::vector<float> mono;
     const std::uint32_t h = Hash(clipName);
     switch (RecipeFor(clipName)) {
-        case Recipe::Music: Music(mono, h); break;
+        case Recipe::Music:
+            Music(mono, h);
+            break;
         case Recipe::Hit:
             Noise(mono, 0.18, 0.6, 22.0, h);
             Tone(mono, 0.0, 0.12, 180, 90, 0.4, 25.0);
             break;
-        case Recipe::Shot: Tone(mono, 0.0, 0.12, 900, 350, 0.35, 20.0); break;
+        case Recipe::Shot:
+            Tone(mono, 0.0, 0.12, 900, 350, 0.35, 20.0);
+            break;
         case Recipe::Pickup:
             Tone(mono, 0.0, 0.08, 880, 880, 0.3, 18.0);
             Tone(mono, 0.06, 0.12, 1320, 1320, 0.3, 14.0);
@@ -111,12 +117,16 @@ std::vector<std::int16_t> ClipSynth::Generate(std::string_view clipName) {
                 Tone(mono, i * 0.09, 0.3, f, f, 0.25, 6.0);
             }
             break;
-        case Recipe::Click: Tone(mono, 0.0, 0.04, 1500, 1200, 0.3, 60.0); break;
+        case Recipe::Click:
+            Tone(mono, 0.0, 0.04, 1500, 1200, 0.3, 60.0);
+            break;
         case Recipe::Boss:
             Tone(mono, 0.0, 1.2, 110, 82, 0.45, 1.8);
             Noise(mono, 0.6, 0.3, 4.0, h);
             break;
-        case Recipe::Death: Tone(mono, 0.0, 0.9, 440, 110, 0.4, 2.5); break;
+        case Recipe::Death:
+            Tone(mono, 0.0, 0.9, 440, 110, 0.4, 2.5);
+            break;
         case Recipe::Blip: {
             const double f = 400.0 + static_cast<double>(h % 800u);
             Tone(mono, 0.0, 0.15, f, f * 0.8, 0.3, 16.0);

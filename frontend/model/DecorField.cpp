@@ -11,12 +11,15 @@ using engine::Color;
 using engine::Quaternion;
 using engine::Vector3;
 
-int Floor(float v) { return static_cast<int>(std::floor(v)); }
+int Floor(float v) {
+    return static_cast<int>(std::floor(v));
+}
 
 void Tuft(Vector3 p, float size, float shade, InstanceBatches& out) {
     const Color g{0.22f * shade, 0.55f * shade, 0.2f * shade, 1.0f};
     const Quaternion q = Quaternion::Identity();
-    out.Add(Shape::Cone, p + Vector3{0, 0.18f * size, 0}, q, Vector3{0.16f, 0.36f, 0.16f} * size, g);
+    out.Add(Shape::Cone, p + Vector3{0, 0.18f * size, 0}, q, Vector3{0.16f, 0.36f, 0.16f} * size,
+            g);
     out.Add(Shape::Cone, p + Vector3{0.12f * size, 0.13f * size, 0.05f}, q,
             Vector3{0.12f, 0.26f, 0.12f} * size, {g.r * 1.15f, g.g * 1.1f, g.b, 1.0f});
 }
@@ -29,7 +32,8 @@ void Tree(Vector3 p, float size, InstanceBatches& out) {
             {0.12f, 0.42f, 0.19f, 1});
     out.Add(Shape::Cone, p + Vector3{0, 2.8f * size, 0}, q, Vector3{1.4f, 1.4f, 1.4f} * size,
             {0.17f, 0.53f, 0.23f, 1});
-    out.Add(Shape::Disc, {p.x, p.y + 0.02f, p.z}, q, {2.2f * size, 1, 2.2f * size}, {0, 0, 0, 0.25f});
+    out.Add(Shape::Disc, {p.x, p.y + 0.02f, p.z}, q, {2.2f * size, 1, 2.2f * size},
+            {0, 0, 0, 0.25f});
 }
 
 }  // namespace
@@ -48,8 +52,10 @@ int DecorField::Fill(Vector3 center, float radius, InstanceBatches& out) {
     int count = 0;
     const float r2 = radius * radius;
     // Grass: whole chunks near the centre, so tufts appear a chunk at a time at the edge.
-    const int c0x = Floor((center.x - radius) / ChunkSize), c1x = Floor((center.x + radius) / ChunkSize);
-    const int c0z = Floor((center.z - radius) / ChunkSize), c1z = Floor((center.z + radius) / ChunkSize);
+    const int c0x = Floor((center.x - radius) / ChunkSize),
+              c1x = Floor((center.x + radius) / ChunkSize);
+    const int c0z = Floor((center.z - radius) / ChunkSize),
+              c1z = Floor((center.z + radius) / ChunkSize);
     const int cellsPerChunk = static_cast<int>(ChunkSize / CellSize);
     for (int cz = c0z; cz <= c1z; ++cz) {
         for (int cx = c0x; cx <= c1x; ++cx) {
@@ -60,7 +66,8 @@ int DecorField::Fill(Vector3 center, float radius, InstanceBatches& out) {
                 for (int i = 0; i < cellsPerChunk; ++i) {
                     const int x = cx * cellsPerChunk + i, z = cz * cellsPerChunk + j;
                     if (CellNoise(x, z, 1) > 0.45f) continue;
-                    const Vector3 p{(static_cast<float>(x) + CellNoise(x, z, 2)) * CellSize, center.y,
+                    const Vector3 p{(static_cast<float>(x) + CellNoise(x, z, 2)) * CellSize,
+                                    center.y,
                                     (static_cast<float>(z) + CellNoise(x, z, 3)) * CellSize};
                     Tuft(p, 0.8f + CellNoise(x, z, 4) * 0.8f, 0.85f + CellNoise(x, z, 5) * 0.3f,
                          out);
@@ -70,14 +77,16 @@ int DecorField::Fill(Vector3 center, float radius, InstanceBatches& out) {
         }
     }
     // Trees: sparse, never right at the start point.
-    const int t0x = Floor((center.x - radius) / TreeCellSize), t1x = Floor((center.x + radius) / TreeCellSize);
-    const int t0z = Floor((center.z - radius) / TreeCellSize), t1z = Floor((center.z + radius) / TreeCellSize);
+    const int t0x = Floor((center.x - radius) / TreeCellSize),
+              t1x = Floor((center.x + radius) / TreeCellSize);
+    const int t0z = Floor((center.z - radius) / TreeCellSize),
+              t1z = Floor((center.z + radius) / TreeCellSize);
     for (int z = t0z; z <= t1z; ++z) {
         for (int x = t0x; x <= t1x; ++x) {
             if (CellNoise(x, z, 7) > 0.22f) continue;
-            const Vector3 p{(static_cast<float>(x) + 0.2f + 0.6f * CellNoise(x, z, 8)) * TreeCellSize,
-                            center.y,
-                            (static_cast<float>(z) + 0.2f + 0.6f * CellNoise(x, z, 9)) * TreeCellSize};
+            const Vector3 p{
+                (static_cast<float>(x) + 0.2f + 0.6f * CellNoise(x, z, 8)) * TreeCellSize, center.y,
+                (static_cast<float>(z) + 0.2f + 0.6f * CellNoise(x, z, 9)) * TreeCellSize};
             const float dx = p.x - center.x, dz = p.z - center.z;
             if (dx * dx + dz * dz > r2) continue;
             Tree(p, 1.0f + CellNoise(x, z, 10), out);

@@ -21,8 +21,8 @@ double FrameTimes::Median() const {
                      _sorted.end());
     const double upper = _sorted[mid];
     if (_sorted.size() % 2 == 1) return upper;
-    const double lower = *std::max_element(_sorted.begin(),
-                                           _sorted.begin() + static_cast<std::ptrdiff_t>(mid));
+    const double lower =
+        *std::max_element(_sorted.begin(), _sorted.begin() + static_cast<std::ptrdiff_t>(mid));
     return (lower + upper) * 0.5;
 }
 

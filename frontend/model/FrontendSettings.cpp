@@ -34,8 +34,8 @@ bool FrontendSettings::Load(const std::filesystem::path& file, FrontendSettings&
         return false;
     }
     FrontendSettings read;
-    for (const auto& [key, field] : {std::pair{"cameraShake", &read.cameraShake},
-                                     std::pair{"fullscreen", &read.fullscreen}}) {
+    for (const auto& [key, field] :
+         {std::pair{"cameraShake", &read.cameraShake}, std::pair{"fullscreen", &read.fullscreen}}) {
         auto it = json.find(key);
         if (it == json.end()) continue;
         if (!it->is_boolean()) {

@@ -16,7 +16,8 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* GameOptions::Usage() {
-    return "usage: grovewarden [--bot] [--seconds N] [--screenshot FILE.png] [--chapter N]\n"
+    return "usage: grovewarden [--bot] [--boss] [--seconds N] [--screenshot FILE.png] [--chapter "
+           "N]\n"
            "                   [--bench-monsters N] [--size WxH] [--seed N] [--fullscreen]\n"
            "                   [--no-vsync]";
 }
@@ -39,6 +40,8 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         };
         if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--boss") {
+            o.bossAtStart = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--no-vsync") {
@@ -59,8 +62,7 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         } else if (a == "--bench-monsters") {
             const std::string* v = value("a count");
             if (!v) return std::nullopt;
-            if (!ParseNumber(*v, o.benchMonsters) || o.benchMonsters < 0 ||
-                o.benchMonsters > 20000)
+            if (!ParseNumber(*v, o.benchMonsters) || o.benchMonsters < 0 || o.benchMonsters > 20000)
                 return bad(*v, "a count from 0 to 20000");
         } else if (a == "--seed") {
             const std::string* v = value("a seed");

@@ -38,7 +38,7 @@ class InstanceBatches {
     void Add(Shape shape, engine::Vector3 position, engine::Quaternion rotation,
              engine::Vector3 scale, engine::Color color) {
         auto& list = color.a < 0.999f ? _transparent[static_cast<size_t>(shape)]
-                                       : _opaque[static_cast<size_t>(shape)];
+                                      : _opaque[static_cast<size_t>(shape)];
         Instance& i = list.emplace_back();
         const engine::Vector3 axes[3] = {rotation * engine::Vector3{scale.x, 0, 0},
                                          rotation * engine::Vector3{0, scale.y, 0},

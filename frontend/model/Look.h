@@ -10,17 +10,7 @@
 namespace frontend {
 
 // The meshes the world renderer owns; one instanced draw call each.
-enum class Shape : std::uint8_t {
-    Sphere,
-    Cube,
-    Cylinder,
-    Cone,
-    Diamond,
-    Disc,
-    Ring,
-    Plane,
-    Count
-};
+enum class Shape : std::uint8_t { Sphere, Cube, Cylinder, Cone, Diamond, Disc, Ring, Plane, Count };
 inline constexpr int ShapeCount = static_cast<int>(Shape::Count);
 
 // What an object is, for the animation rules and the overlay (shadows, labels).
@@ -60,7 +50,8 @@ struct Look {
     bool grassField = false;
 
     Look& Add(LookPart part) {
-        if (partCount < static_cast<int>(parts.size())) parts[static_cast<size_t>(partCount++)] = part;
+        if (partCount < static_cast<int>(parts.size()))
+            parts[static_cast<size_t>(partCount++)] = part;
         return *this;
     }
 };

@@ -18,10 +18,14 @@ LookPart Part(Shape shape, Color color, Vector3 offset, Vector3 scale, bool keep
 // Colour by speed type: cool and slow to hot and fast.
 Color SpeedColor(battle::MonsterSpeedType speed) {
     switch (speed) {
-        case battle::MonsterSpeedType::Slow: return {0.42f, 0.38f, 0.86f, 1.0f};
-        case battle::MonsterSpeedType::Normal: return {0.36f, 0.74f, 0.30f, 1.0f};
-        case battle::MonsterSpeedType::Fast: return {0.96f, 0.56f, 0.14f, 1.0f};
-        case battle::MonsterSpeedType::VeryFast: return {0.92f, 0.20f, 0.26f, 1.0f};
+        case battle::MonsterSpeedType::Slow:
+            return {0.42f, 0.38f, 0.86f, 1.0f};
+        case battle::MonsterSpeedType::Normal:
+            return {0.36f, 0.74f, 0.30f, 1.0f};
+        case battle::MonsterSpeedType::Fast:
+            return {0.96f, 0.56f, 0.14f, 1.0f};
+        case battle::MonsterSpeedType::VeryFast:
+            return {0.92f, 0.20f, 0.26f, 1.0f};
     }
     return {0.6f, 0.6f, 0.6f, 1.0f};
 }
@@ -29,15 +33,21 @@ Color SpeedColor(battle::MonsterSpeedType speed) {
 // Build by speed type, so colour is never the only sign: slow ones squat, fast ones lean.
 Vector3 SpeedBuild(battle::MonsterSpeedType speed) {
     switch (speed) {
-        case battle::MonsterSpeedType::Slow: return {1.15f, 0.8f, 1.15f};
-        case battle::MonsterSpeedType::Normal: return {1.0f, 1.0f, 1.0f};
-        case battle::MonsterSpeedType::Fast: return {0.85f, 1.1f, 1.05f};
-        case battle::MonsterSpeedType::VeryFast: return {0.7f, 1.15f, 1.2f};
+        case battle::MonsterSpeedType::Slow:
+            return {1.15f, 0.8f, 1.15f};
+        case battle::MonsterSpeedType::Normal:
+            return {1.0f, 1.0f, 1.0f};
+        case battle::MonsterSpeedType::Fast:
+            return {0.85f, 1.1f, 1.05f};
+        case battle::MonsterSpeedType::VeryFast:
+            return {0.7f, 1.15f, 1.2f};
     }
     return Vector3::One();
 }
 
-Color Darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color Darker(Color c, float f) {
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
 
 Look Simple(LookCategory category, LookPart part, bool fromCollider = true) {
     Look look;
@@ -48,8 +58,8 @@ Look Simple(LookCategory category, LookPart part, bool fromCollider = true) {
 }
 
 Look Gem(Color color) {
-    Look look = Simple(LookCategory::Drop,
-                       Part(Shape::Diamond, color, {0, 0.9f, 0}, {0.8f, 1.3f, 0.8f}));
+    Look look =
+        Simple(LookCategory::Drop, Part(Shape::Diamond, color, {0, 0.9f, 0}, {0.8f, 1.3f, 0.8f}));
     look.spinSpeed = 120.0f;
     look.shadow = true;
     return look;
@@ -65,7 +75,8 @@ Look Hero() {
     look.Add(Part(Shape::Cylinder, cloak, {0, 0.6f, 0}, {0.75f, 1.2f, 0.75f}));
     look.Add(Part(Shape::Sphere, {0.98f, 0.82f, 0.62f, 1}, {0, 1.45f, 0}, {0.62f, 0.62f, 0.62f}));
     look.Add(Part(Shape::Cone, {0.1f, 0.62f, 0.28f, 1}, {0, 1.9f, -0.05f}, {0.7f, 0.5f, 0.7f}));
-    look.Add(Part(Shape::Cube, {0.55f, 0.33f, 0.12f, 1}, {0.42f, 0.85f, 0.3f}, {0.1f, 1.2f, 0.12f}));
+    look.Add(
+        Part(Shape::Cube, {0.55f, 0.33f, 0.12f, 1}, {0.42f, 0.85f, 0.3f}, {0.1f, 1.2f, 0.12f}));
     return look;
 }
 
@@ -111,7 +122,8 @@ Look Chest() {
     look.spinSpeed = 0.0f;
     look.Add(Part(Shape::Cube, {0.58f, 0.36f, 0.16f, 1}, {0, 0.35f, 0}, {1.1f, 0.7f, 0.75f}));
     look.Add(Part(Shape::Cube, {0.95f, 0.78f, 0.2f, 1}, {0, 0.78f, 0}, {1.15f, 0.22f, 0.8f}));
-    look.Add(Part(Shape::Cube, {0.98f, 0.9f, 0.4f, 1}, {0, 0.5f, 0.39f}, {0.2f, 0.25f, 0.05f}, true));
+    look.Add(
+        Part(Shape::Cube, {0.98f, 0.9f, 0.4f, 1}, {0, 0.5f, 0.39f}, {0.2f, 0.25f, 0.05f}, true));
     return look;
 }
 
@@ -126,8 +138,8 @@ Look Cage() {
 
 }  // namespace
 
-Look LookTable::MonsterLook(battle::MonsterType type, battle::MonsterSpeedType speed,
-                            bool miniBoss, bool boss) {
+Look LookTable::MonsterLook(battle::MonsterType type, battle::MonsterSpeedType speed, bool miniBoss,
+                            bool boss) {
     using battle::MonsterType;
     const Color skin = SpeedColor(speed);
     const Vector3 b = SpeedBuild(speed);
@@ -145,17 +157,25 @@ Look LookTable::MonsterLook(battle::MonsterType type, battle::MonsterSpeedType s
     };
     const Color dark = Darker(skin, 0.55f);
     switch (type) {
-        case MonsterType::Weak: body(Shape::Sphere, {1.0f, 0.75f, 1.0f}); break;
-        case MonsterType::Normal: body(Shape::Cube, {0.85f, 0.95f, 0.85f}); break;
+        case MonsterType::Weak:
+            body(Shape::Sphere, {1.0f, 0.75f, 1.0f});
+            break;
+        case MonsterType::Normal:
+            body(Shape::Cube, {0.85f, 0.95f, 0.85f});
+            break;
         case MonsterType::Hard: {
             Vector3 s = body(Shape::Cube, {1.0f, 1.0f, 1.0f});
-            look.Add(Part(Shape::Cube, dark, {0, s.y * 0.3f, 0}, {s.x * 1.15f, s.y * 0.25f, s.z * 1.1f}));
+            look.Add(Part(Shape::Cube, dark, {0, s.y * 0.3f, 0},
+                          {s.x * 1.15f, s.y * 0.25f, s.z * 1.1f}));
             break;
         }
-        case MonsterType::Range: body(Shape::Cone, {0.9f, 1.3f, 0.9f}); break;
+        case MonsterType::Range:
+            body(Shape::Cone, {0.9f, 1.3f, 0.9f});
+            break;
         case MonsterType::RangeNormal: {
             Vector3 s = body(Shape::Cone, {0.9f, 1.2f, 0.9f});
-            look.Add(Part(Shape::Sphere, {0.55f, 0.9f, 1.0f, 1}, {0, s.y + 0.15f, 0}, {0.35f, 0.35f, 0.35f}, true));
+            look.Add(Part(Shape::Sphere, {0.55f, 0.9f, 1.0f, 1}, {0, s.y + 0.15f, 0},
+                          {0.35f, 0.35f, 0.35f}, true));
             break;
         }
         case MonsterType::RangeHard: {
@@ -163,7 +183,9 @@ Look LookTable::MonsterLook(battle::MonsterType type, battle::MonsterSpeedType s
             look.Add(Part(Shape::Cone, dark, {0, s.y + 0.3f, 0}, {1.1f, 0.6f, 1.1f}));
             break;
         }
-        case MonsterType::Flock: body(Shape::Diamond, {1.3f, 0.5f, 0.9f}, 0.6f); break;
+        case MonsterType::Flock:
+            body(Shape::Diamond, {1.3f, 0.5f, 0.9f}, 0.6f);
+            break;
         case MonsterType::FlockHard: {
             body(Shape::Diamond, {1.3f, 0.55f, 0.9f}, 0.6f);
             look.Add(Part(Shape::Cube, dark, {0, 0.85f, 0}, {1.8f, 0.06f, 0.4f}));
@@ -197,13 +219,17 @@ void LookTable::AddMonsterKinds(const battle::MonsterKindSet& kinds) {
     }
 }
 
-void LookTable::SetExact(std::string name, const Look& look) { _exact[std::move(name)] = look; }
+void LookTable::SetExact(std::string name, const Look& look) {
+    _exact[std::move(name)] = look;
+}
 
 void LookTable::AddFragment(std::string fragment, const Look& look) {
     _fragments.push_back({std::move(fragment), look});
 }
 
-void LookTable::SetLayerFallback(int layer, const Look& look) { _layers[layer] = look; }
+void LookTable::SetLayerFallback(int layer, const Look& look) {
+    _layers[layer] = look;
+}
 
 const Look* LookTable::Find(std::string_view name, int layer) const {
     if (auto it = _exact.find(name); it != _exact.end()) return &it->second;
@@ -221,18 +247,21 @@ LookTable LookTable::Default() {
     table.SetExact("DropExpView1", Gem({0.3f, 0.95f, 0.45f, 1}));
     table.SetExact("DropExpView2", Gem({0.95f, 0.3f, 0.85f, 1}));
     {
-        Look food = Simple(LookCategory::Drop,
-                           Part(Shape::Sphere, {0.78f, 0.32f, 0.2f, 1}, {0, 0.6f, 0}, {1, 0.8f, 0.8f}));
-        food.Add(Part(Shape::Cylinder, {0.97f, 0.94f, 0.86f, 1}, {0.55f, 0.6f, 0}, {0.22f, 0.8f, 0.22f}));
+        Look food = Simple(LookCategory::Drop, Part(Shape::Sphere, {0.78f, 0.32f, 0.2f, 1},
+                                                    {0, 0.6f, 0}, {1, 0.8f, 0.8f}));
+        food.Add(Part(Shape::Cylinder, {0.97f, 0.94f, 0.86f, 1}, {0.55f, 0.6f, 0},
+                      {0.22f, 0.8f, 0.22f}));
         food.spinSpeed = 60.0f;
         food.shadow = true;
         table.SetExact("DropFoodView", food);
     }
     {
-        Look magnet = Simple(LookCategory::Drop,
-                             Part(Shape::Ring, {0.9f, 0.15f, 0.15f, 1}, {0, 0.6f, 0}, {1.1f, 3.0f, 1.1f}));
-        magnet.Add(Part(Shape::Cube, {0.85f, 0.88f, 0.92f, 1}, {0.45f, 0.6f, 0.4f}, {0.3f, 0.3f, 0.35f}));
-        magnet.Add(Part(Shape::Cube, {0.85f, 0.88f, 0.92f, 1}, {-0.45f, 0.6f, 0.4f}, {0.3f, 0.3f, 0.35f}));
+        Look magnet = Simple(LookCategory::Drop, Part(Shape::Ring, {0.9f, 0.15f, 0.15f, 1},
+                                                      {0, 0.6f, 0}, {1.1f, 3.0f, 1.1f}));
+        magnet.Add(
+            Part(Shape::Cube, {0.85f, 0.88f, 0.92f, 1}, {0.45f, 0.6f, 0.4f}, {0.3f, 0.3f, 0.35f}));
+        magnet.Add(
+            Part(Shape::Cube, {0.85f, 0.88f, 0.92f, 1}, {-0.45f, 0.6f, 0.4f}, {0.3f, 0.3f, 0.35f}));
         magnet.spinSpeed = 90.0f;
         magnet.shadow = true;
         table.SetExact("DropMagnetView", magnet);
@@ -263,8 +292,10 @@ LookTable LookTable::Default() {
     {
         Look bolt;
         bolt.category = LookCategory::Effect;
-        bolt.Add(Part(Shape::Cylinder, {1.0f, 1.0f, 0.75f, 0.95f}, {0, 6.0f, 0}, {0.25f, 12.0f, 0.25f}));
-        bolt.Add(Part(Shape::Cylinder, {0.55f, 0.75f, 1.0f, 0.45f}, {0, 6.0f, 0}, {0.7f, 12.0f, 0.7f}));
+        bolt.Add(
+            Part(Shape::Cylinder, {1.0f, 1.0f, 0.75f, 0.95f}, {0, 6.0f, 0}, {0.25f, 12.0f, 0.25f}));
+        bolt.Add(
+            Part(Shape::Cylinder, {0.55f, 0.75f, 1.0f, 0.45f}, {0, 6.0f, 0}, {0.7f, 12.0f, 0.7f}));
         bolt.Add(Part(Shape::Disc, {0.8f, 0.9f, 1.0f, 0.7f}, {0, 0.04f, 0}, {2.0f, 1, 2.0f}));
         table.AddFragment("Lightning", bolt);
     }
@@ -275,8 +306,8 @@ LookTable LookTable::Default() {
     table.AddFragment("DeadlyAura", FlatDisc({0.95f, 0.2f, 0.2f, 0.3f}, 0.04f));
     table.AddFragment("VampireAura", FlatDisc({0.65f, 0.2f, 0.9f, 0.3f}, 0.04f));
     table.AddFragment("Aura", FlatDisc({1.0f, 0.9f, 0.4f, 0.3f}, 0.04f));
-    table.AddFragment("Shield", Glow(LookCategory::Effect, {0.5f, 0.8f, 1.0f, 0.12f},
-                                     {0.4f, 0.7f, 1.0f, 0.22f}));
+    table.AddFragment(
+        "Shield", Glow(LookCategory::Effect, {0.5f, 0.8f, 1.0f, 0.12f}, {0.4f, 0.7f, 1.0f, 0.22f}));
     {
         Look mark = FlatDisc({1.0f, 0.15f, 0.1f, 0.55f}, 0.15f, Shape::Ring);
         mark.Add(Part(Shape::Disc, {0.0f, 0.0f, 0.0f, 0.35f}, {0, 0.02f, 0}, {0.8f, 1, 0.8f}));
@@ -292,18 +323,20 @@ LookTable LookTable::Default() {
         const Color g{0.3f, 0.7f, 0.25f, 1};
         grass.Add(Part(Shape::Cone, g, {0, 0.2f, 0}, {0.2f, 0.45f, 0.2f}));
         grass.Add(Part(Shape::Cone, Darker(g, 0.8f), {0.15f, 0.15f, 0.1f}, {0.16f, 0.35f, 0.16f}));
-        grass.Add(Part(Shape::Cone, Darker(g, 1.15f), {-0.12f, 0.17f, -0.1f}, {0.18f, 0.4f, 0.18f}));
+        grass.Add(
+            Part(Shape::Cone, Darker(g, 1.15f), {-0.12f, 0.17f, -0.1f}, {0.18f, 0.4f, 0.18f}));
         grass.drawChildren = true;
         table.AddFragment("Grass", grass);
     }
     table.AddFragment("Tile", Simple(LookCategory::World,
                                      Part(Shape::Cube, {0.36f, 0.58f, 0.26f, 1}, {0, -0.05f, 0},
-                                          {1.0f, 0.1f, 1.0f}), false));
+                                          {1.0f, 0.1f, 1.0f}),
+                                     false));
 
     table.HideLayer(BattleLayers::HeroRanges);
-    table.SetLayerFallback(BattleLayers::Monsters,
-                           MonsterLook(battle::MonsterType::Normal, battle::MonsterSpeedType::Normal,
-                                       false, false));
+    table.SetLayerFallback(
+        BattleLayers::Monsters,
+        MonsterLook(battle::MonsterType::Normal, battle::MonsterSpeedType::Normal, false, false));
     table.SetLayerFallback(BattleLayers::Projectiles,
                            Glow(LookCategory::Projectile, {1, 1, 0.8f, 1}, {1, 0.9f, 0.3f, 0.7f}));
     table.SetLayerFallback(BattleLayers::Drops, Gem({0.9f, 0.9f, 0.9f, 1}));

@@ -23,8 +23,8 @@ class LookTable {
 
     // Shape tells the monster type apart, colour and build the speed type, a crown the
     // mini-boss (silver) and the boss (gold); size comes from the body volume.
-    static Look MonsterLook(battle::MonsterType type, battle::MonsterSpeedType speed,
-                            bool miniBoss, bool boss);
+    static Look MonsterLook(battle::MonsterType type, battle::MonsterSpeedType speed, bool miniBoss,
+                            bool boss);
     // One exact rule per monster kind; kinds whose key ends in "Boss" are bosses.
     void AddMonsterKinds(const battle::MonsterKindSet& kinds);
 

@@ -57,7 +57,8 @@ std::uint32_t PngWriter::Adler32(const std::uint8_t* data, std::size_t size) {
 std::vector<std::uint8_t> PngWriter::Encode(const std::vector<std::uint8_t>& pixels, int width,
                                             int height, int channels) {
     if (width <= 0 || height <= 0 || (channels != 3 && channels != 4)) return {};
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(channels);
+    const std::size_t rowBytes =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(channels);
     if (pixels.size() != rowBytes * static_cast<std::size_t>(height)) return {};
 
     // Scanlines with filter byte 0 (none).
@@ -112,8 +113,9 @@ bool PngWriter::Write(const std::filesystem::path& file, const std::vector<std::
         return false;
     }
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    if (stream) stream.write(reinterpret_cast<const char*>(png.data()),
-                             static_cast<std::streamsize>(png.size()));
+    if (stream)
+        stream.write(reinterpret_cast<const char*>(png.data()),
+                     static_cast<std::streamsize>(png.size()));
     if (!stream) {
         error = file.string() + ": cannot write the screenshot";
         return false;

@@ -18,8 +18,7 @@ class PngWriter {
     static bool Write(const std::filesystem::path& file, const std::vector<std::uint8_t>& pixels,
                       int width, int height, int channels, std::string& error);
 
-    static std::uint32_t Crc32(const std::uint8_t* data, std::size_t size,
-                               std::uint32_t crc = 0);
+    static std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0);
     static std::uint32_t Adler32(const std::uint8_t* data, std::size_t size);
 };
 

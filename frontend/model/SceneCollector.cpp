@@ -90,14 +90,16 @@ void SceneCollector::EmitGround(const engine::GameObject& object, const battle::
     // Tiles are unit cells at (x, 1, y) under the ground object; only those near the camera.
     const float radius = std::sqrt(_cullRadiusSqr) * 0.75f;
     const int x0 = std::max(0, static_cast<int>(std::floor(_cullCenter.x - origin.x - radius)));
-    const int x1 = std::min(ground.SizeX - 1, static_cast<int>(std::ceil(_cullCenter.x - origin.x + radius)));
+    const int x1 =
+        std::min(ground.SizeX - 1, static_cast<int>(std::ceil(_cullCenter.x - origin.x + radius)));
     const int y0 = std::max(0, static_cast<int>(std::floor(_cullCenter.z - origin.z - radius)));
-    const int y1 = std::min(ground.SizeY - 1, static_cast<int>(std::ceil(_cullCenter.z - origin.z + radius)));
+    const int y1 =
+        std::min(ground.SizeY - 1, static_cast<int>(std::ceil(_cullCenter.z - origin.z + radius)));
     const size_t count = ground.Tiles.size();
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
-            const size_t index = static_cast<size_t>(y) * static_cast<size_t>(ground.SizeX) +
-                                 static_cast<size_t>(x);
+            const size_t index =
+                static_cast<size_t>(y) * static_cast<size_t>(ground.SizeX) + static_cast<size_t>(x);
             if (index >= count) continue;
             const battle::GroundTile& tile = ground.Tiles[index];
             const Vector3 p = origin + tile.Position();
@@ -107,7 +109,8 @@ void SceneCollector::EmitGround(const engine::GameObject& object, const battle::
             const float shade = 0.96f + 0.02f * static_cast<float>(tile.quarterTurns) +
                                 0.03f * DecorField::CellNoise(tile.x, tile.y, 11);
             const bool odd = ((tile.x / 3 + tile.y / 3) & 1) != 0;
-            const Color base = odd ? Color{0.34f, 0.59f, 0.25f, 1} : Color{0.355f, 0.61f, 0.265f, 1};
+            const Color base =
+                odd ? Color{0.34f, 0.59f, 0.25f, 1} : Color{0.355f, 0.61f, 0.265f, 1};
             out.Add(Shape::Plane, {p.x, p.y + 0.002f, p.z}, Quaternion::Identity(),
                     {0.98f, 1.0f, 0.98f}, {base.r * shade, base.g * shade, base.b * shade, 1.0f});
         }
@@ -187,7 +190,8 @@ void SceneCollector::Emit(const engine::GameObject& object, const Look& look,
                 position.y += std::fabs(std::sin(t * 9.0f + phase)) * 0.12f * base.y;
                 squash.y = 1.0f + 0.06f * std::sin(t * 18.0f + phase);
             }
-            if (BoolOf(animator, AttackHash)) squash.z = 1.0f + 0.2f * std::fabs(std::sin(t * 10.0f));
+            if (BoolOf(animator, AttackHash))
+                squash.z = 1.0f + 0.2f * std::fabs(std::sin(t * 10.0f));
         }
         if (look.category != LookCategory::Hero) {
             if (auto* view = object.GetComponent<battle::MonsterView>()) {
@@ -220,10 +224,10 @@ void SceneCollector::Emit(const engine::GameObject& object, const Look& look,
         out.Add(part.shape, position + rotation * offset, rotation, scale, color);
     }
     if (look.shadow) {
-        const float r = std::max(base.x, base.z) * (look.category == LookCategory::Boss ? 1.3f : 1.1f);
+        const float r =
+            std::max(base.x, base.z) * (look.category == LookCategory::Boss ? 1.3f : 1.1f);
         out.Add(Shape::Disc, {position.x, transform.Position().y + 0.02f, position.z},
-                Quaternion::Identity(),
-                {r, 1.0f, r}, {0.0f, 0.0f, 0.0f, 0.28f});
+                Quaternion::Identity(), {r, 1.0f, r}, {0.0f, 0.0f, 0.0f, 0.28f});
     }
 }
 

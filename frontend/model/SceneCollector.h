@@ -19,8 +19,8 @@ class Scene;
 namespace frontend {
 
 struct CollectStats {
-    int objects = 0;   // objects drawn with a look
-    int monsters = 0;  // of which monsters and bosses
+    int objects = 0;     // objects drawn with a look
+    int monsters = 0;    // of which monsters and bosses
     int worldDecor = 0;  // trees, tiles and grass from the scene's own level
     bool hasHero = false;
     engine::Vector3 heroPosition;

@@ -71,8 +71,8 @@ void InputRouter::Hover(const engine::Selectable* now) {
 }
 
 void InputRouter::PointerDown(int x, int y) {
-    const UiTarget* hit = _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y)))
-                              : nullptr;
+    const UiTarget* hit =
+        _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y))) : nullptr;
     const engine::Vector2 point = ToCanvas(x, y);
     if (hit) {
         if (hit->selectable && hit->selectable->CanBeClicked()) {
@@ -100,9 +100,10 @@ void InputRouter::PointerMove(int x, int y, int dx, int dy) {
         _stickMoved = true;
     }
     if (!_stickPointer) {
-        const UiTarget* hit = _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y)))
-                                  : nullptr;
-        Hover(hit && hit->selectable && hit->selectable->CanBeClicked() ? hit->selectable : nullptr);
+        const UiTarget* hit =
+            _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y))) : nullptr;
+        Hover(hit && hit->selectable && hit->selectable->CanBeClicked() ? hit->selectable
+                                                                        : nullptr);
     }
 }
 
@@ -110,8 +111,8 @@ void InputRouter::PointerUp(int x, int y) {
     const engine::Vector2 point = ToCanvas(x, y);
     if (auto* pressed = _pressed.Get()) {
         pressed->OnPointerUp(point);
-        const UiTarget* hit = _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y)))
-                                  : nullptr;
+        const UiTarget* hit =
+            _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y))) : nullptr;
         if (hit && hit->selectable == pressed) pressed->OnPointerClick(point);
     }
     _pressed = nullptr;
@@ -125,7 +126,9 @@ void InputRouter::PointerUp(int x, int y) {
 
 void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWantsKeyboard) {
     switch (e.type) {
-        case SDL_QUIT: _actions.quit = true; break;
+        case SDL_QUIT:
+            _actions.quit = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 _actions.focusLost = true;
@@ -160,16 +163,18 @@ void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWa
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
                 const UiTarget* hit =
-                    _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y))) : nullptr;
-                if (hit && hit->scroll) hit->scroll->ScrollBy({0.0f, -static_cast<float>(e.wheel.y) * 80.0f});
+                    _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y)))
+                        : nullptr;
+                if (hit && hit->scroll)
+                    hit->scroll->ScrollBy({0.0f, -static_cast<float>(e.wheel.y) * 80.0f});
             }
             break;
         case SDL_CONTROLLERDEVICEADDED:
             if (!_controller) _controller = SDL_GameControllerOpen(e.cdevice.which);
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            if (_controller &&
-                SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(_controller)) == e.cdevice.which) {
+            if (_controller && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(_controller)) ==
+                                   e.cdevice.which) {
                 SDL_GameControllerClose(_controller);
                 _controller = nullptr;
             }
@@ -178,7 +183,8 @@ void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWa
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) _actions.pause = true;
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) _actions.confirm = true;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -196,8 +202,10 @@ void InputRouter::UpdateStick(engine::Joystick* stick, bool botSteers) {
         return;
     }
     if (_controller) {
-        const float x = SDL_GameControllerGetAxis(_controller, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f;
-        const float y = -SDL_GameControllerGetAxis(_controller, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0f;
+        const float x =
+            SDL_GameControllerGetAxis(_controller, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f;
+        const float y =
+            -SDL_GameControllerGetAxis(_controller, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0f;
         if (std::sqrt(x * x + y * y) > ControllerDeadZone) {
             stick->SetInput(x, y);
             return;

@@ -27,10 +27,10 @@ class InputRouter {
     struct Actions {
         bool quit = false;
         bool toggleFullscreen = false;
-        bool pause = false;      // Esc, P, Start, or the window lost focus
+        bool pause = false;  // Esc, P, Start, or the window lost focus
         bool focusLost = false;
-        bool confirm = false;    // the controller's A
-        bool screenshot = false; // F12
+        bool confirm = false;     // the controller's A
+        bool screenshot = false;  // F12
     };
 
     InputRouter();

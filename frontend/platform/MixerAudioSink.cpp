@@ -55,7 +55,8 @@ int MixerAudioSink::Start(engine::InstanceId source, Mix_Chunk* chunk, bool loop
     ApplyVolume(channel, volume);
     _channelVolume[channel] = volume;
     // A channel reused from another source belongs to this one now.
-    for (auto& [id, list] : _channels) list.erase(std::remove(list.begin(), list.end(), channel), list.end());
+    for (auto& [id, list] : _channels)
+        list.erase(std::remove(list.begin(), list.end(), channel), list.end());
     _channels[source].push_back(channel);
     return channel;
 }

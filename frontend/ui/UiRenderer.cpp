@@ -33,7 +33,9 @@ constexpr int ShowHash = engine::Animator::StringToHash("Show");
 constexpr int HideHash = engine::Animator::StringToHash("Hide");
 
 ImU32 ToU32(engine::Color c, float alpha) {
-    auto b = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto b = [](float v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     return IM_COL32(b(c.r), b(c.g), b(c.b), b(c.a * alpha));
 }
 
@@ -88,8 +90,16 @@ void UiRenderer::Draw(const engine::Scene& scene, double realTime, ImDrawList& l
     engine::Canvas::SortByDrawOrder(_canvases);
     for (engine::Canvas* canvas : _canvases) {
         const engine::Vector2 screen = canvas->ScreenSize();
-        Frame frame{canvas, canvas->ScaleFactor(), screen.y, 1.0f, true, true,
-                    ImVec4(_originX, 0, _originX + screen.x, screen.y), nullptr, nullptr, false,
+        Frame frame{canvas,
+                    canvas->ScaleFactor(),
+                    screen.y,
+                    1.0f,
+                    true,
+                    true,
+                    ImVec4(_originX, 0, _originX + screen.x, screen.y),
+                    nullptr,
+                    nullptr,
+                    false,
                     1.0f};
         DrawNode(canvas->GetGameObject(), canvas->GetRect(), frame, list);
     }
@@ -162,13 +172,18 @@ void UiRenderer::DrawNode(engine::GameObject& object, const engine::Rect& parent
         selectable && selectable->IsEnabled()) {
         frame.selectable = selectable;
         switch (selectable->GetSelectionState()) {
-            case engine::SelectionState::Highlighted: frame.tint = 1.1f; break;
+            case engine::SelectionState::Highlighted:
+                frame.tint = 1.1f;
+                break;
             case engine::SelectionState::Pressed:
                 frame.tint = 0.82f;
                 pressScale = 0.95f;
                 break;
-            case engine::SelectionState::Disabled: frame.disabled = true; break;
-            case engine::SelectionState::Normal: break;
+            case engine::SelectionState::Disabled:
+                frame.disabled = true;
+                break;
+            case engine::SelectionState::Normal:
+                break;
         }
     }
     if (auto* scroll = object.GetComponent<engine::ScrollRect>(); scroll && scroll->IsEnabled())
@@ -190,8 +205,8 @@ void UiRenderer::DrawNode(engine::GameObject& object, const engine::Rect& parent
         if (!graphic) graphic = text;
     }
     if (graphic && graphic->IsRaycastTarget() && frame.blocks)
-        _targets.push_back({min, max, frame.clip, graphic, frame.selectable, frame.scroll,
-                            frame.canvas});
+        _targets.push_back(
+            {min, max, frame.clip, graphic, frame.selectable, frame.scroll, frame.canvas});
 
     for (engine::Transform* child : object.GetTransform().Children())
         DrawNode(child->GetGameObject(), rect, frame, list);
@@ -217,14 +232,19 @@ void UiRenderer::DrawImage(const engine::Image& image, ImVec2 min, ImVec2 max, c
     }
     ImVec2 a = min, b = max;
     switch (image.GetFillMethod()) {
-        case engine::FillMethod::Horizontal: b.x = a.x + w * image.FillAmount(); break;
-        case engine::FillMethod::Vertical: a.y = b.y - h * image.FillAmount(); break;
+        case engine::FillMethod::Horizontal:
+            b.x = a.x + w * image.FillAmount();
+            break;
+        case engine::FillMethod::Vertical:
+            a.y = b.y - h * image.FillAmount();
+            break;
         case engine::FillMethod::Radial90:
         case engine::FillMethod::Radial180:
         case engine::FillMethod::Radial360: {
             const float turn = image.GetFillMethod() == engine::FillMethod::Radial360 ? 6.2831853f
-                               : image.GetFillMethod() == engine::FillMethod::Radial180 ? 3.14159265f
-                                                                                        : 1.5707963f;
+                               : image.GetFillMethod() == engine::FillMethod::Radial180
+                                   ? 3.14159265f
+                                   : 1.5707963f;
             const float sweep = turn * image.FillAmount();
             if (sweep <= 0.0f) return;
             const ImVec2 c((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
@@ -232,21 +252,25 @@ void UiRenderer::DrawImage(const engine::Image& image, ImVec2 min, ImVec2 max, c
             list.PathClear();
             const int steps = std::max(3, static_cast<int>(sweep / 0.12f));
             for (int i = 0; i < steps; ++i) {
-                const float a0 = -1.5707963f + sweep * static_cast<float>(i) / static_cast<float>(steps);
-                const float a1 = -1.5707963f + sweep * static_cast<float>(i + 1) / static_cast<float>(steps);
+                const float a0 =
+                    -1.5707963f + sweep * static_cast<float>(i) / static_cast<float>(steps);
+                const float a1 =
+                    -1.5707963f + sweep * static_cast<float>(i + 1) / static_cast<float>(steps);
                 list.AddTriangleFilled(c, ImVec2(c.x + std::cos(a0) * r, c.y + std::sin(a0) * r),
                                        ImVec2(c.x + std::cos(a1) * r, c.y + std::sin(a1) * r),
                                        ToU32(color, frame.alpha));
             }
             return;
         }
-        case engine::FillMethod::None: break;
+        case engine::FillMethod::None:
+            break;
     }
     if (b.x - a.x < 0.5f || b.y - a.y < 0.5f) return;
 
     const engine::Vector2 screen = frame.canvas->ScreenSize();
     const bool fullScreen = w >= screen.x * 0.98f && h >= screen.y * 0.98f;
-    const float rounding = fullScreen ? 0.0f : std::min(std::min(w, h) * 0.22f, 30.0f * frame.scale);
+    const float rounding =
+        fullScreen ? 0.0f : std::min(std::min(w, h) * 0.22f, 30.0f * frame.scale);
     if (button) {
         // A raised button: a darker base below, the face, a soft highlight on top.
         const float lift = std::max(3.0f, 9.0f * frame.scale);
@@ -306,7 +330,8 @@ const std::string& UiRenderer::ShownText(engine::Text& text) {
     if (state.startedAt > -50.0) {
         const double p = std::clamp((_time - state.startedAt) / NumberTweenSeconds, 0.0, 1.0);
         const double eased = 1.0 - (1.0 - p) * (1.0 - p);
-        const auto shown = static_cast<long long>(std::llround(state.from + (state.to - state.from) * eased));
+        const auto shown =
+            static_cast<long long>(std::llround(state.from + (state.to - state.from) * eased));
         char buffer[24];
         auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), shown);
         if (ec == std::errc{}) state.text.assign(buffer, end);
@@ -328,8 +353,10 @@ void UiRenderer::DrawText(engine::Text& text, ImVec2 min, ImVec2 max, const Fram
     const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, shown.c_str());
     const int anchor = static_cast<int>(text.Alignment());
     const int column = anchor % 3, row = anchor / 3;
-    const float x = column == 0 ? min.x : (column == 1 ? min.x + (w - extent.x) * 0.5f : max.x - extent.x);
-    const float y = row == 0 ? min.y : (row == 1 ? min.y + (h - extent.y) * 0.5f : max.y - extent.y);
+    const float x =
+        column == 0 ? min.x : (column == 1 ? min.x + (w - extent.x) * 0.5f : max.x - extent.x);
+    const float y =
+        row == 0 ? min.y : (row == 1 ? min.y + (h - extent.y) * 0.5f : max.y - extent.y);
     const float shadow = std::max(1.0f, size * 0.06f);
     list.AddText(font, size, ImVec2(x, y + shadow), ToU32({0, 0, 0, 0.45f * color.a}, frame.alpha),
                  shown.c_str(), nullptr, wrap);
@@ -350,8 +377,11 @@ void UiRenderer::DrawWorldLabels(const InstanceBatches& batches, const engine::C
         const ImVec2 at(p.x - extent.x * 0.5f, windowHeight - p.y - extent.y);
         for (int dx = -1; dx <= 1; dx += 2)
             for (int dy = -1; dy <= 1; dy += 2)
-                list.AddText(font, size, ImVec2(at.x + static_cast<float>(dx) * 2.0f, at.y + static_cast<float>(dy) * 2.0f),
-                             IM_COL32(30, 10, 10, static_cast<int>(200 * label.color.a)), begin, end);
+                list.AddText(font, size,
+                             ImVec2(at.x + static_cast<float>(dx) * 2.0f,
+                                    at.y + static_cast<float>(dy) * 2.0f),
+                             IM_COL32(30, 10, 10, static_cast<int>(200 * label.color.a)), begin,
+                             end);
         list.AddText(font, size, at, ToU32(label.color, 1.0f), begin, end);
     }
 }
@@ -367,7 +397,8 @@ void UiRenderer::DrawStick(const engine::Joystick& stick, const engine::Canvas& 
     const float r = stick.HandleRange() * s;
     list.AddCircleFilled(base, r * 1.15f, IM_COL32(20, 30, 25, 90), 48);
     list.AddCircle(base, r * 1.15f, IM_COL32(255, 255, 255, 140), 48, std::max(2.0f, 5.0f * s));
-    list.AddCircleFilled(ImVec2(knob.x, knob.y + 4.0f * s * 2), r * 0.48f, IM_COL32(0, 0, 0, 70), 32);
+    list.AddCircleFilled(ImVec2(knob.x, knob.y + 4.0f * s * 2), r * 0.48f, IM_COL32(0, 0, 0, 70),
+                         32);
     list.AddCircleFilled(knob, r * 0.48f, IM_COL32(245, 245, 240, 230), 32);
     list.AddCircle(knob, r * 0.48f, IM_COL32(120, 150, 130, 255), 32, std::max(2.0f, 4.0f * s));
 }

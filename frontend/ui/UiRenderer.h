@@ -105,8 +105,7 @@ class UiRenderer {
                    engine::GameObject& object, ImDrawList& list);
     void DrawIcon(std::uint32_t icon, ImVec2 min, ImVec2 max, engine::Color color, float alpha,
                   ImDrawList& list);
-    void DrawText(engine::Text& text, ImVec2 min, ImVec2 max, const Frame& frame,
-                  ImDrawList& list);
+    void DrawText(engine::Text& text, ImVec2 min, ImVec2 max, const Frame& frame, ImDrawList& list);
     const std::string& ShownText(engine::Text& text);
 
     const UiFonts& _fonts;

@@ -10,11 +10,14 @@
 
 #include "battle/devtools/ChapterChoiceWindow.h"
 #include "battle/devtools/GameSimulation.h"
+#include "battle/devtools/SimBot.h"
 #include "battle/states/BattleState.h"
 #include "container/Container.h"
 #include "content/GameScene.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Button.h"
+#include "flow/EntryPoint.h"
+#include "states/GameStateMachine.h"
 
 namespace battle::test {
 
@@ -54,6 +57,10 @@ class GameFixture : public ::testing::Test {
         T* window = nullptr;
         game->GetContainer().GetEngineObjectContainer().TryGetObject(window);
         return window;
+    }
+
+    olm::states::GameStateMachine& Machine() {
+        return *game->GetEntryPoint().GetGameStateMachine();
     }
 
     void Frames(int count) {

@@ -50,8 +50,8 @@ BossCageView& BossCageView::BuildTemplate(engine::Scene& scene, const std::strin
 
 BossCageView* BossCageView::Spawn(BossCageView& prefab, engine::Transform* parent,
                                   engine::Vector3 playerPosition) {
-    BossCageView* cage =
-        core::ObjectPoolExtensions::Spawn(prefab, parent, playerPosition + CageOffset);
+    BossCageView* cage = core::ObjectPoolExtensions::CreatePoolAndSpawn(
+        prefab, parent, playerPosition + CageOffset, engine::Quaternion::Identity(), 0);
     if (!cage) return nullptr;
     if (auto* animator = cage->GetComponent<engine::Animator>()) animator->SetTrigger("Rise");
     return cage;

@@ -89,8 +89,9 @@ Boss* BossController::SpawnBoss(MonsterSpawnConfig& config, engine::Vector3 poin
         MonsterClass::Boss, config, _waveSpawnController.GetMonsterPowerFactor(),
         _waveSpawnController.GetWaveClock().WaveMultiplier());
     if (!stats) return nullptr;
-    MonsterView* view =
-        core::ObjectPoolExtensions::Spawn(*config.MonsterView, &parent->GetTransform());
+    MonsterView* view = core::ObjectPoolExtensions::CreatePoolAndSpawn(
+        *config.MonsterView, &parent->GetTransform(), engine::Vector3::Zero(),
+        engine::Quaternion::Identity(), 0);
     if (!view) return nullptr;
 
     auto boss = std::make_unique<Boss>();

@@ -3,6 +3,7 @@
 #include "battle/player/PlayerController.h"
 #include "core/GlobalTimer.h"
 #include "engine/core/Engine.h"
+#include "engine/tween/TweenService.h"
 #include "skills/pause/PauseMediator.h"
 #include "skills/pause/PlayPauseState.h"
 #include "skills/registry/PlayerSkillsController.h"
@@ -31,8 +32,12 @@ void LevelUpPauseState::Enter() {
     for (IPlayerSkill*& skill : _offer) skill = _skillProvider.GetRandomPlayerSkill(false);
     _skillProvider.ResetShufler();
     if (!_offer[0] && !_offer[1] && !_offer[2]) {
-        // Nothing left to offer: a window without a choice would hold the game for good.
-        _pauseStateMachine.Enter<PlayPauseState>();
+        // Nothing left to offer: a window without a choice would hold the game for good. Play
+        // resumes on the next frame, so a long chain of empty level-ups does not nest.
+        PauseStateMachine& machine = _pauseStateMachine;
+        _engine.GetTweens().DelayedCall(0.0f, [&machine] {
+            if (machine.IsActiveState<LevelUpPauseState>()) machine.Enter<PlayPauseState>();
+        }, true);
         return;
     }
     _pauseMediator.ShowLevelUpWindow(_playerSkillsController.PlayerSkillsForView());

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "../../frontend/model/GameOptions.h"
+
+namespace {
+
+using frontend::GameOptions;
+
+TEST(GameOptions, ReadsTheUnattendedRun) {
+    std::string error;
+    auto o = GameOptions::Parse({"--bot", "--boss", "--seconds", "20", "--screenshot", "shot.png",
+                                 "--chapter", "-1", "--size", "720x1280", "--seed", "7"},
+                                error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->bot);
+    EXPECT_TRUE(o->bossAtStart);
+    EXPECT_DOUBLE_EQ(o->seconds, 20.0);
+    EXPECT_EQ(o->screenshot, "shot.png");
+    EXPECT_EQ(o->chapter, -1);
+    EXPECT_EQ(o->width, 720);
+    EXPECT_EQ(o->height, 1280);
+    EXPECT_EQ(o->seed, 7u);
+
+    auto plain = GameOptions::Parse({}, error);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->bot);
+    EXPECT_EQ(plain->width, 540);
+    EXPECT_EQ(plain->height, 960);
+}
+
+TEST(GameOptions, BadArgumentsNameWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"--seconds"}, "--seconds needs"},         {{"--seconds", "soon"}, "\"soon\""},
+        {{"--seconds", "-3"}, "above 0"},           {{"--chapter", "0"}, "chapter"},
+        {{"--size", "540"}, "WIDTHxHEIGHT"},        {{"--size", "10x10"}, "64 to 8192"},
+        {{"--bench-monsters", "-1"}, "0 to 20000"}, {{"--screenshot", "a.png"}, "needs --seconds"},
+        {{"--fly"}, "unknown argument \"--fly\""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(GameOptions::Parse(c.args, error)) << c.args[0];
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
+}  // namespace
