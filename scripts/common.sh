@@ -9,6 +9,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ clang pkg-config libsqlite3-dev libsodium-
 FRONTEND_PACKAGES=(libsdl2-dev libsdl2-mixer-dev libimgui-dev libgl-dev fonts-dejavu-core
   fonts-font-awesome)
 BENCH_PACKAGES=(libbenchmark-dev libbox2d-dev)
+# The window test: a virtual X display with Mesa's software OpenGL.
+WINDOW_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri)
 
 # Installs whichever of the named Debian packages are missing; a no-op when all are present.
 ensure_packages() {

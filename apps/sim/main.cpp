@@ -1,6 +1,5 @@
 // grovewarden-sim: runs the game headless at full speed and prints one JSON summary line, or
 // with --chapter plays battles with the bot and prints one summary line per battle.
-#include <sys/personality.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -35,21 +34,10 @@ std::string CurrentStateName(const flow::EntryPoint& entryPoint) {
     return colon == std::string::npos ? full : full.substr(colon + 2);
 }
 
-// Battles replay exactly only with the same address layout run to run (somewhere below, an
-// order still follows addresses), so the simulator starts itself again with the layout fixed.
-// Where the system refuses, it runs on as it is.
-void FixAddressLayout(char** argv) {
-    const int current = personality(0xffffffff);
-    if (current == -1 || (current & ADDR_NO_RANDOMIZE)) return;
-    if (personality(static_cast<unsigned long>(current) | ADDR_NO_RANDOMIZE) == -1) return;
-    execv("/proc/self/exe", argv);
-}
-
 // A private save folder for one run, so the same seed plays the same battles; removed at exit.
 class FreshSave {
   public:
-    FreshSave()
-        : _folder(Base() / ("grovewarden-sim-" + std::to_string(::getpid()))) {
+    FreshSave() : _folder(Base() / ("grovewarden-sim-" + std::to_string(::getpid()))) {
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
         std::filesystem::create_directories(_folder, ignored);
@@ -116,7 +104,6 @@ int PlayBattles(const SimOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    FixAddressLayout(argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = SimOptions::Parse(args, error);

@@ -1,6 +1,7 @@
 #include "app/DevPanel.h"
 
-#include <string>
+#include <cstdio>
+#include <string_view>
 
 #include <imgui.h>
 
@@ -19,11 +20,13 @@ DevPanel::Requests DevPanel::Draw(const View& view) {
         ImGui::TextUnformatted("Starting...");
     } else if (!view.inBattle) {
         ImGui::TextUnformatted("Battle of chapter:");
-        for (int number : view.chapters) {
-            const std::string label = number > 0 ? "Chapter " + std::to_string(number)
-                                                 : "Dungeon " + std::to_string(-number);
-            if (ImGui::RadioButton(label.c_str(), _selected == number)) _selected = number;
-        }
+        char label[32];
+        if (view.chapters)
+            for (int number : *view.chapters) {
+                std::snprintf(label, sizeof(label), number > 0 ? "Chapter %d" : "Dungeon %d",
+                              number > 0 ? number : -number);
+                if (ImGui::RadioButton(label, _selected == number)) _selected = number;
+            }
         if (ImGui::Button("Start battle", ImVec2(160, 0))) r.startChapter = _selected;
     } else {
         ImGui::Text("Wave %d, %d monsters live, %d drawn", view.wave, view.liveMonsters,
@@ -33,11 +36,16 @@ DevPanel::Requests DevPanel::Draw(const View& view) {
         // Every skill key but None, by name.
         const auto& names = skills::PlayerSkillKeyNames;
         ImGui::SetNextItemWidth(220);
-        if (ImGui::BeginCombo("##skill", std::string(names[static_cast<size_t>(_skill)]).c_str())) {
+        char name[64];
+        const auto nameOf = [&](int i) {
+            const std::string_view n = names[static_cast<size_t>(i)];
+            std::snprintf(name, sizeof(name), "%.*s", static_cast<int>(n.size()), n.data());
+            return name;
+        };
+        if (ImGui::BeginCombo("##skill", nameOf(_skill))) {
             for (int i = 0; i < static_cast<int>(names.size()); ++i) {
                 if (names[static_cast<size_t>(i)] == "None") continue;
-                const std::string name(names[static_cast<size_t>(i)]);
-                if (ImGui::Selectable(name.c_str(), i == _skill)) _skill = i;
+                if (ImGui::Selectable(nameOf(i), i == _skill)) _skill = i;
             }
             ImGui::EndCombo();
         }

@@ -11,8 +11,8 @@ namespace frontend {
 class DevPanel {
   public:
     struct View {
-        std::vector<int> chapters;  // chapter numbers, dungeons negative
-        bool ready = false;         // start-up done: a battle may start
+        const std::vector<int>* chapters = nullptr;  // chapter numbers, dungeons negative
+        bool ready = false;                          // start-up done: a battle may start
         bool inBattle = false;
         int wave = 0;
         bool monstersEnabled = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include <SDL.h>
@@ -101,6 +102,17 @@ int GameApp::Run() {
 }
 
 bool GameApp::Initialize(std::string& error) {
+    // Without a display SDL may still start on a console or off-screen driver and show nothing.
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        error =
+            "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+            "the headless game is grovewarden-sim";
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() +
                 "); the headless game is grovewarden-sim";
@@ -109,7 +121,7 @@ bool GameApp::Initialize(std::string& error) {
     std::string settingsError;
     if (!FrontendSettings::Load(FrontendSettings::DefaultFile(), _settings, settingsError))
         engine::Log::Error(settingsError + " (using the default window settings)");
-    const bool unattended = _options.bot || _options.seconds > 0 || _options.benchMonsters > 0;
+    const bool unattended = Unattended();
     _window = std::make_unique<GameWindow>();
     if (!_window->Open("Grovewarden", _options.width, _options.height,
                        _options.fullscreen || _settings.fullscreen,
@@ -234,6 +246,7 @@ void GameApp::Connect() {
     auto* container = _entryPoint->GetContainer();
     if (_devModel || !container || !InMetaState(*_entryPoint)) return;
     _devModel = container->Resolve<battle::DeveloperPanel>();
+    if (_devModel) _chapters = _devModel->ChapterNumbers();
     _player = container->Resolve<battle::PlayerController>();
     _ui->SetLocalization(container->Resolve<engine::Localization>());
     if (_player) _player->OnPlayerHealthChanged.Add<&GameApp::OnHeroHealth>(this);
@@ -311,7 +324,8 @@ void GameApp::UpdateBattle() {
     engine::Joystick* stick = _entryPoint->GetReferences().joystick.Get();
     const bool botSteers = _bot && inBattle;
     _input->UpdateStick(stick, botSteers);
-    if (botSteers && stick && !stick->IsPressed()) _bot->Frame();
+    // The window to capture stays up: the bot would answer it at once.
+    if (botSteers && stick && !stick->IsPressed() && CaptureShownSeconds() < 0) _bot->Frame();
 }
 
 void GameApp::Render(bool measure) {
@@ -360,7 +374,7 @@ void GameApp::DrawOverlay() {
     DevPanel::View view;
     view.ready = _devModel != nullptr;
     if (_devModel) {
-        view.chapters = _devModel->ChapterNumbers();
+        view.chapters = &_chapters;
         view.inBattle = _devModel->IsInBattle();
         view.wave = _devModel->CurrentWave();
         view.liveMonsters = _devModel->LiveMonsters();
@@ -398,6 +412,16 @@ void GameApp::DrawOverlay() {
         _settings.fullscreen = _window->IsFullscreen();
         SaveSettings();
     }
+}
+
+double GameApp::CaptureShownSeconds() const {
+    if (_options.capture.empty()) return -1.0;
+    for (const engine::GameObject* root : _engine->GetScene().GetRootGameObjects()) {
+        if (!root->GetComponent<engine::Canvas>()) continue;
+        if (const engine::Transform* found = root->GetTransform().Find(_options.capture))
+            return _ui->ShownSeconds(found->GetGameObject());
+    }
+    return -1.0;
 }
 
 bool GameApp::OnScreen(engine::Vector3 world) const {
@@ -459,6 +483,22 @@ bool GameApp::TakeScreenshot(const std::string& file) {
     return true;
 }
 
+void GameApp::PrintSummary() {
+    const nlohmann::json summary = {
+        {"gameSeconds", _engine->GetTime().GameTime() - _battleStartTime},
+        {"frames", _frames},
+        {"monstersDrawn", _collector->Stats().monsters},
+        {"liveMonsters", _devModel ? _devModel->LiveMonsters() : 0},
+        {"wave", _devModel ? _devModel->CurrentWave() : 0},
+        {"drawCalls", _world->DrawCalls()},
+        {"medianFrameMs", _frameTimes.Median()},
+        {"monstersOnScreen", MonstersOnScreen()},
+        {"heroOnScreen", HeroOnScreen()},
+        {"screenshotColours", _screenshotColours},
+        {"errors", engine::Log::ErrorCount()}};
+    std::printf("%s\n", summary.dump().c_str());
+}
+
 bool GameApp::Frame() {
     const double frameStart = NowMs();
     const double realDelta = (frameStart - _lastFrameTicks) / 1000.0;
@@ -518,25 +558,21 @@ bool GameApp::Frame() {
         std::printf("%s\n", figures.dump().c_str());
         done = true;
     }
-    if (_options.seconds > 0 && _battleStartTime >= 0 &&
-        _engine->GetTime().GameTime() - _battleStartTime >= _options.seconds) {
+    const bool timeUp = _options.seconds > 0 && _battleStartTime >= 0 &&
+                        _engine->GetTime().GameTime() - _battleStartTime >= _options.seconds;
+    // The window animates in over UiRenderer::ShowSeconds; the picture waits a little longer.
+    const bool captured = CaptureShownSeconds() > UiRenderer::ShowSeconds + 0.15;
+    if (!_options.capture.empty() && timeUp && !captured) {
+        Fail(_options.capture + " did not show within " + std::to_string(_options.seconds) +
+             " seconds of battle");
+        return false;
+    }
+    if (timeUp || captured) {
         if (!_options.screenshot.empty() && !TakeScreenshot(_options.screenshot)) {
             Fail("cannot write the screenshot " + _options.screenshot);
             return false;
         }
-        const nlohmann::json summary = {
-            {"gameSeconds", _engine->GetTime().GameTime() - _battleStartTime},
-            {"frames", _frames},
-            {"monstersDrawn", _collector->Stats().monsters},
-            {"liveMonsters", _devModel ? _devModel->LiveMonsters() : 0},
-            {"wave", _devModel ? _devModel->CurrentWave() : 0},
-            {"drawCalls", _world->DrawCalls()},
-            {"medianFrameMs", _frameTimes.Median()},
-            {"monstersOnScreen", MonstersOnScreen()},
-            {"heroOnScreen", HeroOnScreen()},
-            {"screenshotColours", _screenshotColours},
-            {"errors", engine::Log::ErrorCount()}};
-        std::printf("%s\n", summary.dump().c_str());
+        PrintSummary();
         done = true;
     }
     _window->Swap();

@@ -5,6 +5,7 @@
 // written.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "model/FrameTimes.h"
@@ -71,8 +72,12 @@ class GameApp {
     // Once start-up is over: the developer panel's model, the bot, the hero's health.
     void Connect();
     bool Unattended() const {
-        return _options.bot || _options.seconds > 0 || _options.benchMonsters > 0;
+        return _options.bot || _options.seconds > 0 || _options.benchMonsters > 0 ||
+               !_options.capture.empty();
     }
+    // Seconds the --capture window has been on screen; -1 while it is not.
+    double CaptureShownSeconds() const;
+    void PrintSummary();
     void Fail(const std::string& message);
     void SaveSettings();
 
@@ -93,6 +98,7 @@ class GameApp {
     std::unique_ptr<CameraRig> _rig;
     std::unique_ptr<DevPanel> _panel;
     battle::DeveloperPanel* _devModel = nullptr;
+    std::vector<int> _chapters;  // read once: the panel lists them every frame
     battle::PlayerController* _player = nullptr;
     std::unique_ptr<battle::SimBot> _bot;
     bool _battleRequested = false;

@@ -55,6 +55,10 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             const std::string* v = value("a file name");
             if (!v) return std::nullopt;
             o.screenshot = *v;
+        } else if (a == "--capture") {
+            const std::string* v = value("a window name");
+            if (!v) return std::nullopt;
+            o.capture = *v;
         } else if (a == "--chapter") {
             const std::string* v = value("a chapter number");
             if (!v) return std::nullopt;
@@ -81,8 +85,12 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
-    if (!o.screenshot.empty() && o.seconds <= 0) {
-        error = "--screenshot needs --seconds: the picture is taken on the last frame";
+    if (!o.screenshot.empty() && o.seconds <= 0 && o.capture.empty()) {
+        error = "--screenshot needs --seconds or --capture: it says when the picture is taken";
+        return std::nullopt;
+    }
+    if (!o.capture.empty() && o.screenshot.empty()) {
+        error = "--capture needs --screenshot";
         return std::nullopt;
     }
     return o;

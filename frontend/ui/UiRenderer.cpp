@@ -346,11 +346,17 @@ void UiRenderer::DrawText(engine::Text& text, ImVec2 min, ImVec2 max, const Fram
     if (shown.empty()) return;
     engine::Color color = text.GetColor();
     if (frame.disabled) color = Grey(color);
-    const float size = std::max(6.0f, static_cast<float>(text.FontSize()) * frame.scale);
+    const float baseSize = std::max(6.0f, static_cast<float>(text.FontSize()) * frame.scale);
     ImFont* font = text.FontSize() >= 30 ? _fonts.Bold() : _fonts.Regular();
     const float w = max.x - min.x, h = max.y - min.y;
+    float size = baseSize;
     const float wrap = w > size ? w : 0.0f;
-    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, shown.c_str());
+    ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, shown.c_str());
+    // Best fit: a text taller than its rect shrinks (to 60 % at most) rather than spill over.
+    for (int i = 0; i < 3 && h > 0.0f && extent.y > h * 1.05f && size > baseSize * 0.6f; ++i) {
+        size = std::max(baseSize * 0.6f, size * std::max(0.75f, h / extent.y));
+        extent = font->CalcTextSizeA(size, FLT_MAX, wrap, shown.c_str());
+    }
     const int anchor = static_cast<int>(text.Alignment());
     const int column = anchor % 3, row = anchor / 3;
     const float x =
@@ -401,6 +407,12 @@ void UiRenderer::DrawStick(const engine::Joystick& stick, const engine::Canvas& 
                          32);
     list.AddCircleFilled(knob, r * 0.48f, IM_COL32(245, 245, 240, 230), 32);
     list.AddCircle(knob, r * 0.48f, IM_COL32(120, 150, 130, 255), 32, std::max(2.0f, 4.0f * s));
+}
+
+double UiRenderer::ShownSeconds(const engine::GameObject& window) const {
+    auto it = _windows.find(window.GetInstanceID());
+    if (it == _windows.end() || !it->second.shown) return -1.0;
+    return _time - it->second.changedAt;
 }
 
 engine::Selectable* UiRenderer::TopButton() const {

@@ -72,6 +72,8 @@ class UiRenderer {
     // Where the canvases' screen starts in the window (the UI column of a wide window).
     void SetOrigin(float x) { _originX = x; }
     int WindowsVisible() const { return _windowsVisible; }
+    // Seconds since the window was shown (its "Show" trigger seen); -1 while hidden.
+    double ShownSeconds(const engine::GameObject& window) const;
 
   private:
     struct WindowState {

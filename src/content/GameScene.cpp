@@ -192,8 +192,8 @@ GameSceneResult GameScene::Build(engine::Scene& scene, const std::filesystem::pa
         &battle::BossChestRewardWindowBuilder::Build(scene, ui.GetTransform());
     refs.chapterChoiceWindow = &battle::ChapterChoiceWindow::Build(scene, ui.GetTransform());
     refs.pauseWindow = &skills::PauseWindowsBuilder::BuildPauseWindow(scene, ui.GetTransform());
-    refs.levelUpWindow = &skills::PauseWindowsBuilder::BuildLevelUpWindow(
-        scene, ui.GetTransform(), assets->playerSkills);
+    refs.levelUpWindow = &skills::PauseWindowsBuilder::BuildLevelUpWindow(scene, ui.GetTransform(),
+                                                                          assets->playerSkills);
     refs.battleTutorialWindow =
         &skills::PauseWindowsBuilder::BuildBattleTutorialWindow(scene, ui.GetTransform());
     refs.loadingScreen =

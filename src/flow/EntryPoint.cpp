@@ -9,9 +9,9 @@
 #include "battle/hud/BattleHudMediator.h"
 #include "battle/hud/DamageTextMediator.h"
 #include "battle/hud/DamageTextView.h"
-#include "battle/monsters/MonstersController.h"
 #include "battle/level/LobbyScene.h"
 #include "battle/level/MainNavigationMesh.h"
+#include "battle/monsters/MonstersController.h"
 #include "battle/player/PlayerController.h"
 #include "battle/rewards/CompleteWindow.h"
 #include "battle/rewards/ResourcesInformationWindow.h"
@@ -31,6 +31,7 @@
 #include "flow/InitializeGameState.h"
 #include "save/DeviceSaveStore.h"
 #include "save/SignedOutAuthentication.h"
+#include "services/analytics/Analytics.h"
 #include "skills/bow/BowSkillBase.h"
 #include "skills/bow/SkillParentView.h"
 #include "skills/pause/BattleTutorialWindow.h"
@@ -129,6 +130,9 @@ void EntryPoint::Start() {
     container.BindInstance<Container>(&container);
     // States set the time scale and schedule real-time calls through the engine.
     container.BindInstance(&engine);
+    // The social kit's own screens stop the game through the time scale.
+    if (auto* analytics = container.Resolve<services::Analytics>())
+        analytics->SetTime(&engine.GetTime());
 
     // The hero starts, pauses and stops its skills through the runner.
     if (auto* hero = container.Resolve<battle::PlayerController>())

@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "flow/MetaGameState.h"
 #include "save/SaveSystem.h"
+#include "services/analytics/Analytics.h"
 
 namespace flow {
 
@@ -22,7 +23,8 @@ InitializeGameState::InitializeGameState(
     battle::PlayerController& playerController, battle::FpsController& fpsController,
     economy::EnergyController& energyController, economy::BankController& bankController,
     economy::SaveItemController& saveItemController,
-    economy::InventoryController& inventoryController, economy::TalentController& talentController)
+    economy::InventoryController& inventoryController, economy::TalentController& talentController,
+    services::Analytics& analytics)
     : _gameStateMachine(gameStateMachine),
       _engineObjects(engineObjects),
       _saveSystem(saveSystem),
@@ -33,7 +35,8 @@ InitializeGameState::InitializeGameState(
       _bankController(bankController),
       _saveItemController(saveItemController),
       _inventoryController(inventoryController),
-      _talentController(talentController) {}
+      _talentController(talentController),
+      _analytics(analytics) {}
 
 std::vector<InitializeGameState::Step> InitializeGameState::InitializationSteps() {
     // The fixed order of start-up; controllers not built yet join at their place in it:
@@ -47,6 +50,7 @@ std::vector<InitializeGameState::Step> InitializeGameState::InitializationSteps(
         {"TalentController", [this] { _talentController.Initialize(); }},
         {"EnergyController", [this] { _energyController.Initialize(); }},
         {"BankController", [this] { _bankController.Initialize(); }},
+        {"Analytics", [this] { _analytics.Initialize(); }},
         {"FpsController", [this] { _fpsController.Initialize(); }},
     };
 }

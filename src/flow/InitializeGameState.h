@@ -25,6 +25,9 @@ class TalentController;
 namespace save {
 class SaveSystem;
 }
+namespace services {
+class Analytics;
+}
 
 namespace flow {
 
@@ -38,7 +41,7 @@ class InitializeGameState final : public olm::states::IGameState, public olm::st
                    economy::BankController& bankController,
                    economy::SaveItemController& saveItemController,
                    economy::InventoryController& inventoryController,
-                   economy::TalentController& talentController);
+                   economy::TalentController& talentController, services::Analytics& analytics);
 
     void Enter() override;
     void Exit() override {}
@@ -66,6 +69,7 @@ class InitializeGameState final : public olm::states::IGameState, public olm::st
     economy::SaveItemController& _saveItemController;
     economy::InventoryController& _inventoryController;
     economy::TalentController& _talentController;
+    services::Analytics& _analytics;
 };
 
 }  // namespace flow

@@ -14,7 +14,6 @@
 #include "battle/bosses/BossController.h"
 #include "battle/chapters/Chapter.h"
 #include "battle/chapters/MonsterSpawnConfig.h"
-#include "battle/monsters/IMonsterLoot.h"
 #include "battle/monsters/MonsterViewBuilder.h"
 #include "battle/spawning/MiniBossController.h"
 #include "battle/spawning/MonsterParentView.h"
@@ -23,20 +22,11 @@
 #include "battle/spawning/WaveAmountMonstersConfig.h"
 #include "battle/spawning/WaveSpawnController.h"
 #include "battle_monsters/BattleFieldFixture.h"
+#include "battle_monsters/RecordingLoot.h"
 #include "content/ConfigReader.h"
 #include "skills/monster/MonsterSkillServices.h"
 
 namespace battle::testing {
-
-class RecordingLoot final : public IMonsterLoot {
-  public:
-    void DropExp(IMonster&) override { calls.push_back("exp"); }
-    void DropFood(IMonster&) override { calls.push_back("food"); }
-    void DropMagnet(IMonster&) override { calls.push_back("magnet"); }
-    void SpawnMiniBossChest(IMonster&) override { calls.push_back("miniboss chest"); }
-    void SpawnBossChest(IMonster&) override { calls.push_back("boss chest"); }
-    std::vector<std::string> calls;
-};
 
 class BossFixture : public BattleFieldFixture {
   protected:

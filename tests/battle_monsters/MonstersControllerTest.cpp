@@ -5,24 +5,14 @@
 #include <vector>
 
 #include "battle/chapters/MonsterKindSet.h"
-#include "battle/monsters/IMonsterLoot.h"
 #include "battle/monsters/MiniBoss.h"
 #include "battle_monsters/BattleFieldFixture.h"
+#include "battle_monsters/RecordingLoot.h"
 #include "content/ConfigReader.h"
 #include "engine/physics/Collider.h"
 
 namespace battle::testing {
 namespace {
-
-class RecordingLoot final : public IMonsterLoot {
-  public:
-    void DropExp(IMonster&) override { calls.push_back("exp"); }
-    void DropFood(IMonster&) override { calls.push_back("food"); }
-    void DropMagnet(IMonster&) override { calls.push_back("magnet"); }
-    void SpawnMiniBossChest(IMonster&) override { calls.push_back("miniboss chest"); }
-    void SpawnBossChest(IMonster&) override { calls.push_back("boss chest"); }
-    std::vector<std::string> calls;
-};
 
 class StubBoss final : public Monster {
   public:

@@ -64,7 +64,9 @@ class BattleFlow : public GameFixture {
         EXPECT_NE(bosses.GetBoss(), nullptr) << "the boss appears 2 s after the arena";
         return *bosses.GetBoss();
     }
-    bool InReward() { return Get<olm::states::CoreStateMachine>().IsActiveState<RewardCoreState>(); }
+    bool InReward() {
+        return Get<olm::states::CoreStateMachine>().IsActiveState<RewardCoreState>();
+    }
 };
 
 TEST_F(BattleFlow, TheLobbysChapterStartsItsBattleAndPlayBeginsInTheWaves) {

@@ -18,4 +18,14 @@ TEST(Terms, EveryShippedTermHasAllSixLanguages) {
                       << " language(s)";
 }
 
+// Titles the result window and the chapter choice show come from the chapters themselves.
+TEST(Terms, EveryChapterTitleIsATerm) {
+    flow::GameAssets assets;
+    std::string error;
+    ASSERT_TRUE(content::GameScene::LoadAssets(GROVE_CONTENT_DIR, assets, error)) << error;
+    for (const auto& [number, chapter] : assets.chapters.ChaptersMap)
+        EXPECT_TRUE(assets.localization.HasTerm(chapter->ChapterName))
+            << "chapter " << number << ": " << chapter->ChapterName;
+}
+
 }  // namespace

@@ -67,15 +67,17 @@ TEST(ItemContent, ShipsSeveralPiecesPerSlotAndEveryTermInAllLanguages) {
     EXPECT_FALSE(assets.items.DefaultEquippedItemsConfigs().empty());
 }
 
+// One edit of a shipped file, replacing `from` by `to`, and a part of the error it must cause.
+struct BrokenEdit {
+    const char* what;
+    std::string from;
+    std::string to;
+    std::string expected;
+};
+
 // A broken item file stops loading with the file, the JSON path and what was wrong.
 TEST(ItemContent, ABrokenReferenceNamesTheFileAndPath) {
-    struct Case {
-        const char* what;
-        std::string from;
-        std::string to;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const BrokenEdit cases[] = {
         {"outfit id", "\"DefaultEquippedItemsConfigs\": [\n        \"WeapAsh01\"",
          "\"DefaultEquippedItemsConfigs\": [\n        \"NoSuchId1\"",
          "$.DefaultEquippedItemsConfigs[0]: \"NoSuchId1\" is not the id of an equipment item"},
@@ -101,7 +103,7 @@ TEST(ItemContent, ABrokenReferenceNamesTheFileAndPath) {
          "$.ItemsConfigs[0].EquipmentData.type"},
     };
     const EquipmentParametersConfig parameters = ShippedParameters();
-    for (const Case& c : cases) {
+    for (const BrokenEdit& c : cases) {
         auto reader = content::ConfigReader::FromText(Edited("AllItemsConfigs.json", c.from, c.to),
                                                       "AllItemsConfigs.json");
         AllItemsConfigs items;
@@ -114,13 +116,7 @@ TEST(ItemContent, ABrokenReferenceNamesTheFileAndPath) {
 }
 
 TEST(ItemContent, ParameterTablesNeedEverySlotAndSixRarities) {
-    struct Case {
-        const char* what;
-        std::string from;
-        std::string to;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const BrokenEdit cases[] = {
         {"slot twice", "\"Slot\": \"Neklace\"", "\"Slot\": \"Weapon\"",
          "duplicate entry for slot \"Weapon\""},
         {"rarity count", "\"ParametersDataByRarities\": [\n",
@@ -129,7 +125,7 @@ TEST(ItemContent, ParameterTablesNeedEverySlotAndSixRarities) {
         {"kind", "\"ModifyerType\": \"BaseMultiplier\"", "\"ModifyerType\": \"Times\"",
          "ModifyerType: expected one of"},
     };
-    for (const Case& c : cases) {
+    for (const BrokenEdit& c : cases) {
         auto reader =
             content::ConfigReader::FromText(Edited("EquipmentParametersConfig.json", c.from, c.to),
                                             "EquipmentParametersConfig.json");

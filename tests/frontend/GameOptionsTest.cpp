@@ -21,6 +21,11 @@ TEST(GameOptions, ReadsTheUnattendedRun) {
     EXPECT_EQ(o->height, 1280);
     EXPECT_EQ(o->seed, 7u);
 
+    auto capture =
+        GameOptions::Parse({"--capture", "LevelUpWindow", "--screenshot", "up.png"}, error);
+    ASSERT_TRUE(capture) << error;
+    EXPECT_EQ(capture->capture, "LevelUpWindow");
+
     auto plain = GameOptions::Parse({}, error);
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain->bot);

@@ -39,8 +39,10 @@ class RecordingSinks final : public services::ICloudAnalyticsSink,
         std::string line = "cloud " + name;
         for (const auto& p : ps) {
             line += " (" + p.Name + "=";
-            if (auto* s = std::get_if<std::string>(&p.Value)) line += "'" + *s + "'";
-            else line += std::to_string(std::get<std::int64_t>(p.Value));
+            if (auto* s = std::get_if<std::string>(&p.Value))
+                line += "'" + *s + "'";
+            else
+                line += std::to_string(std::get<std::int64_t>(p.Value));
             line += ")";
         }
         calls.push_back(line);
@@ -74,8 +76,7 @@ class RecordingSinks final : public services::ICloudAnalyticsSink,
                         " " + itemId + " " + cartType);
     }
     bool IsInitialized() const override { return socialInitialized; }
-    void Initialize(std::function<void()> initialized,
-                    std::function<void(bool)> shown) override {
+    void Initialize(std::function<void()> initialized, std::function<void(bool)> shown) override {
         gameShown = std::move(shown);
         socialInitialized = true;
         initialized();
@@ -108,67 +109,88 @@ TEST_F(AnalyticsFacade, EveryEventReachesTheThreeServicesWithItsExactTexts) {
     services::PurchaseReward gold{"gold_pack", "Currency", "gold", 1500};
     services::PurchaseReward adFree{"no_ads", "Flag", "adfree", 1};
     const std::vector<TextCase> cases = {
-        {"level", [](auto& a) { a.SendEvent_Level(7); },
+        {"level",
+         [](auto& a) { a.SendEvent_Level(7); },
          {"cloud level_up (level=7)", "report Levels {'Level':'7'}", "flush",
           "design Levels value 7"}},
-        {"ad", [](auto& a) { a.SendEvent_ADS("Energy", "unit-3"); },
+        {"ad",
+         [](auto& a) { a.SendEvent_ADS("Energy", "unit-3"); },
          {"cloud ADs (type_donus='Energy')", "report ADs {'Type AD':'Energy'}", "flush",
           "ad show/rewarded video/embedded/unit-3"}},
-        {"chapter start", [](auto& a) { a.SendEvent_Chapter("2", "Start"); },
+        {"chapter start",
+         [](auto& a) { a.SendEvent_Chapter("2", "Start"); },
          {"cloud Chapter (Chapter: 2='Start')", "report Chapter {'Chapter: 2':'Start'}", "flush",
           "progression start Chapter: 2"}},
-        {"chapter complete", [](auto& a) { a.SendEvent_Chapter("1", "Complete"); },
+        {"chapter complete",
+         [](auto& a) { a.SendEvent_Chapter("1", "Complete"); },
          {"cloud Chapter (Chapter: 1='Complete')", "report Chapter {'Chapter: 1':'Complete'}",
           "flush", "progression complete Chapter: 1"}},
-        {"chapter defeat", [](auto& a) { a.SendEvent_Chapter("3", "Defeat"); },
-         {"cloud Chapter (Chapter: 3='Defeat')", "report Chapter {'Chapter: 3':'Defeat'}",
-          "flush", "progression fail Chapter: 3"}},
-        {"chapter other state", [](auto& a) { a.SendEvent_Chapter("3", "Paused"); },
-         {"cloud Chapter (Chapter: 3='Paused')", "report Chapter {'Chapter: 3':'Paused'}",
-          "flush", "progression undefined Chapter: 3"}},
-        {"dungeon", [](auto& a) { a.DungeonEndless("Ancient Forest", "12"); },
+        {"chapter defeat",
+         [](auto& a) { a.SendEvent_Chapter("3", "Defeat"); },
+         {"cloud Chapter (Chapter: 3='Defeat')", "report Chapter {'Chapter: 3':'Defeat'}", "flush",
+          "progression fail Chapter: 3"}},
+        {"chapter other state",
+         [](auto& a) { a.SendEvent_Chapter("3", "Paused"); },
+         {"cloud Chapter (Chapter: 3='Paused')", "report Chapter {'Chapter: 3':'Paused'}", "flush",
+          "progression undefined Chapter: 3"}},
+        {"dungeon",
+         [](auto& a) { a.DungeonEndless("Ancient Forest", "12"); },
          {"cloud Dungeon (Dungeon: Ancient Forest='12')",
           "report Dungeon {'Dungeon: Ancient Forest':'12'}", "flush",
           "design Dungeon {'Dungeon: Ancient Forest':'12'}"}},
-        {"calendar opened", [](auto& a) { a.DailyReward(true); },
+        {"calendar opened",
+         [](auto& a) { a.DailyReward(true); },
          {"cloud DailyReward (Open='Open')", "report DailyReward {'Open':'Open'}", "flush",
           "design DailyReward {'Open':'Open'}"}},
-        {"calendar gift taken", [](auto& a) { a.DailyReward(false); },
+        {"calendar gift taken",
+         [](auto& a) { a.DailyReward(false); },
          {"cloud DailyReward (Take='Take')", "report DailyReward {'Take':'Take'}", "flush",
           "design DailyReward {'Take':'Take'}"}},
-        {"patrol opened", [](auto& a) { a.Patrol(true, ""); },
+        {"patrol opened",
+         [](auto& a) { a.Patrol(true, ""); },
          {"cloud Patrol (Open='Open')", "report Patrol {'Open':'Open'}", "flush",
           "design Patrol {'Open':'Open'}"}},
-        {"patrol taken for an ad", [](auto& a) { a.Patrol(false, "AD"); },
+        {"patrol taken for an ad",
+         [](auto& a) { a.Patrol(false, "AD"); },
          {"cloud Patrol (Taken for AD='Taken for AD')",
           "report Patrol {'Taken for AD':'Taken for AD'}", "flush",
           "design Patrol {'Taken for AD':'Taken for AD'}"}},
-        {"first entry", [](auto& a) { a.FirstSessionsPerDay(); },
+        {"first entry",
+         [](auto& a) { a.FirstSessionsPerDay(); },
          {"cloud First entry", "report First entry {}", "flush", "design First entry"}},
-        {"entry", [](auto& a) { a.EntryGame(); },
+        {"entry",
+         [](auto& a) { a.EntryGame(); },
          {"cloud Entry", "report Entry {}", "flush", "design Entry"}},
-        {"enchant", [](auto& a) { a.UpgradeOutfit(true); },
-         {"cloud Upgrade outfit (Upgrades='Enchant')", "report Upgrade outfit {'Enchant':'Enchant'}",
-          "flush", "design Upgrade outfit {'Enchant':'Enchant'}"}},
-        {"upgrade", [](auto& a) { a.UpgradeOutfit(false); },
+        {"enchant",
+         [](auto& a) { a.UpgradeOutfit(true); },
+         {"cloud Upgrade outfit (Upgrades='Enchant')",
+          "report Upgrade outfit {'Enchant':'Enchant'}", "flush",
+          "design Upgrade outfit {'Enchant':'Enchant'}"}},
+        {"upgrade",
+         [](auto& a) { a.UpgradeOutfit(false); },
          {"cloud Upgrade outfit (Upgrades='Upgrade rare')",
           "report Upgrade outfit {'Upgrade rare':'Upgrade rare'}", "flush",
           "design Upgrade outfit {'Upgrade rare':'Upgrade rare'}"}},
-        {"talent", [](auto& a) { a.UpgradeTalents("Strenght"); },
+        {"talent",
+         [](auto& a) { a.UpgradeTalents("Strenght"); },
          {"cloud Upgrade talents (Talents='Strenght')",
           "report Upgrade talents {'Strenght':'Strenght'}", "flush",
           "design Upgrade talents {'Strenght':'Strenght'}"}},
-        {"skill", [](auto& a) { a.Skills("Fire Ball"); },
+        {"skill",
+         [](auto& a) { a.Skills("Fire Ball"); },
          {"cloud Upgrade skills (Skills='Fire Ball')",
           "report Upgrade skills {'Fire Ball':'Fire Ball'}", "flush",
           "design Upgrade skills {'Fire Ball':'Fire Ball'}"}},
-        {"tutorial end", [](auto& a) { a.Analytics_StepTutorial(-1); },
+        {"tutorial end",
+         [](auto& a) { a.Analytics_StepTutorial(-1); },
          {"cloud Tutorial (step=-1)", "report Tutorial {'step':'-1'}", "flush",
           "design Tutorial value -1"}},
-        {"gold pack of 1.99", [&](auto& a) { a.SendEvent_BuyProduct(gold, "USD", 1.99, "t-1"); },
+        {"gold pack of 1.99",
+         [&](auto& a) { a.SendEvent_BuyProduct(gold, "USD", 1.99, "t-1"); },
          {"cloud Store (condition='Gold1500')", "report Store 'Gold1500'", "flush",
           "business USD 100 Emeralds Gold1500 Store"}},
-        {"ad free of 4.99", [&](auto& a) { a.SendEvent_BuyProduct(adFree, "EUR", 4.99, "t-2"); },
+        {"ad free of 4.99",
+         [&](auto& a) { a.SendEvent_BuyProduct(adFree, "EUR", 4.99, "t-2"); },
          {"cloud Store (condition='ad_free')", "report Store 'ad_free'", "flush",
           "business EUR 400 Emeralds ad_free Store"}},
     };
@@ -191,8 +213,7 @@ TEST_F(AnalyticsFacade, InitialiseEnablesCollectionWhateverTheAnswerAndStartsThe
     engine::Time time;
     analytics.SetTime(&time);
     analytics.Initialize();
-    EXPECT_EQ(sinks.calls,
-              (std::vector<std::string>{"collect on", "game init", "activate"}));
+    EXPECT_EQ(sinks.calls, (std::vector<std::string>{"collect on", "game init", "activate"}));
     EXPECT_TRUE(analytics.IsCloudReady());
     EXPECT_TRUE(analytics.IsCorrectInit());
     // The kit's own screens stop the game while they cover it.
@@ -231,8 +252,8 @@ TEST(EmbeddedAnalytics, WritesEachServicesEventsAsJsonLinesInTheStateFolder) {
     auto folder = home / "grovewarden" / "analytics";
     auto cloud = lines(folder / "cloud.jsonl");
     ASSERT_EQ(cloud.size(), 2u);
-    EXPECT_EQ(cloud[0], nlohmann::json::parse(
-                            R"({"event":"Chapter","parameters":{"Chapter: 1":"Start"}})"));
+    EXPECT_EQ(cloud[0],
+              nlohmann::json::parse(R"({"event":"Chapter","parameters":{"Chapter: 1":"Start"}})"));
     EXPECT_EQ(cloud[1]["parameters"]["step"], 2) << "a whole number stays one";
     auto reports = lines(folder / "event-report.jsonl");
     ASSERT_EQ(reports.size(), 2u);

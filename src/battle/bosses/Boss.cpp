@@ -1,35 +1,15 @@
 #include "battle/bosses/Boss.h"
 
 #include "battle/monsters/MonsterView.h"
-#include "core/GlobalTimer.h"
 #include "core/WholeNumber.h"
 #include "engine/core/Engine.h"
-#include "engine/random/Random.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/tween/TweenService.h"
 #include "skills/monster/IMonsterSkill.h"
 #include "skills/monster/MonsterSkillServices.h"
 
 namespace battle {
 
-Boss::Boss() : _alive(std::make_shared<bool>(true)) {}
-
-Boss::~Boss() {
-    // The pooled view and the clock outlive the boss: leave no handler behind. Its delayed
-    // calls check the alive token instead, as the tween service may already be gone.
-    Unsubscribe();
-}
-
-void Boss::SetMonsterView(MonsterView& view) {
-    _view = &view;
-    _transform = &view.GetTransform();
-    _monsterID = view.GetGameObject().GetInstanceID();
-}
-
-void Boss::SetPlayerID(int playerID) {
-    if (MonsterView* view = _view.Get()) view->PlayerID = playerID;
-}
+Boss::Boss() : MonsterUnit(MonsterType::Hard), _alive(std::make_shared<bool>(true)) {}
 
 void Boss::InitializeSkills(olm::quillon::Container& container) {
     InitializeSkills(skills::MonsterSkillServices::Resolve(container));
@@ -42,25 +22,13 @@ void Boss::InitializeSkills(const skills::MonsterSkillServices& services) {
 
 void Boss::Init(core::GlobalTimer& globalTimer, engine::Vector3 spawnPoint,
                 engine::Transform* target) {
-    _target = target;
-    _globalTimer = &globalTimer;
     _canUseSkills = false;
     _isReady = false;
     _skillIndex = 0;
     _baseSpeed = _speed;
-    MonsterView* view = _view.Get();
+    MonsterView* view = InitUnit(globalTimer, spawnPoint, target);
     if (!view) return;
-    _transform = &view->GetTransform();
     engine::Scene& scene = view->GetScene();
-    _time = scene.HasEngine() ? &scene.GetEngine().GetTime() : nullptr;
-
-    view->OnStartMonsterAttack.Remove<&Boss::StartAttackPlayer>(this);
-    view->OnStartMonsterAttack.Add<&Boss::StartAttackPlayer>(this);
-    view->OnStopMonsterAttack.Remove<&Boss::StopAttackPlayer>(this);
-    view->OnStopMonsterAttack.Add<&Boss::StopAttackPlayer>(this);
-    _elapsedTime = _attackDelay;
-    view->SetStats(_health, _damage);
-    _transform->SetPosition(spawnPoint);
 
     KillDelays();
     if (!scene.HasEngine()) {
@@ -83,15 +51,8 @@ void Boss::ChasePlayer() {
     if (_canUseSkills) {
         if (_isUsingSkill) return;
         UseNextSkill();
-        if (_isDead) return;
     }
-    if (_keepAttack || !_target || !_time || !_transform) return;
-    const engine::Vector3 goal = _target->Position();
-    const engine::Vector3 from = _transform->Position();
-    const engine::Vector3 to =
-        engine::Vector3::MoveTowards(from, goal, _speed * ChaseSpeedFactor * _time->DeltaTime());
-    _transform->SetPosition(to);
-    if ((goal - to).SqrMagnitude() > 1e-10f) _transform->SetLookDirection(goal - from);
+    MonsterUnit::ChasePlayer();
 }
 
 void Boss::UseNextSkill() {
@@ -123,69 +84,21 @@ void Boss::SkillFinished() {
     _skillIndex = count > 0 ? (_skillIndex + 1) % count : 0;
 }
 
-void Boss::StartAttackPlayer() {
-    if (_isDead) return;
-    if (MonsterView* view = _view.Get()) view->SetAttackAnimation();
-    if (_keepAttack) return;
-    _keepAttack = true;
-    _elapsedTime = _attackDelay;
-    if (_globalTimer) {
-        _globalTimer->OnEveryTick.Remove<&Boss::AttackTick>(this);
-        _globalTimer->OnEveryTick.Add<&Boss::AttackTick>(this);
-    }
-}
-
-void Boss::StopAttackPlayer() {
-    if (_isDead) return;
-    if (MonsterView* view = _view.Get()) view->SetWalkAnimation();
-    _keepAttack = false;
-    _elapsedTime = _attackDelay;
-    if (_globalTimer) _globalTimer->OnEveryTick.Remove<&Boss::AttackTick>(this);
-}
-
-void Boss::AttackTick() {
-    if (!_keepAttack) {
-        _elapsedTime = _attackDelay;
-        return;
-    }
-    if (_elapsedTime < _attackDelay) {
-        _elapsedTime += _time ? _time->DeltaTime() : 0.0f;
-        return;
-    }
-    _elapsedTime -= _attackDelay;
-    OnAttackPlayer.Invoke(_monsterID);
-}
-
 void Boss::ApplyDamage(float damage, bool isOneShot) {
-    if (_isDead) return;
-    if (MonsterView* view = _view.Get()) view->FlashHit();
-    _health -= isOneShot ? BombHealthShare * _health : damage;
+    if (!TakeHit(isOneShot ? BombHealthShare * _health : damage)) return;
     const bool killed = _health <= 0.0f;
     if (killed) _health = 0.0f;
     // The bar hears the final 0 before the fight ends on the death below.
     OnBossHealthUpdated.Invoke(core::ToWholeNumber(_health));
-    if (!killed) return;
-    KillMonster();
-    OnMonsterDeath.Invoke(*this);
+    if (killed) Die();
 }
 
 void Boss::KillMonster() {
-    if (_isDead) return;
-    _isDead = true;
+    if (!MarkDead()) return;
     KillDelays();
     for (skills::IMonsterSkill* skill : _skillList)
         if (skill) skill->StopUseSkill();
-    Unsubscribe();
-    if (MonsterView* view = _view.Get())
-        view->StartDeath(engine::Random::Range(0.0f, MonsterView::MaxDeathDelay));
-}
-
-void Boss::Unsubscribe() {
-    if (_globalTimer) _globalTimer->OnEveryTick.Remove<&Boss::AttackTick>(this);
-    MonsterView* view = _view.Get();
-    if (!view) return;
-    view->OnStartMonsterAttack.Remove<&Boss::StartAttackPlayer>(this);
-    view->OnStopMonsterAttack.Remove<&Boss::StopAttackPlayer>(this);
+    PlayDeath();
 }
 
 void Boss::KillDelays() {

@@ -37,19 +37,18 @@ BossChestRewardWindow& BossChestRewardWindowBuilder::Build(engine::Scene& scene,
                                                 UiBuild::Center, {0.0f, -150.0f}, {900.0f, 120.0f});
     UiBuild::AddText(info, 48, engine::TextAnchor::MiddleCenter, "Chests/OpenHint");
     window.InformationText = &info;
-    engine::GameObject& open = UiBuild::Element(scene, "OpenButton", closed.GetTransform(),
-                                                UiBuild::Bottom, {0.0f, 360.0f}, {520.0f, 160.0f});
-    window.OpenButton =
-        &UiBuild::AddButton(scene, open, "ButtonGreen", engine::Color::White(), "Chests/Open", 56);
+    window.OpenButton = &UiBuild::Button(scene, "OpenButton", closed.GetTransform(),
+                                         UiBuild::Bottom, {0.0f, 360.0f}, {520.0f, 160.0f},
+                                         "ButtonGreen", engine::Color::White(), "Chests/Open", 56);
 
     engine::GameObject& opened = UiBuild::Stretch(scene, "OpenedGroup", root);
     window.OpenedGroup = &opened.AddComponent<engine::CanvasGroup>();
     window.OpenedGroup->SetAlpha(0.0f);  // until the chest is opened
     window.OpenedGroup->SetInteractable(false);
     window.OpenedGroup->SetBlocksRaycasts(false);
-    engine::GameObject& title = UiBuild::Element(scene, "Title", opened.GetTransform(),
-                                                 UiBuild::Top, {0.0f, -260.0f}, {900.0f, 140.0f});
-    UiBuild::AddText(title, 72, engine::TextAnchor::MiddleCenter, "Chests/Reward").SetColor(Gold);
+    UiBuild::Label(scene, "Title", opened.GetTransform(), UiBuild::Top, {0.0f, -260.0f},
+                   {900.0f, 140.0f}, 72, engine::TextAnchor::MiddleCenter, "Chests/Reward")
+        .SetColor(Gold);
     engine::GameObject& plate =
         UiBuild::Element(scene, "SkillPlate", opened.GetTransform(), UiBuild::Center,
                          {0.0f, -180.0f}, {1000.0f, 380.0f});
@@ -67,10 +66,9 @@ BossChestRewardWindow& BossChestRewardWindowBuilder::Build(engine::Scene& scene,
         window.SkillIcons.push_back(&UiBuild::AddImage(icon, "", engine::Color::White()));
         window.SkillSlots.push_back(&slot);
     }
-    engine::GameObject& close = UiBuild::Element(scene, "CloseButton", opened.GetTransform(),
-                                                 UiBuild::Bottom, {0.0f, 360.0f}, {520.0f, 160.0f});
-    window.CloseButton =
-        &UiBuild::AddButton(scene, close, "ButtonGreen", engine::Color::White(), "Chests/Take", 56);
+    window.CloseButton = &UiBuild::Button(scene, "CloseButton", opened.GetTransform(),
+                                          UiBuild::Bottom, {0.0f, 360.0f}, {520.0f, 160.0f},
+                                          "ButtonGreen", engine::Color::White(), "Chests/Take", 56);
     return window;
 }
 

@@ -15,10 +15,10 @@ struct BattleSummary {
     int kills = 0;
     int battleLevel = 0;
     std::vector<std::string> skills;  // taken, in order
-    double gold = 0.0;              // the result's gold
-    double experience = 0.0;        // the result's account experience
-    double battleGold = 0.0;        // gold picked up in the battle
-    double battleExperience = 0.0;  // battle experience gathered
+    double gold = 0.0;                // the result's gold
+    double experience = 0.0;          // the result's account experience
+    double battleGold = 0.0;          // gold picked up in the battle
+    double battleExperience = 0.0;    // battle experience gathered
     int bossesKilled = 0;
     std::vector<int> bossWaves;  // the 1-based waves whose boss fights began
     double simulatedSeconds = 0.0;

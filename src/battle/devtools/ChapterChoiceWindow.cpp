@@ -51,10 +51,10 @@ ChapterChoiceWindow& ChapterChoiceWindow::Build(engine::Scene& scene, engine::Tr
                      72, engine::TextAnchor::MiddleCenter, "Pause/DevChooseChapter");
     for (int i = 0; i < MaxChapters; ++i) {
         const float y = 520.0f - 170.0f * static_cast<float>(i);
-        engine::GameObject& object = UiBuild::Element(scene, "ChapterButton", root,
-                                                      UiBuild::Center, {0, y}, {720, 140});
-        engine::Button& button = UiBuild::AddButton(scene, object, "ButtonGreen",
-                                                    {0.30f, 0.62f, 0.28f, 1.0f}, "", 56);
+        engine::GameObject& object =
+            UiBuild::Element(scene, "ChapterButton", root, UiBuild::Center, {0, y}, {720, 140});
+        engine::Button& button =
+            UiBuild::AddButton(scene, object, "ButtonGreen", {0.30f, 0.62f, 0.28f, 1.0f}, "", 56);
         engine::GameObject& labelObject = UiBuild::Stretch(scene, "Label", object.GetTransform());
         engine::Text& label = UiBuild::AddText(labelObject, 56, engine::TextAnchor::MiddleCenter);
         auto& chapter = object.AddComponent<ChapterChoiceButton>();

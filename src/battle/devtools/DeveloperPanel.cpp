@@ -46,8 +46,8 @@ bool DeveloperPanel::ChangeWave(int wave, std::string& error) {
     Chapter* chapter = _waveSpawnController.GetCurrentChapter();
     const int waves = static_cast<int>(chapter->MonsterConfigs.size());
     if (wave < 1 || (!chapter->IsEndless && wave > waves)) {
-        error = "cannot change the wave to " + std::to_string(wave) + ": the chapter has waves 1 to " +
-                std::to_string(waves);
+        error = "cannot change the wave to " + std::to_string(wave) +
+                ": the chapter has waves 1 to " + std::to_string(waves);
         return false;
     }
     _waveSpawnController.JumpToWave(wave - 1);
@@ -82,8 +82,7 @@ std::vector<std::pair<int, std::string>> DeveloperPanel::ChapterChoices() const 
 bool DeveloperPanel::StartChapter(int chapterNumber) {
     Chapter* chapter = _allChaptersConfig.Find(chapterNumber);
     if (!chapter) {
-        engine::Log::Error("developer panel: there is no chapter " +
-                           std::to_string(chapterNumber));
+        engine::Log::Error("developer panel: there is no chapter " + std::to_string(chapterNumber));
         return false;
     }
     return _gameStateMachine.Enter<flow::CoreGameState, Chapter*>(chapter) != nullptr;

@@ -1,7 +1,10 @@
 #include "battle/devtools/SimBot.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "battle/bosses/BossController.h"
+#include "battle/bosses/IBoss.h"
 #include "battle/chests/BossChestRewardWindow.h"
 #include "battle/chests/ChestController.h"
 #include "battle/chests/ChestRewardMediator.h"
@@ -56,7 +59,9 @@ SimBot::SimBot(olm::quillon::Container& container, engine::Joystick& joystick)
       _drops(container.Resolve<DropController>()),
       _chests(container.Resolve<ChestController>()),
       _pauseMediator(container.Resolve<skills::PauseMediator>()),
-      _chestRewards(container.Resolve<ChestRewardMediator>()) {
+      _chestRewards(container.Resolve<ChestRewardMediator>()),
+      _bosses(container.Resolve<BossController>()),
+      _hazards(_bosses, &joystick.GetScene()) {
     if (_pauseMediator) _pauseMediator->OnSkillChoosed.Add<&SimBot::SkillChoosed>(this);
     if (_chestRewards) _chestRewards->OnCloseClicked.Add<&SimBot::ChestClosed>(this);
 }
@@ -87,8 +92,12 @@ int SimBot::ChooseSlot(skills::IPlayerSkill* const offer[3]) {
 void SimBot::Frame() {
     if (AnswerWindows()) {
         _joystick.SetInput(0.0f, 0.0f);
+        _sinceDecision = DecisionInterval;
         return;
     }
+    // Like a player, it holds the stick between decisions.
+    if (++_sinceDecision < DecisionInterval) return;
+    _sinceDecision = 0;
     Steer();
 }
 
@@ -131,31 +140,42 @@ bool SimBot::AnswerWindows() {
 
 bool SimBot::IsDangerous(engine::Vector3 point) const {
     const float danger = DangerRadius * DangerRadius;
-    for (IMonster* monster : _monsters->GetSpawnedMonstersBase().Monsters()) {
-        MonsterView* view = monster->GetMonsterView();
-        if (view && FlatSqrDistance(view->GetTransform().Position(), point) < danger) return true;
-    }
+    for (const engine::Vector3& monster : _monsterPoints)
+        if (FlatSqrDistance(monster, point) < danger) return true;
     return false;
 }
 
-bool SimBot::PickTarget(engine::Vector3 hero, engine::Vector3& target) const {
-    float best = PickupRadius * PickupRadius;
-    bool found = false;
+bool SimBot::BossPoint(engine::Vector3& point) const {
+    IBoss* boss = _bosses ? _bosses->GetBoss() : nullptr;
+    MonsterView* view = boss && !boss->IsDead() ? boss->GetMonsterView() : nullptr;
+    if (!view) return false;
+    point = view->GetTransform().Position();
+    return true;
+}
+
+bool SimBot::PickTarget(engine::Vector3 hero, engine::Vector3& target) {
+    // Nearest first; only as many are checked for danger as it takes, so a map full of gems
+    // costs a sort of the gems rather than a walk over the monsters for each.
+    _candidates.clear();
     auto consider = [&](engine::Vector3 point) {
         const float d = FlatSqrDistance(point, hero);
-        if (d < best && !IsDangerous(point)) {
-            best = d;
-            target = point;
-            found = true;
-        }
+        if (d < PickupRadius * PickupRadius)
+            _candidates.push_back({d, static_cast<int>(_candidates.size()), point});
     };
     if (_chests)
         for (IChest* chest : _chests->GetSpawnedChests()) consider(chest->GetPosition());
-    if (_drops) {
+    if (_drops)
         for (ExpDropItem* gem : _drops->GetDroppedExp())
             if (DropExpView* view = gem->GetView()) consider(view->GetTransform().Position());
+    std::sort(_candidates.begin(), _candidates.end(), [](const Pickup& a, const Pickup& b) {
+        return a.distance < b.distance || (a.distance == b.distance && a.order < b.order);
+    });
+    for (const Pickup& pickup : _candidates) {
+        if (IsDangerous(pickup.point)) continue;
+        target = pickup.point;
+        return true;
     }
-    return found;
+    return false;
 }
 
 void SimBot::Steer() {
@@ -167,19 +187,24 @@ void SimBot::Steer() {
     const engine::Vector3 hero = heroTransform->Position();
     // The monsters that matter, as unit directions with their weight (nearer weighs more).
     _near.clear();
+    _monsterPoints.clear();
+    for (IMonster* monster : _monsters->GetSpawnedMonstersBase().Monsters())
+        if (MonsterView* view = monster->GetMonsterView())
+            _monsterPoints.push_back(view->GetTransform().Position());
     const float flee = FleeRadius * FleeRadius;
-    for (IMonster* monster : _monsters->GetSpawnedMonstersBase().Monsters()) {
-        MonsterView* view = monster->GetMonsterView();
-        if (!view) continue;
-        const engine::Vector3 at = view->GetTransform().Position();
+    for (const engine::Vector3& at : _monsterPoints) {
         const float d2 = FlatSqrDistance(at, hero);
         if (d2 >= flee) continue;
         const float d = std::sqrt(d2) + 0.25f;
         _near.push_back({(at.x - hero.x) / d, (at.z - hero.z) / d, 1.0f / (d * d)});
     }
     engine::Vector3 target;
-    const bool hasTarget = PickTarget(hero, target);
-    if (_near.empty() && !hasTarget) {
+    bool hasTarget = PickTarget(hero, target);
+    // With nothing to pick up, a boss far off is walked to: it is only beaten within range.
+    if (!hasTarget && BossPoint(target))
+        hasTarget = FlatSqrDistance(target, hero) > EngageRadius * EngageRadius;
+    const std::vector<SimBotHazards::Zone>& zones = _hazards.Gather();
+    if (_near.empty() && !hasTarget && zones.empty()) {
         _joystick.SetInput(0.0f, 0.0f);
         return;
     }
@@ -208,6 +233,11 @@ void SimBot::Steer() {
             if (ahead > -0.2f) score += (ahead + 0.2f) * (ahead + 0.2f) * t.weight;
         }
         score -= PickupWeight * (x * targetX + z * targetZ);
+        if (!zones.empty())
+            score += HazardWeight * (SimBotHazards::Depth(zones, hero.x + x * HazardStep,
+                                                          hero.z + z * HazardStep) +
+                                     SimBotHazards::Depth(zones, hero.x + 2.0f * x * HazardStep,
+                                                          hero.z + 2.0f * z * HazardStep));
         if (k == 0 || score < bestScore) {
             bestScore = score;
             bestX = x;

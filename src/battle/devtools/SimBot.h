@@ -1,12 +1,16 @@
 #pragma once
-// The simulator's player: steers the stick away from nearby monsters and over gems and chests, picks the offered skill by a simple priority (evolution, attack, passive, one-off) and answers the battle's windows. Deterministic: it draws
-// no random numbers, so the game's own stream stays the seed's.
+// The simulator's player: steers the stick away from nearby monsters and over gems and chests,
+// picks the offered skill by a simple priority (evolution, attack, passive, one-off) and answers
+// the battle's windows. Deterministic: it draws no random numbers, so the game's own stream stays
+// the seed's.
 #include <string>
 #include <vector>
 
+#include "battle/devtools/SimBotHazards.h"
 #include "engine/math/Vector3.h"
 
 namespace battle {
+class BossController;
 class ChestController;
 class ChestRewardMediator;
 class DropController;
@@ -33,7 +37,11 @@ class SimBot {
     static constexpr float PickupRadius = 30.0f;  // units: pickups further are ignored
     static constexpr float PickupWeight = 0.05f;  // pull of the chosen pickup against danger
     static constexpr float DangerRadius = 2.5f;   // a pickup this close to a monster is skipped
-    static constexpr int Headings = 16;           // directions weighed per frame
+    static constexpr int Headings = 16;           // directions weighed per decision
+    static constexpr int DecisionInterval = 2;    // frames between two steering decisions
+    static constexpr float HazardWeight = 10.0f;  // per unit of depth inside a boss skill's zone
+    static constexpr float HazardStep = 1.2f;     // units: the two points weighed per heading
+    static constexpr float EngageRadius = 8.0f;   // units: a boss further away is walked to
 
     SimBot(olm::quillon::Container& container, engine::Joystick& joystick);
     ~SimBot();
@@ -55,8 +63,10 @@ class SimBot {
   private:
     bool AnswerWindows();
     void Steer();
-    bool PickTarget(engine::Vector3 hero, engine::Vector3& target) const;
+    bool PickTarget(engine::Vector3 hero, engine::Vector3& target);
     bool IsDangerous(engine::Vector3 point) const;
+    // The living boss's position, to close in on when nothing else calls.
+    bool BossPoint(engine::Vector3& point) const;
     // What the game took, as it took it: a click may land before the window listens.
     void SkillChoosed(skills::IPlayerSkill* skill);
     void ChestClosed();
@@ -69,11 +79,21 @@ class SimBot {
     ChestController* _chests = nullptr;
     skills::PauseMediator* _pauseMediator = nullptr;
     ChestRewardMediator* _chestRewards = nullptr;
+    BossController* _bosses = nullptr;
+    SimBotHazards _hazards;
     std::vector<std::string> _skillsTaken;
     struct Threat {
         float x, z, weight;  // unit direction to the monster, and its weight
     };
-    std::vector<Threat> _near;  // reused every frame
+    std::vector<Threat> _near;                    // reused every decision
+    std::vector<engine::Vector3> _monsterPoints;  // this decision's monster positions
+    int _sinceDecision = DecisionInterval;
+    struct Pickup {
+        float distance;  // squared, on the ground
+        int order;       // found order, so equal distances keep it
+        engine::Vector3 point;
+    };
+    std::vector<Pickup> _candidates;  // reused every frame
     bool _acceptResults = false;
 };
 

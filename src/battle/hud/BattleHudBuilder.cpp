@@ -25,13 +25,6 @@ constexpr Color BossFill{0.85f, 0.1f, 0.1f, 1.0f};
 constexpr Color ReloadFill{1.0f, 1.0f, 1.0f, 0.9f};
 constexpr Color ButtonColor{0.15f, 0.2f, 0.15f, 0.85f};
 
-engine::Text& Label(engine::Scene& scene, const char* name, engine::Transform& parent,
-                    Vector2 anchor, Vector2 position, Vector2 size, int fontSize,
-                    TextAnchor alignment) {
-    return UiBuild::AddText(UiBuild::Element(scene, name, parent, anchor, position, size), fontSize,
-                            alignment);
-}
-
 void Icon(engine::Scene& scene, const char* name, engine::Transform& parent, Vector2 anchor,
           Vector2 position, const char* sprite, Color color) {
     UiBuild::AddImage(UiBuild::Element(scene, name, parent, anchor, position, {64, 64}), sprite,
@@ -47,8 +40,8 @@ engine::Slider& Bar(engine::Scene& scene, const char* name, engine::Transform& p
 engine::Button& Button(engine::Scene& scene, const char* name, engine::Transform& parent,
                        Vector2 anchor, Vector2 position, Vector2 size, const char* sprite,
                        const char* term) {
-    return UiBuild::AddButton(scene, UiBuild::Element(scene, name, parent, anchor, position, size),
-                              sprite, ButtonColor, term, 30);
+    return UiBuild::Button(scene, name, parent, anchor, position, size, sprite, ButtonColor, term,
+                           30);
 }
 
 engine::GameObject& Banner(engine::Scene& scene, const char* name, engine::Transform& parent,
@@ -93,12 +86,12 @@ BattleHUD& BattleHudBuilder::BuildHud(engine::Scene& scene, engine::Transform& c
 
     // Second row: gold, time, kills and the pause button.
     Icon(scene, "GoldIcon", root, UiBuild::TopLeft, {60, -150}, "Icon/Gold", Gold);
-    w.goldText = &Label(scene, "GoldText", root, UiBuild::TopLeft, {210, -150}, {220, 80}, 52,
-                        TextAnchor::MiddleLeft);
-    w.timeText = &Label(scene, "TimeText", root, UiBuild::Top, {0, -150}, {300, 90}, 68,
-                        TextAnchor::MiddleCenter);
-    w.killsText = &Label(scene, "KillsText", root, UiBuild::TopRight, {-330, -150}, {220, 80}, 52,
-                         TextAnchor::MiddleRight);
+    w.goldText = &UiBuild::Label(scene, "GoldText", root, UiBuild::TopLeft, {210, -150}, {220, 80},
+                                 52, TextAnchor::MiddleLeft);
+    w.timeText = &UiBuild::Label(scene, "TimeText", root, UiBuild::Top, {0, -150}, {300, 90}, 68,
+                                 TextAnchor::MiddleCenter);
+    w.killsText = &UiBuild::Label(scene, "KillsText", root, UiBuild::TopRight, {-330, -150},
+                                  {220, 80}, 52, TextAnchor::MiddleRight);
     Icon(scene, "KillsIcon", root, UiBuild::TopRight, {-180, -150}, "Icon/Skull", Color::White());
     w.pauseButton = &Button(scene, "PauseButton", root, UiBuild::TopRight, {-70, -150}, {110, 110},
                             "Icon/Pause", "");

@@ -70,6 +70,21 @@ engine::Button& UiBuild::AddButton(engine::Scene& scene, engine::GameObject& obj
     return object.AddComponent<engine::Button>();
 }
 
+engine::Text& UiBuild::Label(engine::Scene& scene, const char* name, engine::Transform& parent,
+                             engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                             int fontSize, engine::TextAnchor alignment, std::string term) {
+    return AddText(Element(scene, name, parent, anchor, position, size), fontSize, alignment,
+                   std::move(term));
+}
+
+engine::Button& UiBuild::Button(engine::Scene& scene, const char* name, engine::Transform& parent,
+                                engine::Vector2 anchor, engine::Vector2 position,
+                                engine::Vector2 size, std::string sprite, engine::Color color,
+                                std::string term, int fontSize) {
+    return AddButton(scene, Element(scene, name, parent, anchor, position, size), std::move(sprite),
+                     color, std::move(term), fontSize);
+}
+
 void UiBuild::AddWindowParts(engine::GameObject& object) {
     object.AddComponent<engine::Animator>();
     object.AddComponent<engine::CanvasGroup>();

@@ -49,6 +49,15 @@ class UiBuild {
     static engine::Button& AddButton(engine::Scene& scene, engine::GameObject& object,
                                      std::string sprite, engine::Color color, std::string term,
                                      int fontSize);
+    // An element holding only a label (AddText) or only a button (AddButton).
+    static engine::Text& Label(engine::Scene& scene, const char* name, engine::Transform& parent,
+                               engine::Vector2 anchor, engine::Vector2 position,
+                               engine::Vector2 size, int fontSize, engine::TextAnchor alignment,
+                               std::string term = {});
+    static engine::Button& Button(engine::Scene& scene, const char* name, engine::Transform& parent,
+                                  engine::Vector2 anchor, engine::Vector2 position,
+                                  engine::Vector2 size, std::string sprite, engine::Color color,
+                                  std::string term, int fontSize);
     // A full-canvas window object with its show/hide animator and visibility group; the window
     // starts hidden.
     template <class TWindow>

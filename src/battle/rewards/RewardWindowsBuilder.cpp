@@ -26,11 +26,12 @@ void Backdrop(engine::GameObject& window) {
     UiBuild::AddImage(window, "", Dim).SetRaycastTarget(true);
 }
 
+// Labels of the result window hang from its top edge.
 engine::Text& Label(engine::Scene& scene, const char* name, engine::Transform& parent,
                     Vector2 position, Vector2 size, int fontSize, TextAnchor alignment,
                     const char* term = "") {
-    return UiBuild::AddText(UiBuild::Element(scene, name, parent, UiBuild::Top, position, size),
-                            fontSize, alignment, term);
+    return UiBuild::Label(scene, name, parent, UiBuild::Top, position, size, fontSize, alignment,
+                          term);
 }
 
 // A label on the left of the centre line and its value on the right.
@@ -42,8 +43,8 @@ engine::Text& StatRow(engine::Scene& scene, const char* labelName, const char* v
 
 engine::Button& TextButton(engine::Scene& scene, const char* name, engine::Transform& parent,
                            Vector2 anchor, Vector2 position, Vector2 size, const char* term) {
-    return UiBuild::AddButton(scene, UiBuild::Element(scene, name, parent, anchor, position, size),
-                              "UI/Button", ButtonColor, term, 56);
+    return UiBuild::Button(scene, name, parent, anchor, position, size, "UI/Button", ButtonColor,
+                           term, 56);
 }
 
 }  // namespace
@@ -66,9 +67,8 @@ RewardItemInfo& RewardWindowsBuilder::BuildCard(engine::Scene& scene) {
         UiBuild::Element(scene, "Icon", card.GetTransform(), UiBuild::Center, {0, 15}, {140, 140});
     engine::Image& image = UiBuild::AddImage(icon, "", Color::White());
     image.SetPreserveAspect(true);
-    engine::GameObject& amount =
-        UiBuild::Element(scene, "Amount", card.GetTransform(), UiBuild::Bottom, {0, 28}, {190, 56});
-    engine::Text& text = UiBuild::AddText(amount, 42, TextAnchor::MiddleCenter);
+    engine::Text& text = UiBuild::Label(scene, "Amount", card.GetTransform(), UiBuild::Bottom,
+                                        {0, 28}, {190, 56}, 42, TextAnchor::MiddleCenter);
     auto& info = card.AddComponent<RewardItemInfo>();
     info.SetWidgets(&image, &text, &button);
     return info;
@@ -121,12 +121,10 @@ ResourcesInformationWindow& RewardWindowsBuilder::BuildInformationWindow(
         UiBuild::Element(scene, "Icon", root, UiBuild::Center, {0, 210}, {220, 220});
     engine::Image& image = UiBuild::AddImage(icon, "", Color::White());
     image.SetPreserveAspect(true);
-    engine::Text& name = UiBuild::AddText(
-        UiBuild::Element(scene, "ItemName", root, UiBuild::Center, {0, 30}, {800, 90}), 60,
-        TextAnchor::MiddleCenter);
-    engine::Text& description = UiBuild::AddText(
-        UiBuild::Element(scene, "Description", root, UiBuild::Center, {0, -130}, {780, 220}), 40,
-        TextAnchor::UpperCenter);
+    engine::Text& name = UiBuild::Label(scene, "ItemName", root, UiBuild::Center, {0, 30},
+                                        {800, 90}, 60, TextAnchor::MiddleCenter);
+    engine::Text& description = UiBuild::Label(scene, "Description", root, UiBuild::Center,
+                                               {0, -130}, {780, 220}, 40, TextAnchor::UpperCenter);
     engine::Button& close = TextButton(scene, "CloseButton", root, UiBuild::Center, {0, -310},
                                        {360, 120}, "Battle/Close");
     window.SetWidgets(&image, &name, &description, &close);

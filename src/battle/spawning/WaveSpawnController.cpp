@@ -327,7 +327,10 @@ MonsterSpawnPreset* WaveSpawnController::PlacePreset(int spawnType, engine::Vect
     MonsterSpawnPreset* prefab =
         _monsterSpawnPresetsConfig.Find(static_cast<MonsterSpawnType>(spawnType));
     if (!prefab) return nullptr;
-    return core::ObjectPoolExtensions::Spawn(*prefab, nullptr, position);
+    // Pooled: a flock's monsters walk to the preset's points after it is recycled, and a
+    // preset with no pool would be destroyed under them.
+    return core::ObjectPoolExtensions::CreatePoolAndSpawn(*prefab, nullptr, position,
+                                                          engine::Quaternion::Identity(), 1);
 }
 
 const std::vector<MonsterSpawnConfig*>& WaveSpawnController::CurrentWaveKinds() const {

@@ -208,9 +208,8 @@ void BattleState::Attention(bool isBoss) {
     _attentionUIMediator.SetAttentionInfo(isBoss);
     _attentionHide.Kill();
     AttentionUIMediator& attention = _attentionUIMediator;
-    _attentionHide = _engine.GetTweens().DelayedCall(AttentionSeconds, [&attention] {
-        attention.Hide();
-    });
+    _attentionHide =
+        _engine.GetTweens().DelayedCall(AttentionSeconds, [&attention] { attention.Hide(); });
 }
 
 void BattleState::BossWave() {

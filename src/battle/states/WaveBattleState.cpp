@@ -17,7 +17,8 @@ void WaveBattleState::Enter(Chapter* chapter) {
 }
 
 void WaveBattleState::Enter() {
-    _resume = _engine.GetTweens().DelayedCall(ResumeDelay, [this] { Resume(); }, true);
+    _resume = _engine.GetTweens().DelayedCall(
+        ResumeDelay, [this] { Resume(); }, true);
 }
 
 void WaveBattleState::Resume() {

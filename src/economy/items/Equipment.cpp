@@ -7,14 +7,7 @@
 namespace economy {
 
 void Equipment::Initialize(const ItemConfig& config) {
-    _itemId = config.ItemId();
-    _itemType = config.ItemType();
-    _itemName = config.ItemName();
-    _itemName2 = config.ItemName2();
-    _description = config.ItemDescription();
-    _description2 = config.ItemDescription2();
-    _itemIcon = config.ItemIcon();
-    _itemIcon2 = config.ItemIcon2();
+    InitializeIdentity(config);
 
     _equipmentRarity = economy::EquipmentRarity::Common;
     _enchantLevel = 0;

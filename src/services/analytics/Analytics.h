@@ -52,8 +52,8 @@ class Analytics {
     void Skills(const std::string& skillName);
     void Analytics_StepTutorial(int step);
     // `transactionID` is not reported.
-    void SendEvent_BuyProduct(const PurchaseReward& reward, const std::string& code,
-                              double price, const std::string& transactionID);
+    void SendEvent_BuyProduct(const PurchaseReward& reward, const std::string& code, double price,
+                              const std::string& transactionID);
 
     bool IsCloudReady() const { return _isCloudReady; }
     bool IsCorrectInit() const { return _isCorrectInit; }

@@ -72,10 +72,14 @@ class ISocialKit {
 
 inline const char* ToString(ProgressionStatus status) {
     switch (status) {
-        case ProgressionStatus::Start: return "start";
-        case ProgressionStatus::Complete: return "complete";
-        case ProgressionStatus::Fail: return "fail";
-        case ProgressionStatus::Undefined: break;
+        case ProgressionStatus::Start:
+            return "start";
+        case ProgressionStatus::Complete:
+            return "complete";
+        case ProgressionStatus::Fail:
+            return "fail";
+        case ProgressionStatus::Undefined:
+            break;
     }
     return "undefined";
 }

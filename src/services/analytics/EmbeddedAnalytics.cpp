@@ -68,8 +68,7 @@ void EmbeddedAnalytics::DesignEvent(const std::string& eventId, std::optional<do
     _gameAnalytics.Append(line);
 }
 
-void EmbeddedAnalytics::ProgressionEvent(ProgressionStatus status,
-                                         const std::string& progression) {
+void EmbeddedAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& progression) {
     _gameAnalytics.Append(
         {{"kind", "progression"}, {"status", ToString(status)}, {"progression", progression}});
 }
@@ -100,6 +99,5 @@ void EmbeddedAnalytics::Initialize(std::function<void()> initialized,
     _socialInitialized = true;
     if (initialized) initialized();
 }
-
 
 }  // namespace services

@@ -33,8 +33,8 @@ class EmbeddedAnalytics final : public ICloudAnalyticsSink,
     void DesignEvent(const std::string& eventId, std::optional<double> value,
                      const AnalyticsAttributes& fields) override;
     void ProgressionEvent(ProgressionStatus status, const std::string& progression) override;
-    void AdEvent(const std::string& action, const std::string& adType,
-                 const std::string& adNetwork, const std::string& placement) override;
+    void AdEvent(const std::string& action, const std::string& adType, const std::string& adNetwork,
+                 const std::string& placement) override;
     void BusinessEvent(const std::string& currency, std::int32_t amount,
                        const std::string& itemType, const std::string& itemId,
                        const std::string& cartType) override;

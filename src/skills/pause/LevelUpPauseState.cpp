@@ -35,9 +35,12 @@ void LevelUpPauseState::Enter() {
         // Nothing left to offer: a window without a choice would hold the game for good. Play
         // resumes on the next frame, so a long chain of empty level-ups does not nest.
         PauseStateMachine& machine = _pauseStateMachine;
-        _engine.GetTweens().DelayedCall(0.0f, [&machine] {
-            if (machine.IsActiveState<LevelUpPauseState>()) machine.Enter<PlayPauseState>();
-        }, true);
+        _engine.GetTweens().DelayedCall(
+            0.0f,
+            [&machine] {
+                if (machine.IsActiveState<LevelUpPauseState>()) machine.Enter<PlayPauseState>();
+            },
+            true);
         return;
     }
     _pauseMediator.ShowLevelUpWindow(_playerSkillsController.PlayerSkillsForView());

@@ -36,9 +36,7 @@ class LevelUpPauseState final : public IPauseState, public olm::states::IState {
     void Exit() override;
 
     // The current offer; null where the draw found nothing.
-    IPlayerSkill* OfferedSkill(int index) const {
-        return _offer[static_cast<std::size_t>(index)];
-    }
+    IPlayerSkill* OfferedSkill(int index) const { return _offer[static_cast<std::size_t>(index)]; }
 
   private:
     void SkillChoosed(IPlayerSkill* skill);

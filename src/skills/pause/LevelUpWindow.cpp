@@ -94,15 +94,21 @@ void LevelUpWindow::SetupSkillLists(const std::vector<IPlayerSkill*>& playerSkil
 }
 
 void LevelUpWindow::Subscribe() {
-    if (_slots[0].SkillButton) _slots[0].SkillButton->OnClick.Add<&LevelUpWindow::Skill1Clicked>(this);
-    if (_slots[1].SkillButton) _slots[1].SkillButton->OnClick.Add<&LevelUpWindow::Skill2Clicked>(this);
-    if (_slots[2].SkillButton) _slots[2].SkillButton->OnClick.Add<&LevelUpWindow::Skill3Clicked>(this);
+    if (_slots[0].SkillButton)
+        _slots[0].SkillButton->OnClick.Add<&LevelUpWindow::Skill1Clicked>(this);
+    if (_slots[1].SkillButton)
+        _slots[1].SkillButton->OnClick.Add<&LevelUpWindow::Skill2Clicked>(this);
+    if (_slots[2].SkillButton)
+        _slots[2].SkillButton->OnClick.Add<&LevelUpWindow::Skill3Clicked>(this);
 }
 
 void LevelUpWindow::Unsubscribe() {
-    if (_slots[0].SkillButton) _slots[0].SkillButton->OnClick.Remove<&LevelUpWindow::Skill1Clicked>(this);
-    if (_slots[1].SkillButton) _slots[1].SkillButton->OnClick.Remove<&LevelUpWindow::Skill2Clicked>(this);
-    if (_slots[2].SkillButton) _slots[2].SkillButton->OnClick.Remove<&LevelUpWindow::Skill3Clicked>(this);
+    if (_slots[0].SkillButton)
+        _slots[0].SkillButton->OnClick.Remove<&LevelUpWindow::Skill1Clicked>(this);
+    if (_slots[1].SkillButton)
+        _slots[1].SkillButton->OnClick.Remove<&LevelUpWindow::Skill2Clicked>(this);
+    if (_slots[2].SkillButton)
+        _slots[2].SkillButton->OnClick.Remove<&LevelUpWindow::Skill3Clicked>(this);
 }
 
 void LevelUpWindow::Clicked(int index) {

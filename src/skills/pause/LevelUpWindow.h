@@ -61,9 +61,7 @@ class LevelUpWindow final : public battle::CanvasGroupWindow {
         _currentSkillPauseViews_Passive = std::move(currentSkillsPassive);
     }
     // Terms are translated through it; without one the slots show the terms themselves.
-    void SetLocalization(const engine::Localization* localization) {
-        _localization = localization;
-    }
+    void SetLocalization(const engine::Localization* localization) { _localization = localization; }
     // Every base skill, for finding the skill an offered one helps to evolve.
     void SetPlayerSkills(std::vector<IPlayerSkill*> playerSkills) {
         _playerSkillsl = std::move(playerSkills);

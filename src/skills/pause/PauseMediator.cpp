@@ -90,7 +90,8 @@ void PauseMediator::ListenLevelUpWindow() {
 }
 
 void PauseMediator::StopListeningLevelUpWindow() {
-    if (_levelUpWindow) _levelUpWindow->OnSkillButtonClicked.Remove<&PauseMediator::SkillClicked>(this);
+    if (_levelUpWindow)
+        _levelUpWindow->OnSkillButtonClicked.Remove<&PauseMediator::SkillClicked>(this);
 }
 
 void PauseMediator::SkillClicked(IPlayerSkill* skill) {

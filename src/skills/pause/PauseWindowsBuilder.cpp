@@ -35,17 +35,17 @@ void Backdrop(Scene& scene, Transform& root) {
 }
 
 SkillsForPauseView& SkillCell(Scene& scene, Transform& parent, Vector2 position) {
-    GameObject& cell = UiBuild::Element(scene, "SkillCell", parent, UiBuild::Center, position,
-                                        {140, 170});
+    GameObject& cell =
+        UiBuild::Element(scene, "SkillCell", parent, UiBuild::Center, position, {140, 170});
     engine::Image& frame = UiBuild::AddImage(cell, "SkillFrame", Panel);
-    GameObject& iconObject = UiBuild::Element(scene, "Icon", cell.GetTransform(),
-                                              UiBuild::Center, {0, 15}, {110, 110});
+    GameObject& iconObject =
+        UiBuild::Element(scene, "Icon", cell.GetTransform(), UiBuild::Center, {0, 15}, {110, 110});
     engine::Image& icon = UiBuild::AddImage(iconObject, "", Color::White());
     GameObject& q = UiBuild::Element(scene, "Placeholder", cell.GetTransform(), UiBuild::Center,
                                      {0, 15}, {110, 110});
     UiBuild::AddText(q, 72, engine::TextAnchor::MiddleCenter).SetText("?");
-    GameObject& stars = UiBuild::Element(scene, "Stars", cell.GetTransform(), UiBuild::Bottom,
-                                         {0, 18}, {140, 26});
+    GameObject& stars =
+        UiBuild::Element(scene, "Stars", cell.GetTransform(), UiBuild::Bottom, {0, 18}, {140, 26});
     std::vector<GameObject*> starList;
     for (int i = 0; i < PauseWindowsBuilder::StarsPerCell; ++i) {
         GameObject& star = UiBuild::Element(scene, "Star", stars.GetTransform(), UiBuild::Center,
@@ -63,8 +63,8 @@ SkillsForPauseView& SkillCell(Scene& scene, Transform& parent, Vector2 position)
 }
 
 CurrentSkillPauseView& OwnedIcon(Scene& scene, Transform& parent, Vector2 position) {
-    GameObject& holder = UiBuild::Element(scene, "OwnedSkill", parent, UiBuild::Center, position,
-                                          {110, 110});
+    GameObject& holder =
+        UiBuild::Element(scene, "OwnedSkill", parent, UiBuild::Center, position, {110, 110});
     UiBuild::AddImage(holder, "SkillFrame", Panel);
     GameObject& iconObject = UiBuild::Stretch(scene, "Icon", holder.GetTransform());
     engine::Image& icon = UiBuild::AddImage(iconObject, "", Color::White());
@@ -75,8 +75,7 @@ CurrentSkillPauseView& OwnedIcon(Scene& scene, Transform& parent, Vector2 positi
 }
 
 RombLevelView& Romb(Scene& scene, Transform& parent, Vector2 position) {
-    GameObject& romb = UiBuild::Element(scene, "Romb", parent, UiBuild::Center, position,
-                                        {44, 44});
+    GameObject& romb = UiBuild::Element(scene, "Romb", parent, UiBuild::Center, position, {44, 44});
     UiBuild::AddImage(romb, "RombEmpty", Grey);
     GameObject& current = UiBuild::Stretch(scene, "CurrentLevel", romb.GetTransform());
     UiBuild::AddImage(current, "RombCurrent", Gold);
@@ -90,18 +89,17 @@ RombLevelView& Romb(Scene& scene, Transform& parent, Vector2 position) {
 
 LevelUpWindow::OfferSlot OfferSlot(Scene& scene, Transform& parent, float y, int rombs) {
     LevelUpWindow::OfferSlot slot;
-    GameObject& root = UiBuild::Element(scene, "OfferSlot", parent, UiBuild::Center, {0, y},
-                                        {960, 330});
+    GameObject& root =
+        UiBuild::Element(scene, "OfferSlot", parent, UiBuild::Center, {0, y}, {960, 330});
     slot.Root = &root;
     slot.SkillButton = &UiBuild::AddButton(scene, root, "SkillBgActive", Panel, "", 0);
     slot.BgSkill = root.GetComponent<engine::Image>();
     Transform& t = root.GetTransform();
     slot.IconSkill = &UiBuild::AddImage(
-        UiBuild::Element(scene, "Icon", t, {0, 0.5f}, {120, 30}, {180, 180}), "",
-        Color::White());
-    slot.NameSkillText = &UiBuild::AddText(
-        UiBuild::Element(scene, "Name", t, {0, 1}, {560, -50}, {620, 80}), 56,
-        engine::TextAnchor::MiddleLeft);
+        UiBuild::Element(scene, "Icon", t, {0, 0.5f}, {120, 30}, {180, 180}), "", Color::White());
+    slot.NameSkillText =
+        &UiBuild::AddText(UiBuild::Element(scene, "Name", t, {0, 1}, {560, -50}, {620, 80}), 56,
+                          engine::TextAnchor::MiddleLeft);
     slot.DescriptionSkillText = &UiBuild::AddText(
         UiBuild::Element(scene, "Description", t, {0, 0.5f}, {560, -20}, {620, 140}), 36,
         engine::TextAnchor::UpperLeft);
@@ -110,15 +108,15 @@ LevelUpWindow::OfferSlot OfferSlot(Scene& scene, Transform& parent, float y, int
     slot.InfoForActiveSkillForEvolution = &info;
     slot.IconActiveSkillForEvolution = &UiBuild::AddImage(
         UiBuild::Stretch(scene, "PartnerIcon", info.GetTransform()), "", Color::White());
-    GameObject& standard = UiBuild::Element(scene, "StandardRombs", t, UiBuild::Bottom,
-                                            {60, 40}, {60.0f * static_cast<float>(rombs), 50});
+    GameObject& standard = UiBuild::Element(scene, "StandardRombs", t, UiBuild::Bottom, {60, 40},
+                                            {60.0f * static_cast<float>(rombs), 50});
     slot.StandartRombSkill = &standard;
     for (int i = 0; i < rombs; ++i) {
         const float x = 60.0f * (static_cast<float>(i) - static_cast<float>(rombs - 1) / 2.0f);
         slot.RombsSkill.push_back(&Romb(scene, standard.GetTransform(), {x, 0}));
     }
-    GameObject& evolved = UiBuild::Element(scene, "EvolvedRombs", t, UiBuild::Bottom, {60, 40},
-                                           {300, 50});
+    GameObject& evolved =
+        UiBuild::Element(scene, "EvolvedRombs", t, UiBuild::Bottom, {60, 40}, {300, 50});
     UiBuild::AddImage(evolved, "RombEvolved", Red);
     slot.EvolvedRombSkill = &evolved;
     return slot;
@@ -139,12 +137,12 @@ PauseWindow& PauseWindowsBuilder::BuildPauseWindow(Scene& scene, Transform& canv
         active.push_back(&SkillCell(scene, root, {x, 320}));
         passive.push_back(&SkillCell(scene, root, {x, 100}));
     }
-    GameObject& home = UiBuild::Element(scene, "HomeButton", root, UiBuild::Bottom, {-220, 320},
-                                        {360, 150});
+    GameObject& home =
+        UiBuild::Element(scene, "HomeButton", root, UiBuild::Bottom, {-220, 320}, {360, 150});
     engine::Button& homeButton =
         UiBuild::AddButton(scene, home, "ButtonRed", Red, "Pause/Home", 56);
-    GameObject& resume = UiBuild::Element(scene, "ContinueButton", root, UiBuild::Bottom,
-                                          {220, 320}, {360, 150});
+    GameObject& resume =
+        UiBuild::Element(scene, "ContinueButton", root, UiBuild::Bottom, {220, 320}, {360, 150});
     engine::Button& continueButton = UiBuild::AddButton(
         scene, resume, "ButtonGreen", {0.30f, 0.62f, 0.28f, 1.0f}, "Pause/Continue", 56);
     window.Bind(homeButton, continueButton, std::move(active), std::move(passive));
@@ -177,8 +175,7 @@ LevelUpWindow& PauseWindowsBuilder::BuildLevelUpWindow(Scene& scene, Transform& 
     std::array<LevelUpWindow::OfferSlot, LevelUpWindow::SlotCount> slots{
         OfferSlot(scene, root, 250, rombs), OfferSlot(scene, root, -110, rombs),
         OfferSlot(scene, root, -470, rombs)};
-    window.Bind(std::move(slots), LevelUpWindow::Sprites{}, std::move(active),
-                std::move(passive));
+    window.Bind(std::move(slots), LevelUpWindow::Sprites{}, std::move(active), std::move(passive));
     return window;
 }
 
@@ -189,8 +186,8 @@ BattleTutorialWindow& PauseWindowsBuilder::BuildBattleTutorialWindow(Scene& scen
     Backdrop(scene, root);
     UiBuild::AddText(UiBuild::Element(scene, "Hint", root, UiBuild::Center, {0, 200}, {900, 400}),
                      60, engine::TextAnchor::MiddleCenter, "Pause/TutorialHint");
-    GameObject& ok = UiBuild::Element(scene, "TutorialButton", root, UiBuild::Bottom, {0, 360},
-                                      {420, 160});
+    GameObject& ok =
+        UiBuild::Element(scene, "TutorialButton", root, UiBuild::Bottom, {0, 360}, {420, 160});
     window.Bind(UiBuild::AddButton(scene, ok, "ButtonGreen", {0.30f, 0.62f, 0.28f, 1.0f},
                                    "Pause/TutorialOk", 60));
     return window;
