@@ -10,10 +10,9 @@ using engine::Vector3;
 // LookRotation must send +z to the direction and keep the right axis level (no roll), both on
 // the fast world-up path and on the general one.
 TEST(Quaternion, LookRotationAimsForwardWithoutRoll) {
-    const Vector3 directions[] = {{0, 0, 1},      {1, 0, 0},      {0, 0, -1},
-                                  {-1, 0, 0},     {3, 1, -2},     {-2, -5, 1},
-                                  {0.001f, 1, 0}, {1, 0, -1e-7f}, {-4, 0.2f, 3},
-                                  {0.05f, 0, -3}, {2e5f, 0, 7}};
+    const Vector3 directions[] = {{0, 0, 1},     {1, 0, 0},      {0, 0, -1},     {-1, 0, 0},
+                                  {3, 1, -2},    {-2, -5, 1},    {0.001f, 1, 0}, {1, 0, -1e-7f},
+                                  {-4, 0.2f, 3}, {0.05f, 0, -3}, {2e5f, 0, 7}};
     const Vector3 ups[] = {Vector3::Up(),
                            Vector3{0, 1, 1e-6f}};  // the second takes the general path
     for (Vector3 up : ups) {
