@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "model/IconTable.h"
@@ -180,7 +181,8 @@ void UiRenderer::DrawNode(engine::GameObject& object, const engine::Rect& parent
                 pressScale = 0.95f;
                 break;
             case engine::SelectionState::Disabled:
-                frame.disabled = true;
+                // A slider nobody may drag is a gauge (health, reload), not a dead control.
+                frame.disabled = dynamic_cast<engine::Slider*>(selectable) == nullptr;
                 break;
             case engine::SelectionState::Normal:
                 break;

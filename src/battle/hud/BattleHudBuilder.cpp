@@ -5,6 +5,8 @@
 #include "battle/hud/DamageTextView.h"
 #include "battle/hud/UiBuild.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -40,8 +42,12 @@ engine::Slider& Bar(engine::Scene& scene, const char* name, engine::Transform& p
 engine::Button& Button(engine::Scene& scene, const char* name, engine::Transform& parent,
                        Vector2 anchor, Vector2 position, Vector2 size, const char* sprite,
                        const char* term) {
-    return UiBuild::Button(scene, name, parent, anchor, position, size, sprite, ButtonColor, term,
-                           30);
+    engine::Button& button =
+        UiBuild::Button(scene, name, parent, anchor, position, size, sprite, ButtonColor, term, 26);
+    // The icon fills the face: the caption sits on a strip along the bottom edge.
+    if (engine::Transform* label = button.GetTransform().Find("Label"))
+        label->GetGameObject().GetComponent<engine::RectTransform>()->SetAnchors({0, 0}, {1, 0.3f});
+    return button;
 }
 
 engine::GameObject& Banner(engine::Scene& scene, const char* name, engine::Transform& parent,
