@@ -40,7 +40,16 @@ inline bool FlatSphere(const ColliderShape& shape, const TransformPose& t, Vecto
     // A translation-only root has unit scale, so the world scale is the local one.
     const Vector3 s = t.scale;
     // An offset centre (a body standing on the ground) turns and scales with the object.
-    if (!(shape.center == Vector3::Zero())) center += t.rotation * Vector3::Scale(s, shape.center);
+    if (!(shape.center == Vector3::Zero())) {
+        // A centre straight above the pivot of an object that only turns about up (a body
+        // standing on the ground) stays straight above it: no rotation needed.
+        if (shape.center.x == 0.0f && shape.center.z == 0.0f && t.rotation.x == 0.0f &&
+            t.rotation.z == 0.0f) {
+            center.y += s.y * shape.center.y;
+        } else {
+            center += t.rotation * Vector3::Scale(s, shape.center);
+        }
+    }
     radius = shape.size.x * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
     return true;
 }
