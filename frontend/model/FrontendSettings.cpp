@@ -1,24 +1,19 @@
 #include "FrontendSettings.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/StoragePaths.h"
+
 namespace frontend {
 
 std::filesystem::path FrontendSettings::DefaultFile() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::filesystem::path base;
-    if (config && *config) {
-        base = config;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::filesystem::path(home && *home ? home : ".") / ".config";
-    }
-    return base / "grovewarden" / "window.json";
+    // With no usable home the file sits in the working folder, as before.
+    auto folder = engine::StoragePaths::ConfigFolder();
+    return (folder ? *folder : std::filesystem::path(".config") / "grovewarden") / "window.json";
 }
 
 bool FrontendSettings::Load(const std::filesystem::path& file, FrontendSettings& out,

@@ -1,5 +1,7 @@
 #include "save/DeviceKey.h"
 
+#include "engine/storage/StoragePaths.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,14 +26,6 @@ constexpr const char* KeyName = "save.key";
 
 std::string Quote(const fs::path& path) {
     return "\"" + path.string() + "\"";
-}
-
-std::optional<fs::path> AbsoluteFromEnv(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') return std::nullopt;
-    fs::path path(value);
-    if (!path.is_absolute()) return std::nullopt;
-    return path;
 }
 
 // Makes each missing folder owner-only; existing ones are left as they are.
@@ -123,9 +117,7 @@ DeviceKey DeviceKey::FromBytes(const Bytes& key, std::filesystem::path file) {
 }
 
 std::optional<std::filesystem::path> DeviceKey::DefaultFolder() {
-    if (auto xdg = AbsoluteFromEnv("XDG_CONFIG_HOME")) return *xdg / "grovewarden";
-    if (auto home = AbsoluteFromEnv("HOME")) return *home / ".config" / "grovewarden";
-    return std::nullopt;
+    return engine::StoragePaths::ConfigFolder();
 }
 
 DeviceKey::LoadResult DeviceKey::LoadOrCreate(const std::filesystem::path& folder) {

@@ -12,12 +12,26 @@ std::optional<std::filesystem::path> AbsoluteFromEnv(const char* name) {
     if (!path.is_absolute()) return std::nullopt;
     return path;
 }
+
+// The game's folder under $<variable>, else under $HOME/<fallback>.
+std::optional<std::filesystem::path> GameFolder(const char* variable, const char* fallback) {
+    if (auto xdg = AbsoluteFromEnv(variable)) return *xdg / "grovewarden";
+    if (auto home = AbsoluteFromEnv("HOME")) return *home / fallback / "grovewarden";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> StoragePaths::DataFolder() {
-    if (auto xdg = AbsoluteFromEnv("XDG_DATA_HOME")) return *xdg / "grovewarden";
-    if (auto home = AbsoluteFromEnv("HOME")) return *home / ".local" / "share" / "grovewarden";
-    return std::nullopt;
+    return GameFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::optional<std::filesystem::path> StoragePaths::ConfigFolder() {
+    return GameFolder("XDG_CONFIG_HOME", ".config");
+}
+
+std::optional<std::filesystem::path> StoragePaths::StateFolder() {
+    return GameFolder("XDG_STATE_HOME", ".local/state");
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// Where the engine keeps its files on the desktop: $XDG_DATA_HOME/grovewarden, else
-// $HOME/.local/share/grovewarden.
+// Where the game keeps its files on the desktop, by the base-directory convention: data in
+// $XDG_DATA_HOME/grovewarden (else ~/.local/share/grovewarden), settings in $XDG_CONFIG_HOME
+// (else ~/.config), state such as logs of events in $XDG_STATE_HOME (else ~/.local/state).
 #include <filesystem>
 #include <optional>
 
@@ -8,8 +9,10 @@ namespace engine {
 
 class StoragePaths {
   public:
-    // Empty when neither variable gives an absolute folder.
+    // Each is empty when neither its variable nor HOME gives an absolute folder.
     static std::optional<std::filesystem::path> DataFolder();
+    static std::optional<std::filesystem::path> ConfigFolder();
+    static std::optional<std::filesystem::path> StateFolder();
 };
 
 }  // namespace engine

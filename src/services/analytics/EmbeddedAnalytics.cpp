@@ -1,17 +1,9 @@
 #include "services/analytics/EmbeddedAnalytics.h"
 
-#include <cstdlib>
+#include "engine/storage/StoragePaths.h"
 
 namespace services {
 namespace {
-
-std::optional<std::filesystem::path> AbsoluteFromEnv(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') return std::nullopt;
-    std::filesystem::path path(value);
-    if (!path.is_absolute()) return std::nullopt;
-    return path;
-}
 
 nlohmann::json ToJson(const AnalyticsAttributes& attributes) {
     nlohmann::json object = nlohmann::json::object();
@@ -27,9 +19,7 @@ EmbeddedAnalytics::EmbeddedAnalytics(const std::filesystem::path& folder)
       _gameAnalytics(folder / "game-analytics.jsonl") {}
 
 std::optional<std::filesystem::path> EmbeddedAnalytics::DefaultFolder() {
-    if (auto xdg = AbsoluteFromEnv("XDG_STATE_HOME")) return *xdg / "grovewarden" / "analytics";
-    if (auto home = AbsoluteFromEnv("HOME"))
-        return *home / ".local" / "state" / "grovewarden" / "analytics";
+    if (auto state = engine::StoragePaths::StateFolder()) return *state / "analytics";
     return std::nullopt;
 }
 
