@@ -26,6 +26,7 @@
 #include "core/LoadingScreenToStart.h"
 #include "economy/bank/CurrencyValidator.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Joystick.h"
 #include "engine/scene/Scene.h"
@@ -35,6 +36,7 @@
 #include "flow/EntryPoint.h"
 #include "flow/GameAssets.h"
 #include "save/DeletePref.h"
+#include "services/audio/AudioController.h"
 #include "skills/bow/SkillParentView.h"
 #include "skills/pause/BattleTutorialWindow.h"
 #include "skills/pause/LevelUpWindow.h"
@@ -129,6 +131,7 @@ bool GameScene::LoadAssets(const std::filesystem::path& dir, flow::GameAssets& a
         return false;
     }
     if (!LoadAsset(dir / "BattleRewardConfig.json", assets.battleRewards, error)) return false;
+    if (!LoadAsset(dir / "Audio.json", assets.audio, error)) return false;
     if (!LoadTerms(dir / "localization", assets.localization, error)) return false;
     ConfigReader chapters = ConfigReader::FromFile(dir / "chapters" / "AllChaptersConfig.json");
     if (!battle::AllChaptersConfig::Load(chapters, assets.monsterKinds, assets.chapters, error))
@@ -204,6 +207,17 @@ GameSceneResult GameScene::Build(engine::Scene& scene, const std::filesystem::pa
     refs.loadingScreenToStart.Get()->GetGameObject().SetActive(false);
 
     scene.CreateGameObject("CurrencyValidator").AddComponent<economy::CurrencyValidator>();
+    // Music below the effects; the music player loops its track. Sound and music start on.
+    engine::GameObject& audioObject = scene.CreateGameObject("AudioController");
+    auto& sourceForSound = scene.CreateGameObject("SourceForSound", &audioObject.GetTransform())
+                               .AddComponent<engine::AudioSource>();
+    auto& sourceForBg = scene.CreateGameObject("SourceForBg", &audioObject.GetTransform())
+                            .AddComponent<engine::AudioSource>();
+    sourceForBg.SetLoop(true);
+    sourceForBg.SetVolume(0.6f);
+    auto& audioController = audioObject.AddComponent<services::AudioController>();
+    audioController.Setup(&assets->audio, &sourceForSound, &sourceForBg, true, true);
+    refs.audioController = &audioController;
     // Scene data: the cloud copy stays off until a platform sign-in exists.
     scene.CreateGameObject("DeletePref").AddComponent<save::DeletePref>().useCloudSave = false;
 

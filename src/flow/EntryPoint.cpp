@@ -32,6 +32,7 @@
 #include "save/DeviceSaveStore.h"
 #include "save/SignedOutAuthentication.h"
 #include "services/analytics/Analytics.h"
+#include "services/audio/AudioController.h"
 #include "skills/bow/BowSkillBase.h"
 #include "skills/bow/SkillParentView.h"
 #include "skills/pause/BattleTutorialWindow.h"
@@ -69,6 +70,8 @@ std::vector<engine::Object*> EntryPoint::GetObjects() const {
             _references.levelUpWindow.Get(),
             _references.battleTutorialWindow.Get(),
             _references.chapterChoiceWindow.Get(),
+            _references.audioController.Get(),
+            _assets ? &_assets->audio : nullptr,
             _assets ? &_assets->playerSkills : nullptr};
 }
 
@@ -122,6 +125,8 @@ void EntryPoint::Start() {
     container.BindInstance(&_assets->items);
     container.BindInstance(&_assets->equipmentUi);
     container.BindInstance(&_assets->talents);
+    container.BindInstance(&_assets->audio);
+    container.BindInstance(_references.audioController.Get());
     container.BindInstance(_references.joystick.Get());
     container.BindInstance<core::IDeltaTimeSource>(_deltaTime.get());
     container.BindInstance(_deviceStore.get());

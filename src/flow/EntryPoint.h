@@ -46,6 +46,9 @@ class SkillParentView;
 namespace battle {
 class ChapterChoiceWindow;
 }
+namespace services {
+class AudioController;
+}
 namespace save {
 class DeviceSaveStore;
 class SignedOutAuthentication;
@@ -76,6 +79,7 @@ class EntryPoint final : public olm::quillon::SceneContext {
         engine::Handle<skills::LevelUpWindow> levelUpWindow;
         engine::Handle<skills::BattleTutorialWindow> battleTutorialWindow;
         engine::Handle<battle::ChapterChoiceWindow> chapterChoiceWindow;
+        engine::Handle<services::AudioController> audioController;
     };
 
     EntryPoint(References references, std::unique_ptr<GameAssets> assets);
@@ -89,7 +93,9 @@ class EntryPoint final : public olm::quillon::SceneContext {
 
     // Frames, value animations and sequences the engine services are sized for.
     static constexpr int TargetFrameRate = 60;
-    static constexpr int TweenCapacity = 2000;
+    // A boss wave clears the field at once: two death calls per monster (plus a hit tint), and
+    // the field reaches about 1100 monsters.
+    static constexpr int TweenCapacity = 4000;
     static constexpr int SequenceCapacity = 1500;
 
   protected:

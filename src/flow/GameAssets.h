@@ -22,6 +22,7 @@
 #include "engine/localization/Localization.h"
 #include "save/DataBaseConfig.h"
 #include "save/SaveFieldData.h"
+#include "services/audio/Audio.h"
 #include "skills/registry/PlayerSkillListConfig.h"
 
 namespace flow {
@@ -50,6 +51,7 @@ struct GameAssets {
     economy::AllItemsConfigs items;
     economy::EquipmentUiConfig equipmentUi;
     economy::TalentConfig talents;
+    services::Audio audio;
 };
 
 }  // namespace flow

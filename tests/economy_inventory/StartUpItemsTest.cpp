@@ -69,7 +69,7 @@ TEST_F(StartUpItems, AFreshProfileWearsTheOutfitWithItsStatsAndKeepsItAcrossRuns
     ASSERT_EQ(inventory.EquippedItems().size(), 2u);
     EXPECT_EQ(inventory.EquippedItems()[0]->ItemId(), "WeapAsh01");
     EXPECT_EQ(inventory.EquippedItems()[1]->ItemId(), "BodyJrk01");
-    EXPECT_FLOAT_EQ(stats.Damage(), 10.0f + 5.0f);
+    EXPECT_FLOAT_EQ(stats.Damage(), 14.0f + 5.0f);  // base damage and the starting bow
     EXPECT_EQ(stats.MaxHealth(), 100 + 20);
     EXPECT_EQ(c.Resolve<TalentController>()->PlayerTalents().size(), 4u);
 

@@ -18,6 +18,7 @@
 #include "battle/player/PlayerController.h"
 #include "battle/rewards/CompleteWindow.h"
 #include "container/Container.h"
+#include "core/GlobalTimer.h"
 #include "engine/input/Joystick.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -61,6 +62,7 @@ SimBot::SimBot(olm::quillon::Container& container, engine::Joystick& joystick)
       _pauseMediator(container.Resolve<skills::PauseMediator>()),
       _chestRewards(container.Resolve<ChestRewardMediator>()),
       _bosses(container.Resolve<BossController>()),
+      _timer(container.Resolve<core::GlobalTimer>()),
       _hazards(_bosses, &joystick.GetScene()) {
     if (_pauseMediator) _pauseMediator->OnSkillChoosed.Add<&SimBot::SkillChoosed>(this);
     if (_chestRewards) _chestRewards->OnCloseClicked.Add<&SimBot::ChestClosed>(this);
@@ -102,8 +104,20 @@ void SimBot::Frame() {
 }
 
 bool SimBot::AnswerWindows() {
+    // A chest first: its state may have replaced a level-up whose window still shows.
+    BossChestRewardWindow* chest = nullptr;
+    if (_objects.TryGetObject(chest) && chest->IsShown()) {
+        if (Clickable(chest->OpenButton)) {
+            chest->OpenButton->Click();
+        } else if (Clickable(chest->CloseButton)) {
+            chest->CloseButton->Click();
+        }
+        return true;
+    }
     skills::LevelUpWindow* levelUp = nullptr;
-    if (_objects.TryGetObject(levelUp) && levelUp->IsShown()) {
+    // Only while the level-up holds the clock: a window left over by a state that was replaced
+    // (a chest opened in the level-up's frame) takes no choice.
+    if (_objects.TryGetObject(levelUp) && levelUp->IsShown() && _timer && _timer->IsPaused()) {
         skills::IPlayerSkill* offer[3] = {levelUp->OfferedSkill(0), levelUp->OfferedSkill(1),
                                           levelUp->OfferedSkill(2)};
         const int slot = ChooseSlot(offer);
@@ -119,15 +133,6 @@ bool SimBot::AnswerWindows() {
     skills::PauseWindow* pause = nullptr;
     if (_objects.TryGetObject(pause) && pause->IsShown()) {
         if (Clickable(pause->ContinueButton())) pause->ContinueButton()->Click();
-        return true;
-    }
-    BossChestRewardWindow* chest = nullptr;
-    if (_objects.TryGetObject(chest) && chest->IsShown()) {
-        if (Clickable(chest->OpenButton)) {
-            chest->OpenButton->Click();
-        } else if (Clickable(chest->CloseButton)) {
-            chest->CloseButton->Click();
-        }
         return true;
     }
     CompleteWindow* result = nullptr;

@@ -17,6 +17,9 @@ class DropController;
 class MonstersController;
 class PlayerController;
 }  // namespace battle
+namespace core {
+class GlobalTimer;
+}
 namespace engine {
 class Joystick;
 }
@@ -35,7 +38,7 @@ class SimBot {
   public:
     static constexpr float FleeRadius = 10.0f;    // units: monsters further are not feared
     static constexpr float PickupRadius = 30.0f;  // units: pickups further are ignored
-    static constexpr float PickupWeight = 0.05f;  // pull of the chosen pickup against danger
+    static constexpr float PickupWeight = 0.1f;   // pull of the chosen pickup against danger
     static constexpr float DangerRadius = 2.5f;   // a pickup this close to a monster is skipped
     static constexpr int Headings = 16;           // directions weighed per decision
     static constexpr int DecisionInterval = 2;    // frames between two steering decisions
@@ -80,6 +83,7 @@ class SimBot {
     skills::PauseMediator* _pauseMediator = nullptr;
     ChestRewardMediator* _chestRewards = nullptr;
     BossController* _bosses = nullptr;
+    core::GlobalTimer* _timer = nullptr;
     SimBotHazards _hazards;
     std::vector<std::string> _skillsTaken;
     struct Threat {

@@ -16,6 +16,7 @@
 #include "engine/promise/Promise.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Transform.h"
+#include "services/audio/AudioController.h"
 
 namespace battle {
 
@@ -110,6 +111,8 @@ void DropController::ExpPicked(ExpDropItem& gem) {
     Forget(_droppedExp, &gem);
     const float exp = gem.ExpAmount;
     ReleaseGem(gem);
+    services::AudioController* audio = nullptr;
+    if (_engineObjects.TryGetObject(audio)) audio->PlayExpSound();
     if (_playerController) _playerController->TakeExp(exp);
 }
 

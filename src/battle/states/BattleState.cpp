@@ -1,5 +1,7 @@
 #include "battle/states/BattleState.h"
 
+#include <utility>
+
 #include <string>
 
 #include "battle/chapters/Chapter.h"
@@ -140,8 +142,19 @@ void BattleState::Update() {
         if (_isLoadingScreenShowed && _levelController.IsLevelSpawnedAndReady()) StartBattle();
         return;
     }
+    DeliverWaitingPauses();
     _playerController.MovePlayer();
     _monstersController.ActivateMonsters();
+}
+
+void BattleState::DeliverWaitingPauses() {
+    if (!_pauseStateMachine.IsActiveState<skills::PlayPauseState>()) return;
+    if (_waitingLevelUps > 0) {
+        --_waitingLevelUps;
+        _pauseStateMachine.Enter<skills::LevelUpPauseState>();
+    } else if (IChest* chest = std::exchange(_waitingChest, nullptr)) {
+        _pauseStateMachine.Enter<skills::ChestRewardPauseState, IChest*>(chest);
+    }
 }
 
 void BattleState::StartBattle() {
@@ -189,7 +202,13 @@ void BattleState::PauseClicked() {
 }
 
 void BattleState::BattleLevelUp(int level) {
-    _pauseStateMachine.Enter<skills::LevelUpPauseState>();
+    // A level-up during another level-up is the chain of one gain; it re-enters at once.
+    if (_pauseStateMachine.IsActiveState<skills::PlayPauseState>() ||
+        _pauseStateMachine.IsActiveState<skills::LevelUpPauseState>()) {
+        _pauseStateMachine.Enter<skills::LevelUpPauseState>();
+    } else {
+        ++_waitingLevelUps;
+    }
     _battleHudMediator.SetBattleLevelText(level);
 }
 
@@ -217,11 +236,17 @@ void BattleState::BossWave() {
 }
 
 void BattleState::ChestOpened(IChest& chest) {
-    _pauseStateMachine.Enter<skills::ChestRewardPauseState, IChest*>(&chest);
+    if (_pauseStateMachine.IsActiveState<skills::PlayPauseState>()) {
+        _pauseStateMachine.Enter<skills::ChestRewardPauseState, IChest*>(&chest);
+    } else {
+        _waitingChest = &chest;
+    }
 }
 
 void BattleState::Exit() {
     ++_entry;
+    _waitingChest = nullptr;
+    _waitingLevelUps = 0;
     _isReadyToPlay = false;
     Unsubscribe();
     _attentionHide.Kill();

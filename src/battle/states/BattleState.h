@@ -103,6 +103,9 @@ class BattleState final : public olm::states::ICoreState,
     void Attention(bool isBoss);
     void BossWave();
     void ChestOpened(IChest& chest);
+    // A level-up or an opened chest that arrives while another pause holds the game waits
+    // for play, so one window never covers another with no state behind it.
+    void DeliverWaitingPauses();
 
     PlayerController& _playerController;
     LevelController& _levelController;
@@ -140,6 +143,8 @@ class BattleState final : public olm::states::ICoreState,
     bool _isLoadingScreenShowed = false;
     bool _isSetUp = false;  // the battle's objects exist and must be released on exit
     int _entry = 0;         // bumped per entry, so a late loading screen finds its own battle
+    IChest* _waitingChest = nullptr;  // chests live until the next battle's start
+    int _waitingLevelUps = 0;
 };
 
 }  // namespace battle

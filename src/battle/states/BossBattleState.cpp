@@ -11,9 +11,11 @@
 #include "battle/spawning/WaveSpawnController.h"
 #include "battle/states/RewardCoreState.h"
 #include "battle/states/WaveBattleState.h"
+#include "container/EngineObjectContainer.h"
 #include "core/ObjectPoolExtensions.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
+#include "services/audio/AudioController.h"
 
 namespace battle {
 
@@ -35,6 +37,13 @@ void BossBattleState::Enter() {
     _cage = cage;
     Subscribe();
     _bossController.StartBossFight(*_currentBossConfig, *cage);
+    ChangeMusic(true);
+}
+
+void BossBattleState::ChangeMusic(bool boss) {
+    _bossMusic = boss;
+    services::AudioController* audio = nullptr;
+    if (_engineObjects.TryGetObject(audio)) audio->ChangeMusicWithFading(boss);
 }
 
 void BossBattleState::Subscribe() {
@@ -78,6 +87,7 @@ void BossBattleState::Exit() {
     _battleHudMediator.HideBossHealthBar();
     if (BossCageView* cage = _cage.Get()) core::ObjectPoolExtensions::Recycle(cage);
     _cage = nullptr;
+    if (_bossMusic) ChangeMusic(false);
 }
 
 }  // namespace battle

@@ -8,6 +8,10 @@
 #include "states/CoreStateMachine.h"
 #include "states/IState.h"
 
+namespace olm::quillon {
+class EngineObjectContainer;
+}
+
 namespace battle {
 
 class BattleHudMediator;
@@ -27,7 +31,8 @@ class BossBattleState final : public IBattleState, public olm::states::IState {
                    LevelController& levelController, PlayerController& playerController,
                    BattleHudMediator& battleHudMediator, BattleStateMachine& battleStateMachine,
                    olm::states::CoreStateMachine& coreStateMachine,
-                   ChapterProgressController& chapterProgressController)
+                   ChapterProgressController& chapterProgressController,
+                   olm::quillon::EngineObjectContainer& engineObjects)
         : _waveSpawnController(waveSpawnController),
           _monstersController(monstersController),
           _bossController(bossController),
@@ -36,7 +41,8 @@ class BossBattleState final : public IBattleState, public olm::states::IState {
           _battleHudMediator(battleHudMediator),
           _battleStateMachine(battleStateMachine),
           _coreStateMachine(coreStateMachine),
-          _chapterProgressController(chapterProgressController) {}
+          _chapterProgressController(chapterProgressController),
+          _engineObjects(engineObjects) {}
 
     void Enter() override;
     void Exit() override;
@@ -51,6 +57,8 @@ class BossBattleState final : public IBattleState, public olm::states::IState {
     void BossHealthUpdated(int health);
     // The boss died: clear the field, then victory or the waves again.
     void BossDeath();
+    // Fades to boss or normal music when the scene has an audio controller.
+    void ChangeMusic(bool boss);
 
     WaveSpawnController& _waveSpawnController;
     MonstersController& _monstersController;
@@ -61,6 +69,8 @@ class BossBattleState final : public IBattleState, public olm::states::IState {
     BattleStateMachine& _battleStateMachine;
     olm::states::CoreStateMachine& _coreStateMachine;
     ChapterProgressController& _chapterProgressController;
+    olm::quillon::EngineObjectContainer& _engineObjects;
+    bool _bossMusic = false;
     MonsterSpawnConfig* _currentBossConfig = nullptr;
     engine::Handle<BossCageView> _cage;
 };
