@@ -10,62 +10,48 @@
 namespace engine {
 namespace {
 
-constexpr int kMinExponent = -8;
-constexpr int kMaxExponent = 24;
 // The grid never has more cells than this many per small volume (or a small floor).
 constexpr double kCellsPerVolume = 2.0;
 constexpr double kMinCellBudget = 1024.0;
 
-// Smallest e with 2^e >= v, clamped to the histogram's range; read off the float's bits.
-int CeilExponent(float v) {
-    if (!(v > 0.00390625f)) return kMinExponent;  // 2^-8, and NaN
-    auto bits = std::bit_cast<std::uint32_t>(v);
-    int e = static_cast<int>((bits >> 23) & 0xFF) - 127;
-    if (bits & 0x7FFFFF) ++e;  // not an exact power of two
-    return std::min(e, kMaxExponent);
-}
-
 }  // namespace
 
-void Broadphase::FindPairs(const ColliderPoses& poses, const GroupMatrix& groups,
-                           std::vector<std::uint64_t>& keys) {
+void Broadphase::BeginStep(int count, std::vector<std::uint64_t>& keys) {
     // About two pairs per volume before the first growth; afterwards the recent peak.
     ReserveWithHeadroom(keys, std::max(_lastPairCount + _lastPairCount / 4,
-                                       2 * static_cast<size_t>(poses.Count())));
+                                       2 * static_cast<size_t>(std::max(count, 0))));
     keys.clear();
+    // At most one box per volume: once reserved, a step appends without growing.
+    ReserveWithHeadroom(_boxes, static_cast<size_t>(std::max(count, 0)));
+    _boxes.clear();
     _cell = _fixedCell > 0.0f ? _fixedCell : _autoCell;
-    PlanGrid(poses, groups);
-    Classify(poses, groups);
-    BuildGrid();
-    SmallPairs(poses, groups, keys);
-    LargeGridPairs(poses, groups, keys);
-    LargeLargePairs(poses, groups, keys);
-    _lastPairCount = keys.size();
+    for (auto& h : _histograms) h.fill(0);
+    _smallsByRow.fill(0);
+}
+
+// Bounds of the staged volumes that can report, for a first grid.
+void Broadphase::BoundStaging(const GroupMatrix& groups) {
+    bool any = false;
+    for (const Volume& v : _staging) {
+        if (!groups[v.group] || !std::isfinite(v.x) || !std::isfinite(v.z)) continue;
+        if (!any) _boundsMinX = _boundsMaxX = v.x, _boundsMinZ = _boundsMaxZ = v.z;
+        _boundsMinX = std::min(_boundsMinX, v.x), _boundsMaxX = std::max(_boundsMaxX, v.x);
+        _boundsMinZ = std::min(_boundsMinZ, v.z), _boundsMaxZ = std::max(_boundsMaxZ, v.z);
+        any = true;
+    }
+    if (!any) _boundsMinX = _boundsMaxX = _boundsMinZ = _boundsMaxZ = 0.0f;
 }
 
 // The grid covers where the small volumes were at the last step (every volume, at the first).
 // Volumes outside it are clamped into the border cells: clamping keeps any two volumes that
 // are within a cell of each other within neighbouring cells, so the grid stays correct and
 // needs no bounding pass of its own.
-void Broadphase::PlanGrid(const ColliderPoses& p, const GroupMatrix& groups) {
-    if (!_haveBounds) {
-        bool any = false;
-        for (int i = 0; i < p.Count(); ++i) {
-            const float x = p.x[i], z = p.z[i];
-            if (!groups[p.group[i]] || !std::isfinite(x) || !std::isfinite(z)) continue;
-            if (!any) _boundsMinX = _boundsMaxX = x, _boundsMinZ = _boundsMaxZ = z;
-            _boundsMinX = std::min(_boundsMinX, x), _boundsMaxX = std::max(_boundsMaxX, x);
-            _boundsMinZ = std::min(_boundsMinZ, z), _boundsMaxZ = std::max(_boundsMaxZ, z);
-            any = true;
-        }
-        if (!any) _boundsMinX = _boundsMaxX = _boundsMinZ = _boundsMaxZ = 0.0f;
-    }
+void Broadphase::PlanGrid(size_t volumeCount) {
     // Widely scattered volumes would need too many cells: coarsen. Larger cells stay correct,
     // only the neighbourhoods hold more.
     double cell = _cell;
-    const double volumes =
-        static_cast<double>(_haveBounds ? _small.size() : static_cast<size_t>(p.Count()));
-    const double budget = std::max(kMinCellBudget, kCellsPerVolume * volumes);
+    const double budget =
+        std::max(kMinCellBudget, kCellsPerVolume * static_cast<double>(volumeCount));
     double nx = 1, nz = 1;
     for (;;) {
         nx = std::floor((double{_boundsMaxX} - _boundsMinX) / cell) + 1.0;
@@ -81,76 +67,18 @@ void Broadphase::PlanGrid(const ColliderPoses& p, const GroupMatrix& groups) {
     _cellGroups.assign(static_cast<size_t>(_nx) * static_cast<size_t>(_nz), 0);
 }
 
-// Splits the colliders that can report into small and large, drops the small ones into their
-// cells (counted, not yet placed), bounds them for the next step's grid, and picks the next
-// step's automatic cell size from a histogram of radii.
-void Broadphase::Classify(const ColliderPoses& p, const GroupMatrix& groups) {
-    // Four interleaved histograms: volumes mostly share a radius, and one counter bumped by
-    // every collider would chain each increment on the store before it.
-    constexpr size_t kBins = kMaxExponent - kMinExponent + 1;
-    std::array<std::array<int, kBins>, 4> histograms{};
-    const int n = p.Count();
-    // Sized for the worst case and written through raw pointers: this loop runs over every
-    // collider, and vector bookkeeping would be reloaded after each store.
-    _small.resize(static_cast<size_t>(n));
-    _smallCell.resize(static_cast<size_t>(n));
-    _large.resize(static_cast<size_t>(n));
-    const float *px = p.x.data(), *py = p.y.data(), *pz = p.z.data();
-    const float *pex = p.ex.data(), *pey = p.ey.data(), *pez = p.ez.data();
-    const std::uint8_t* pgroup = p.group.data();
-    Entry* small = _small.data();
-    const std::int32_t* pbox = p.box.data();
-    const std::int32_t* powner = p.owner.data();
-    const std::uint32_t* pslot = p.slot.data();
-    std::int32_t* large = _large.data();
-    std::int32_t* smallCell = _smallCell.data();
-    std::int32_t* cellCount = _cellStart.data() + 1;
-    std::uint64_t* cellRows = _cellGroups.data();
-    int smalls = 0, larges = 0;
-    const float half = 0.5f * _cell, invCell = _invCell, originX = _minX, originZ = _minZ;
-    const float lastX = static_cast<float>(_nx - 1), lastZ = static_cast<float>(_nz - 1);
-    const int nx = _nx;
-    float minX = 0.0f, maxX = 0.0f, minZ = 0.0f, maxZ = 0.0f;
-    for (int i = 0; i < n; ++i) {
-        const std::uint8_t group = pgroup[i];
-        if (!groups[group]) continue;
-        const float x = px[i], y = py[i], z = pz[i], ex = pex[i], ey = pey[i], ez = pez[i];
-        // Broken poses (NaN or infinite position or size) pair with nothing: v - v is 0 for
-        // every finite v and NaN otherwise.
-        if ((x - x) + (y - y) + (z - z) + (ex - ex) + (ey - ey) + (ez - ez) != 0.0f) continue;
-        const float radius = ex > ez ? ex : ez;
-        ++histograms[static_cast<size_t>(i) & 3u]
-                    [static_cast<size_t>(CeilExponent(radius) - kMinExponent)];
-        if (radius > half) {
-            large[larges++] = i;
-            continue;
-        }
-        if (smalls == 0) {
-            minX = maxX = x, minZ = maxZ = z;
-        } else {
-            minX = x < minX ? x : minX, maxX = x > maxX ? x : maxX;
-            minZ = z < minZ ? z : minZ, maxZ = z > maxZ ? z : maxZ;
-        }
-        // Clamped as floats first: far-off positions must not overflow the conversion.
-        float fx = (x - originX) * invCell, fz = (z - originZ) * invCell;
-        fx = fx < 0.0f ? 0.0f : (fx > lastX ? lastX : fx);
-        fz = fz < 0.0f ? 0.0f : (fz > lastZ ? lastZ : fz);
-        const int c = static_cast<int>(fz) * nx + static_cast<int>(fx);
-        small[smalls] = {x, y, z, ex, ey, ez, pbox[i], powner[i], pslot[i], group};
-        smallCell[smalls++] = c;
-        ++cellCount[c];
-        cellRows[c] |= std::uint64_t{1} << group;
-    }
+void Broadphase::FinishClassify(int smalls, int larges, float minX, float maxX, float minZ,
+                                float maxZ) {
     _small.resize(static_cast<size_t>(smalls));
     _large.resize(static_cast<size_t>(larges));
     _smallCell.resize(static_cast<size_t>(smalls));
-    _haveBounds = !_small.empty();
+    _haveBounds = !_small.empty() || !_crowd.empty();
     _boundsMinX = minX, _boundsMaxX = maxX, _boundsMinZ = minZ, _boundsMaxZ = maxZ;
 
-    const auto total = static_cast<int>(_small.size() + _large.size());
+    const auto total = static_cast<int>(_small.size() + _crowd.size() + _large.size());
     int covered = 0;
     for (size_t e = 0; e < kBins && total > 0; ++e) {
-        covered += histograms[0][e] + histograms[1][e] + histograms[2][e] + histograms[3][e];
+        covered += _histograms[0][e] + _histograms[1][e] + _histograms[2][e] + _histograms[3][e];
         if (covered * 10 >= total * 9) {
             _autoCell = 2.0f * std::ldexp(1.0f, static_cast<int>(e) + kMinExponent);
             break;
@@ -240,8 +168,7 @@ void Broadphase::SortCellByGroup(int cell) {
               _entries.begin() + static_cast<std::ptrdiff_t>(begin));
 }
 
-void Broadphase::SmallPairs(const ColliderPoses& p, const GroupMatrix& groups,
-                            std::vector<std::uint64_t>& keys) const {
+void Broadphase::SmallPairs(const GroupMatrix& groups, std::vector<std::uint64_t>& keys) const {
     std::uint64_t present = 0;
     for (int g = 0; g < 64; ++g)
         if (_rowRunStart[g + 1u] > _rowRunStart[static_cast<size_t>(g)])
@@ -254,15 +181,15 @@ void Broadphase::SmallPairs(const ColliderPoses& p, const GroupMatrix& groups,
              others; others &= others - 1) {
             const int h = std::countr_zero(others);
             if (h == g) {
-                SameRowPairs(g, p, keys);
+                SameRowPairs(g, keys);
                 continue;
             }
             const int runsG = _rowRunStart[g + 1u] - _rowRunStart[static_cast<size_t>(g)];
             const int runsH = _rowRunStart[h + 1u] - _rowRunStart[static_cast<size_t>(h)];
             if (runsG <= runsH) {
-                CrossRowPairs(g, h, p, keys);
+                CrossRowPairs(g, h, keys);
             } else {
-                CrossRowPairs(h, g, p, keys);
+                CrossRowPairs(h, g, keys);
             }
         }
     }
@@ -278,32 +205,29 @@ int Broadphase::RunOf(int cx, int cz, int row) const {
 }
 
 // A row that meets itself: half of the 3x3 neighbourhood, so each pair of cells comes once.
-void Broadphase::SameRowPairs(int row, const ColliderPoses& p,
-                              std::vector<std::uint64_t>& keys) const {
+void Broadphase::SameRowPairs(int row, std::vector<std::uint64_t>& keys) const {
     static constexpr int kOffsets[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
     for (int k = _rowRunStart[static_cast<size_t>(row)]; k < _rowRunStart[row + 1u]; ++k) {
         const int ra = _rowRuns[static_cast<size_t>(k)];
         const int cx = _runX[static_cast<size_t>(ra)], cz = _runZ[static_cast<size_t>(ra)];
-        RunPairs(ra, ra, p, keys);
+        RunPairs(ra, ra, keys);
         for (const auto& o : kOffsets)
-            if (int rb = RunOf(cx + o[0], cz + o[1], row); rb >= 0) RunPairs(ra, rb, p, keys);
+            if (int rb = RunOf(cx + o[0], cz + o[1], row); rb >= 0) RunPairs(ra, rb, keys);
     }
 }
 
 // Two rows that meet: from every cell of the rarer row, the whole 3x3 neighbourhood.
-void Broadphase::CrossRowPairs(int rare, int other, const ColliderPoses& p,
-                               std::vector<std::uint64_t>& keys) const {
+void Broadphase::CrossRowPairs(int rare, int other, std::vector<std::uint64_t>& keys) const {
     for (int k = _rowRunStart[static_cast<size_t>(rare)]; k < _rowRunStart[rare + 1u]; ++k) {
         const int ra = _rowRuns[static_cast<size_t>(k)];
         const int cx = _runX[static_cast<size_t>(ra)], cz = _runZ[static_cast<size_t>(ra)];
         for (int dz = -1; dz <= 1; ++dz)
             for (int dx = -1; dx <= 1; ++dx)
-                if (int rb = RunOf(cx + dx, cz + dz, other); rb >= 0) RunPairs(ra, rb, p, keys);
+                if (int rb = RunOf(cx + dx, cz + dz, other); rb >= 0) RunPairs(ra, rb, keys);
     }
 }
 
-void Broadphase::RunPairs(int runA, int runB, const ColliderPoses& p,
-                          std::vector<std::uint64_t>& keys) const {
+void Broadphase::RunPairs(int runA, int runB, std::vector<std::uint64_t>& keys) const {
     const int beginA = _runBegin[static_cast<size_t>(runA)], endA = _runBegin[runA + 1u];
     const int beginB = _runBegin[static_cast<size_t>(runB)], endB = _runBegin[runB + 1u];
     for (int i = beginA; i < endA; ++i) {
@@ -314,14 +238,13 @@ void Broadphase::RunPairs(int runA, int runB, const ColliderPoses& p,
             if (std::fabs(dx) > a.ex + b.ex || std::fabs(dz) > a.ez + b.ez ||
                 std::fabs(dy) > a.ey + b.ey || a.owner == b.owner)
                 continue;
-            if (Overlap::Shapes(dx, dy, dz, a.ex, a.box, b.ex, b.box, p.boxes))
+            if (Overlap::Shapes(dx, dy, dz, a.ex, a.box, b.ex, b.box, _boxes))
                 keys.push_back(Key(a.slot, b.slot));
         }
     }
 }
 
-void Broadphase::LargeGridPairs(const ColliderPoses& p, const GroupMatrix& groups,
-                                std::vector<std::uint64_t>& keys) const {
+void Broadphase::LargeGridPairs(const GroupMatrix& groups, std::vector<std::uint64_t>& keys) const {
     if (_small.empty()) return;
     // A small volume reaches up to half a cell beyond its own cell. Ranges are clamped the
     // way the volumes were, so a large volume beyond the grid still finds the small ones
@@ -331,13 +254,13 @@ void Broadphase::LargeGridPairs(const ColliderPoses& p, const GroupMatrix& group
     auto cell = [this](float v, float origin, float last) {
         return static_cast<int>(std::clamp((v - origin) * _invCell, 0.0f, last));
     };
-    for (int i : _large) {
-        const std::uint64_t meets = groups[p.group[i]];
-        const float x = p.x[i], y = p.y[i], z = p.z[i], ex = p.ex[i], ey = p.ey[i], ez = p.ez[i];
+    for (const Volume& v : _large) {
+        const std::uint64_t meets = groups[v.group];
+        const float x = v.x, y = v.y, z = v.z, ex = v.ex, ey = v.ey, ez = v.ez;
         const int x0 = cell(x - ex - reach, _minX, lastX), x1 = cell(x + ex + reach, _minX, lastX);
         const int z0 = cell(z - ez - reach, _minZ, lastZ), z1 = cell(z + ez + reach, _minZ, lastZ);
-        const std::int32_t box = p.box[i], owner = p.owner[i];
-        const std::uint32_t slot = p.slot[i];
+        const std::int32_t box = v.box, owner = v.owner;
+        const std::uint32_t slot = v.slot;
         // A row of cells is one stretch of entries: walk it straight, row by row of the grid.
         const Entry* entries = _entries.data();
         const std::int32_t* start = _cellStart.data();
@@ -353,7 +276,7 @@ void Broadphase::LargeGridPairs(const ColliderPoses& p, const GroupMatrix& group
                     if (dx * dx + dy * dy + dz * dz > r * r) continue;
                 } else if (std::fabs(dx) > ex + b.ex || std::fabs(dz) > ez + b.ez ||
                            std::fabs(dy) > ey + b.ey ||
-                           !Overlap::Shapes(dx, dy, dz, ex, box, b.ex, b.box, p.boxes)) {
+                           !Overlap::Shapes(dx, dy, dz, ex, box, b.ex, b.box, _boxes)) {
                     continue;
                 }
                 if (b.owner != owner) keys.push_back(Key(slot, b.slot));
@@ -362,26 +285,115 @@ void Broadphase::LargeGridPairs(const ColliderPoses& p, const GroupMatrix& group
     }
 }
 
-void Broadphase::LargeLargePairs(const ColliderPoses& p, const GroupMatrix& groups,
-                                 std::vector<std::uint64_t>& keys) {
+void Broadphase::LargeLargePairs(const GroupMatrix& groups, std::vector<std::uint64_t>& keys) {
     // Sweep along x: the large list is short, but may hold a few hundred level volumes.
     std::sort(_large.begin(), _large.end(),
-              [&p](int a, int b) { return p.x[a] - p.ex[a] < p.x[b] - p.ex[b]; });
+              [](const Volume& a, const Volume& b) { return a.x - a.ex < b.x - b.ex; });
     const size_t n = _large.size();
     for (size_t a = 0; a < n; ++a) {
-        const int i = _large[a];
-        const float maxX = p.x[i] + p.ex[i];
-        const std::uint64_t meets = groups[p.group[i]];
+        const Volume& i = _large[a];
+        const float maxX = i.x + i.ex;
+        const std::uint64_t meets = groups[i.group];
         for (size_t b = a + 1; b < n; ++b) {
-            const int j = _large[b];
-            if (p.x[j] - p.ex[j] > maxX) break;
-            if (!(meets >> p.group[j] & 1u) || p.owner[i] == p.owner[j]) continue;
-            if (std::fabs(p.z[j] - p.z[i]) > p.ez[i] + p.ez[j] ||
-                std::fabs(p.y[j] - p.y[i]) > p.ey[i] + p.ey[j])
-                continue;
-            if (Overlap::Test(p, i, j)) keys.push_back(Key(p.slot[i], p.slot[j]));
+            const Volume& j = _large[b];
+            if (j.x - j.ex > maxX) break;
+            if (!(meets >> j.group & 1u) || i.owner == j.owner) continue;
+            if (std::fabs(j.z - i.z) > i.ez + j.ez || std::fabs(j.y - i.y) > i.ey + j.ey) continue;
+            if (Overlap::Test(i, j, _boxes)) keys.push_back(Key(i.slot, j.slot));
         }
     }
+}
+
+// Every crowd volume against the grid's small volumes of its 3x3 neighbourhood and the large
+// volumes its row meets. Both sides are at most half a cell wide, so the neighbourhood holds
+// every small partner; crowd volumes beyond the grid are clamped the way its volumes were.
+void Broadphase::CrowdPairs(const GroupMatrix& groups, std::vector<std::uint64_t>& keys) {
+    if (_crowd.empty()) return;
+    const std::uint64_t meets = groups[static_cast<size_t>(_crowdRow)];
+    // What the crowd can meet, and the ground-plane box around all of it: a crowd volume clear
+    // of that box (most of a crowd spread over a map) is done with four comparisons.
+    _crowdLarge.clear();
+    bool any = false;
+    float minX = 0.0f, maxX = 0.0f, minZ = 0.0f, maxZ = 0.0f;
+    auto reach = [&](const Volume& v) {
+        if (!any) minX = v.x - v.ex, maxX = v.x + v.ex, minZ = v.z - v.ez, maxZ = v.z + v.ez;
+        minX = std::min(minX, v.x - v.ex), maxX = std::max(maxX, v.x + v.ex);
+        minZ = std::min(minZ, v.z - v.ez), maxZ = std::max(maxZ, v.z + v.ez);
+        any = true;
+    };
+    for (const Volume& v : _large) {
+        if (!(meets >> v.group & 1u)) continue;
+        _crowdLarge.push_back(v);
+        reach(v);
+    }
+    for (const Entry& v : _entries)
+        if (meets >> v.group & 1u) reach(v);
+    if (!any) return;
+    const Volume* bigs = _crowdLarge.data();
+    const size_t bigCount = _crowdLarge.size();
+    const bool grid = !_small.empty();
+    const float invCell = _invCell, originX = _minX, originZ = _minZ;
+    const float lastX = static_cast<float>(_nx - 1), lastZ = static_cast<float>(_nz - 1);
+    const int nx = _nx, nz = _nz;
+    const std::uint64_t* cellRows = _cellGroups.data();
+    const std::int32_t* start = _cellStart.data();
+    const Entry* entries = _entries.data();
+    for (const Volume& a : _crowd) {
+        if (a.x + a.ex < minX || a.x - a.ex > maxX || a.z + a.ez < minZ || a.z - a.ez > maxZ)
+            continue;
+        for (size_t k = 0; k < bigCount; ++k) {
+            const Volume& b = bigs[k];
+            const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+            if (std::fabs(dx) > a.ex + b.ex || std::fabs(dz) > a.ez + b.ez ||
+                std::fabs(dy) > a.ey + b.ey || a.owner == b.owner)
+                continue;
+            if (Overlap::Shapes(dx, dy, dz, a.ex, a.box, b.ex, b.box, _boxes))
+                keys.push_back(Key(a.slot, b.slot));
+        }
+        if (!grid) continue;
+        float fx = (a.x - originX) * invCell, fz = (a.z - originZ) * invCell;
+        fx = fx < 0.0f ? 0.0f : (fx > lastX ? lastX : fx);
+        fz = fz < 0.0f ? 0.0f : (fz > lastZ ? lastZ : fz);
+        const int cx = static_cast<int>(fx), cz = static_cast<int>(fz);
+        const int x0 = cx > 0 ? cx - 1 : 0, x1 = cx + 1 < nx ? cx + 1 : nx - 1;
+        const int z0 = cz > 0 ? cz - 1 : 0, z1 = cz + 1 < nz ? cz + 1 : nz - 1;
+        for (int z = z0; z <= z1; ++z) {
+            for (int x = x0; x <= x1; ++x) {
+                const int c = z * nx + x;
+                if (!(cellRows[c] & meets)) continue;
+                for (int j = start[c]; j < start[c + 1]; ++j) {
+                    const Entry& b = entries[j];
+                    if (!(meets >> b.group & 1u)) continue;
+                    const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+                    if (std::fabs(dx) > a.ex + b.ex || std::fabs(dz) > a.ez + b.ez ||
+                        std::fabs(dy) > a.ey + b.ey || a.owner == b.owner)
+                        continue;
+                    if (Overlap::Shapes(dx, dy, dz, a.ex, a.box, b.ex, b.box, _boxes))
+                        keys.push_back(Key(a.slot, b.slot));
+                }
+            }
+        }
+    }
+}
+
+// The next step's crowd: the row with the most small volumes, when it never meets itself, is
+// most of the small volumes, and meets only a few large ones (each crowd volume tests them all).
+void Broadphase::ChooseCrowd(const GroupMatrix& groups) {
+    constexpr int kMinCrowd = 512;
+    constexpr size_t kMaxCrowdLarge = 16;
+    int row = -1, most = 0, smalls = 0;
+    for (int g = 0; g < 64; ++g) {
+        const int count = _smallsByRow[static_cast<size_t>(g)];
+        smalls += count;
+        if (count > most) row = g, most = count;
+    }
+    _crowdRow = -1;
+    if (row < 0 || most < kMinCrowd || 2 * most < smalls) return;
+    const std::uint64_t meets = groups[static_cast<size_t>(row)];
+    if (meets >> row & 1u) return;
+    size_t larges = 0;
+    for (const Volume& v : _large) larges += meets >> v.group & 1u;
+    if (larges <= kMaxCrowdLarge) _crowdRow = row;
 }
 
 }  // namespace engine

@@ -50,10 +50,9 @@ inline bool Shapes(float dx, float dy, float dz, float ra, std::int32_t boxA, fl
     return Boxes(dx, dy, dz, boxes[boxA], boxes[boxB]);
 }
 
-// Colliders i and j of one step.
-inline bool Test(const ColliderPoses& p, int i, int j) {
-    return Shapes(p.x[j] - p.x[i], p.y[j] - p.y[i], p.z[j] - p.z[i], p.ex[i], p.box[i], p.ex[j],
-                  p.box[j], p.boxes);
+// Two volumes of one step.
+inline bool Test(const Volume& a, const Volume& b, const std::vector<BoxShape>& boxes) {
+    return Shapes(b.x - a.x, b.y - a.y, b.z - a.z, a.ex, a.box, b.ex, b.box, boxes);
 }
 
 }  // namespace engine::Overlap

@@ -196,38 +196,37 @@ void PhysicsWorld::CollectLeaveExits(std::uint32_t slot) {
     });
 }
 
-void PhysicsWorld::ReadPoses() {
-    // Pose records are one line each but not in collider order: fetch a few ahead so the
-    // misses overlap instead of queueing.
+// Member i's volume; pose records are one line each but not in collider order, so the reader
+// fetches a few ahead and the misses overlap instead of queueing. The common sphere is read
+// inline; anything else goes through the full pose walk.
+inline void PhysicsWorld::ReadVolume(int i, Volume& v, std::vector<BoxShape>& boxes) const {
     constexpr size_t kAhead = 16;
-    const size_t n = _colliders.size();
-    _poses.Reset(static_cast<int>(n));
-    // Raw pointers stay in registers across the out-of-line pose reads.
-    ColliderPoses& out = _poses;
-    float *x = out.x.data(), *y = out.y.data(), *z = out.z.data();
-    float *ex = out.ex.data(), *ey = out.ey.data(), *ez = out.ez.data();
-    std::int32_t *box = out.box.data(), *owner = out.owner.data();
-    std::uint8_t* group = out.group.data();
-    std::uint32_t* slot = out.slot.data();
-    const Member* members = _colliders.data();
+    const auto at = static_cast<size_t>(i);
+    if (at + kAhead < _colliders.size()) __builtin_prefetch(_colliders[at + kAhead].pose);
+    const Member& m = _colliders[at];
+    Vector3 center;
+    float radius;
+    if (FlatSphere(m.shape, *m.pose, center, radius)) {
+        v.x = center.x, v.y = center.y, v.z = center.z;
+        v.ex = v.ey = v.ez = radius;
+        v.box = -1;
+    } else {
+        ReadAnyVolume(m, v, boxes);
+    }
+    v.group = static_cast<std::uint8_t>(m.layer * 2 + m.shape.isTrigger);
+    v.slot = m.slot, v.owner = m.objectId;
+}
+
+void PhysicsWorld::ReadAnyVolume(const Member& m, Volume& v, std::vector<BoxShape>& boxes) {
     ColliderPose pose;
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) __builtin_prefetch(members[i + kAhead].pose);
-        const Member& m = members[i];
-        Vector3 center;
-        float radius;
-        if (FlatSphere(m.shape, *m.pose, center, radius)) {
-            x[i] = center.x, y[i] = center.y, z[i] = center.z;
-            ex[i] = ey[i] = ez[i] = radius;
-            box[i] = -1;
-        } else {
-            ReadColliderPose(m.shape, *m.transform, pose);
-            x[i] = pose.center.x, y[i] = pose.center.y, z[i] = pose.center.z;
-            ex[i] = pose.extents.x, ey[i] = pose.extents.y, ez[i] = pose.extents.z;
-            box[i] = pose.isBox ? out.AddBox(pose) : -1;
-        }
-        group[i] = static_cast<std::uint8_t>(m.layer * 2 + m.shape.isTrigger);
-        slot[i] = m.slot, owner[i] = m.objectId;
+    ReadColliderPose(m.shape, *m.transform, pose);
+    v.x = pose.center.x, v.y = pose.center.y, v.z = pose.center.z;
+    v.ex = pose.extents.x, v.ey = pose.extents.y, v.ez = pose.extents.z;
+    v.box = -1;
+    if (pose.isBox) {
+        v.box = static_cast<std::int32_t>(boxes.size());
+        boxes.push_back(
+            {pose.halfSize.x, pose.halfSize.y, pose.halfSize.z, pose.yawCos, pose.yawSin});
     }
 }
 
@@ -237,8 +236,10 @@ void PhysicsWorld::Step(float /*fixedDeltaSeconds*/) {
         return;
     }
     (void)_engine;
-    ReadPoses();
-    _broadphase.FindPairs(_poses, _groups, _found);
+    _broadphase.FindPairs(
+        static_cast<int>(_colliders.size()), _groups,
+        [this](int i, Volume& v, std::vector<BoxShape>& boxes) { ReadVolume(i, v, boxes); },
+        _found);
     PairKeys::Sort(_found, _sortScratch, _sortCounts, SlotCount());
     _contacts.Merge(_found, SlotCount());
 

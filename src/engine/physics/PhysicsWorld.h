@@ -1,6 +1,6 @@
 #pragma once
 // Trigger volumes and their contacts. Once per fixed step the world reads the pose of every
-// running collider into dense arrays, finds the overlapping pairs (Broadphase), compares them
+// running collider as it finds the overlapping pairs (Broadphase), compares them
 // with the previous step's pairs (ContactSet) and sends the changes: first every
 // OnTriggerExit, then every OnTriggerEnter, each in pair-key order. A key is made of the two
 // colliders' slots, handed out in registration order and reused last-freed first, so the same
@@ -67,7 +67,10 @@ class PhysicsWorld {
     void Register(Collider& collider);
     void Unregister(Collider& collider);
     void CollectLeaveExits(std::uint32_t slot);
-    void ReadPoses();
+    struct Member;
+    void ReadVolume(int i, Volume& v, std::vector<BoxShape>& boxes) const;
+    [[gnu::noinline]] static void ReadAnyVolume(const Member& m, Volume& v,
+                                                std::vector<BoxShape>& boxes);
     void UpdateShape(const Collider& collider);
     void UpdateLayer(const Collider& collider);
     void Deliver(int contact, Kind kind);
@@ -97,7 +100,6 @@ class PhysicsWorld {
     std::array<std::uint32_t, 32> _layerMask{};
     Broadphase::GroupMatrix _groups{};
 
-    ColliderPoses _poses;
     Broadphase _broadphase;
     std::vector<std::uint64_t> _found, _sortScratch;
     std::vector<std::uint32_t> _sortCounts;

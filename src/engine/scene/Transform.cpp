@@ -7,9 +7,7 @@
 
 namespace engine {
 
-Vector3 Transform::PositionOf(const TransformPose& pose) {
-    if (!pose.parent) return pose.position;
-    if (pose.parent->IsTranslationOnlyRoot()) return pose.parent->_pose->position + pose.position;
+Vector3 Transform::PositionUnder(const TransformPose& pose) {
     return pose.parent->TransformPoint(pose.position);
 }
 
@@ -26,14 +24,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
             safeDiv(unrotated.z, _pose->scale.z)};
 }
 
-void Transform::SetPositionOf(TransformPose& pose, Vector3 world) {
-    if (!pose.parent) {
-        pose.position = world;
-    } else if (pose.parent->IsTranslationOnlyRoot()) {
-        pose.position = world - pose.parent->_pose->position;
-    } else {
-        pose.position = pose.parent->InverseTransformPoint(world);
-    }
+void Transform::SetPositionUnder(TransformPose& pose, Vector3 world) {
+    pose.position = pose.parent->InverseTransformPoint(world);
 }
 
 Quaternion Transform::Rotation() const {
@@ -60,15 +52,9 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 up) {
     SetRotation(Quaternion::LookRotation(d, up));
 }
 
-void Transform::SetLookDirectionOf(TransformPose& pose, Vector3 worldDirection) {
-    if (worldDirection.SqrMagnitude() < 1e-12f) return;
-    Quaternion q = Quaternion::LookRotation(worldDirection);
-    // Already unit length: under a plain parent it is the local rotation as it stands.
-    if (!pose.parent || pose.parent->IsTranslationOnlyRoot()) {
-        pose.rotation = q;
-    } else {
-        pose.rotation = (pose.parent->Rotation().Inverse() * q).Normalized();
-    }
+void Transform::SetLookDirectionUnder(TransformPose& pose, Vector3 worldDirection) {
+    const Quaternion q = Quaternion::LookRotation(worldDirection);
+    pose.rotation = (pose.parent->Rotation().Inverse() * q).Normalized();
 }
 
 void Transform::DetachFromParent() {

@@ -61,9 +61,33 @@ class Transform final : public Component {
     // transform's life). Passes over thousands of objects keep it and use the *Of forms
     // below, so they never touch the transform object itself.
     TransformPose& Pose() const { return *_pose; }
-    static Vector3 PositionOf(const TransformPose& pose);
-    static void SetPositionOf(TransformPose& pose, Vector3 world);
-    static void SetLookDirectionOf(TransformPose& pose, Vector3 worldDirection);
+    // A root or a child of a translation-only root, the common cases for thousands of movers,
+    // is handled inline; the parent is shared by them all, so its record stays in cache.
+    static Vector3 PositionOf(const TransformPose& pose) {
+        const Transform* parent = pose.parent;
+        if (!parent) return pose.position;
+        if (parent->IsTranslationOnlyRoot()) return parent->_pose->position + pose.position;
+        return PositionUnder(pose);
+    }
+    static void SetPositionOf(TransformPose& pose, Vector3 world) {
+        const Transform* parent = pose.parent;
+        if (!parent) {
+            pose.position = world;
+        } else if (parent->IsTranslationOnlyRoot()) {
+            pose.position = world - parent->_pose->position;
+        } else {
+            SetPositionUnder(pose, world);
+        }
+    }
+    static void SetLookDirectionOf(TransformPose& pose, Vector3 worldDirection) {
+        if (worldDirection.SqrMagnitude() < 1e-12f) return;
+        if (!pose.parent || pose.parent->IsTranslationOnlyRoot()) {
+            // LookRotation is unit length already: no normalising needed.
+            pose.rotation = Quaternion::LookRotation(worldDirection);
+        } else {
+            SetLookDirectionUnder(pose, worldDirection);
+        }
+    }
     // Keeps the world pose by default; false keeps the local values instead.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int ChildCount() const { return static_cast<int>(_children.size()); }
@@ -77,6 +101,10 @@ class Transform final : public Component {
     std::unique_ptr<Component> Clone() const override { return nullptr; }
 
   private:
+    static Vector3 PositionUnder(const TransformPose& pose);
+    static void SetPositionUnder(TransformPose& pose, Vector3 world);
+    static void SetLookDirectionUnder(TransformPose& pose, Vector3 worldDirection);
+
     friend class Scene;
     friend class GameObject;
 

@@ -106,6 +106,79 @@ INSTANTIATE_TEST_SUITE_P(Physics, GridSizes, ::testing::Values(0.0f, 0.25f, 1.0f
                                                     : "Cell" + std::to_string(int(p.param * 100));
                          });
 
+// A crowd of one layer that never meets itself (monsters) is looked up against the rest
+// rather than placed in the grid; the pairs must be the same as a brute-force check's, also
+// when the crowd stops being one (it starts meeting itself) and when nothing else is small.
+class Crowd : public GridSizes {
+  protected:
+    static constexpr int kCrowd = 5, kOthers = 6, kAside = 7;
+    Volume& AddOn(int layer, float radius, Vector3 half = {}) {
+        Volume& v = Add(radius, half);
+        v.collider->GetGameObject().SetLayer(layer);
+        return v;
+    }
+    PairSet Reference() {
+        PairSet expected;
+        for (size_t i = 0; i < volumes.size(); ++i) {
+            for (size_t j = i + 1; j < volumes.size(); ++j) {
+                const Volume &a = volumes[i], &b = volumes[j];
+                const int la = a.collider->GetGameObject().GetLayer();
+                const int lb = b.collider->GetGameObject().GetLayer();
+                if (!a.collider->GetGameObject().ActiveInHierarchy() ||
+                    !b.collider->GetGameObject().ActiveInHierarchy() ||
+                    !engine.GetPhysics().GetLayerCollision(la, lb) ||
+                    !Overlaps(a, a.collider->GetTransform().Position(), b,
+                              b.collider->GetTransform().Position()))
+                    continue;
+                expected.insert({a.collider->GetObjectId(), b.collider->GetObjectId()});
+                expected.insert({b.collider->GetObjectId(), a.collider->GetObjectId()});
+            }
+        }
+        return expected;
+    }
+};
+
+TEST_F(Crowd, LookedUpCrowdMeetsExactlyWhatOverlapsIt) {
+    engine::PhysicsWorld& physics = Physics();
+    physics.SetLayerCollision(kCrowd, kCrowd, false);
+    physics.SetLayerCollision(kAside, kCrowd, false);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> coord(-25, 25), step(-0.6f, 0.6f), unit(0, 1);
+    for (int i = 0; i < 900; ++i) AddOn(kCrowd, i % 4 == 0 ? 0.3f : 0.45f);
+    AddOn(kCrowd, 3.0f);  // too wide for a cell: a large volume of the crowd's layer
+    std::vector<size_t> others;
+    for (int i = 0; i < 20; ++i) others.push_back(volumes.size()), AddOn(kOthers, 0.2f);
+    others.push_back(volumes.size()), AddOn(kOthers, 0, {0.4f, 1.0f, 0.3f});
+    for (float r : {2.0f, 5.0f, 9.0f}) AddOn(kOthers, r);
+    for (float r : {4.0f, 7.0f}) AddOn(kAside, r);
+    for (auto& v : volumes)
+        v.collider->GetTransform().SetPosition({coord(rng), step(rng), coord(rng)});
+
+    for (int frame = 0; frame < 45; ++frame) {
+        if (frame == 15) physics.SetLayerCollision(kCrowd, kCrowd, true);  // no crowd any more
+        if (frame == 25) physics.SetLayerCollision(kCrowd, kCrowd, false);
+        if (frame == 32) {  // nothing small but the crowd: only large volumes to meet
+            for (size_t i : others) {
+                engine::GameObject& gone = volumes[i].collider->GetGameObject();
+                gone.SetActive(false);
+                // A leaver hears no exits of its own: forget what it kept.
+                std::erase_if(events,
+                              [&](const auto& e) { return e.first == gone.GetInstanceID(); });
+            }
+        }
+        Frame();
+        ASSERT_EQ(events, Reference()) << "frame " << frame;
+        for (auto& v : volumes) {
+            engine::Transform& t = v.collider->GetTransform();
+            // Walk across cell borders; now and then jump far out of the grid and back.
+            const float jump = unit(rng);
+            t.SetPosition(jump < 0.02f   ? Vector3{coord(rng) * 40, 0, coord(rng) * 40}
+                          : jump < 0.06f ? Vector3{coord(rng), 0, coord(rng)}
+                                         : t.Position() + Vector3{step(rng), 0, step(rng)});
+        }
+    }
+}
+
 TEST_F(PhysicsTest, BigSphereOverlapsEveryLatticePointInReach) {
     PairSet& events = pairs;
     auto& big = Sphere("big", {0, 0, 0}, 10.0f, false);
