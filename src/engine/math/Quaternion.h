@@ -29,18 +29,22 @@ struct Quaternion {
     }
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
 
+    // The yaw that looks along the level direction (x, 0, z), as every chasing monster turns
+    // every frame: (0, x, 0, |d| + z) is the half-way vector between +z and the direction;
+    // normalised, it is the rotation. Identity for a zero direction.
+    static Quaternion LevelLookRotation(float x, float z) {
+        const float h = std::sqrt(x * x + z * z);
+        const float w = h + z;
+        if (h == 0.0f) return Identity();
+        if (w <= 1e-6f * h) return {0.0f, 1.0f, 0.0f, 0.0f};  // straight back
+        const float inv = 1.0f / std::sqrt(x * x + w * w);
+        return {0.0f, x * inv, 0.0f, w * inv};
+    }
+
     // Rotation whose forward (+z) looks along `forward`, keeping `up` as close as possible.
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up()) {
-        if (forward.y == 0.0f && up == Vector3::Up()) {
-            // Level, as every chasing monster every frame: (0, x, 0, |d| + z) is the
-            // half-way vector between +z and the direction; normalised, it is the yaw.
-            const float h = std::sqrt(forward.x * forward.x + forward.z * forward.z);
-            const float w = h + forward.z;
-            if (h == 0.0f) return Identity();
-            if (w <= 1e-6f * h) return {0.0f, 1.0f, 0.0f, 0.0f};  // straight back
-            const float inv = 1.0f / std::sqrt(forward.x * forward.x + w * w);
-            return {0.0f, forward.x * inv, 0.0f, w * inv};
-        }
+        if (forward.y == 0.0f && up == Vector3::Up())
+            return LevelLookRotation(forward.x, forward.z);
         Vector3 f = forward.Normalized();
         if (f.SqrMagnitude() == 0.0f) return Identity();
         if (up == Vector3::Up()) {

@@ -304,14 +304,22 @@ void Broadphase::LargeLargePairs(const GroupMatrix& groups, std::vector<std::uin
     }
 }
 
-// Every crowd volume against the grid's small volumes of its 3x3 neighbourhood and the large
-// volumes its row meets. Both sides are at most half a cell wide, so the neighbourhood holds
-// every small partner; crowd volumes beyond the grid are clamped the way its volumes were.
-void Broadphase::CrowdPairs(const GroupMatrix& groups, std::vector<std::uint64_t>& keys) {
-    if (_crowd.empty()) return;
+// Every kept crowd volume against the grid's small volumes of its 3x3 neighbourhood and the
+// large volumes its row meets. Both sides are at most half a cell wide, so the neighbourhood
+// holds every small partner; crowd volumes beyond the grid are clamped the way its volumes
+// were. False, and nothing done, when what the crowd meets reaches beyond where crowd volumes
+// were kept: the caller reads the whole crowd again and asks once more.
+bool Broadphase::CrowdPairs(const GroupMatrix& groups, std::vector<std::uint64_t>& keys) {
+    // Wide enough for a step of anything the crowd meets, so the crowd is rarely read twice.
+    constexpr float kCrowdMargin = 4.0f;
+    auto keepNothing = [this] { _reachMinX = _reachMinZ = 1.0f, _reachMaxX = _reachMaxZ = -1.0f; };
+    if (_crowdRow < 0) {
+        keepNothing();
+        return true;
+    }
     const std::uint64_t meets = groups[static_cast<size_t>(_crowdRow)];
     // What the crowd can meet, and the ground-plane box around all of it: a crowd volume clear
-    // of that box (most of a crowd spread over a map) is done with four comparisons.
+    // of that box (most of a crowd spread over a map) is not even kept.
     _crowdLarge.clear();
     bool any = false;
     float minX = 0.0f, maxX = 0.0f, minZ = 0.0f, maxZ = 0.0f;
@@ -328,7 +336,19 @@ void Broadphase::CrowdPairs(const GroupMatrix& groups, std::vector<std::uint64_t
     }
     for (const Entry& v : _entries)
         if (meets >> v.group & 1u) reach(v);
-    if (!any) return;
+    if (!any) {
+        keepNothing();
+        return true;
+    }
+    // The kept crowd volumes are all that can meet anything only if what they meet stayed
+    // inside the reach they were kept by.
+    const bool complete = !_crowdSeen || (minX >= _reachMinX && maxX <= _reachMaxX &&
+                                          minZ >= _reachMinZ && maxZ <= _reachMaxZ);
+    _reachMinX = minX - kCrowdMargin, _reachMaxX = maxX + kCrowdMargin;
+    _reachMinZ = minZ - kCrowdMargin, _reachMaxZ = maxZ + kCrowdMargin;
+    if (!complete) return false;
+    const float keepMinX = _reachMinX, keepMaxX = _reachMaxX;
+    const float keepMinZ = _reachMinZ, keepMaxZ = _reachMaxZ;
     const Volume* bigs = _crowdLarge.data();
     const size_t bigCount = _crowdLarge.size();
     const bool grid = !_small.empty();
@@ -339,7 +359,9 @@ void Broadphase::CrowdPairs(const GroupMatrix& groups, std::vector<std::uint64_t
     const std::int32_t* start = _cellStart.data();
     const Entry* entries = _entries.data();
     for (const Volume& a : _crowd) {
-        if (a.x + a.ex < minX || a.x - a.ex > maxX || a.z + a.ez < minZ || a.z - a.ez > maxZ)
+        // Against the widened box: rounding at its edge can never drop a touching pair.
+        if (a.x + a.ex < keepMinX || a.x - a.ex > keepMaxX || a.z + a.ez < keepMinZ ||
+            a.z - a.ez > keepMaxZ)
             continue;
         for (size_t k = 0; k < bigCount; ++k) {
             const Volume& b = bigs[k];
@@ -374,6 +396,7 @@ void Broadphase::CrowdPairs(const GroupMatrix& groups, std::vector<std::uint64_t
             }
         }
     }
+    return true;
 }
 
 // The next step's crowd: the row with the most small volumes, when it never meets itself, is

@@ -10,8 +10,10 @@
 // A crowd (thousands of volumes of one row that never meets itself, such as monsters) stays out
 // of the grid: the grid is built over everything else, and each crowd volume looks up its 3x3
 // neighbourhood there and tests the few large volumes its row meets. Placing 100,000 crowd
-// volumes in cells cost most of a step; looking them up costs a few loads each. The row taken
-// as the crowd is chosen from the step before; the pairs found do not depend on it.
+// volumes in cells cost most of a step; looking them up costs a few loads each. Only crowd
+// volumes inside the reach of what the crowd met one step earlier (its ground box, widened) are
+// kept; when what it meets now has moved beyond that reach, the crowd is read again. The row
+// taken as the crowd is chosen from the step before; the pairs found do not depend on it.
 // The caller's pose reader
 // runs inside the first pass, so each volume is read, bounded and put in its cell in one go
 // (at 100,000 volumes a separate copy of the poses cost as much as the grid itself).
@@ -69,7 +71,9 @@ class Broadphase {
     void RunPairs(int runA, int runB, std::vector<std::uint64_t>& keys) const;
     void LargeGridPairs(const GroupMatrix& groups, std::vector<std::uint64_t>& keys) const;
     void LargeLargePairs(const GroupMatrix& groups, std::vector<std::uint64_t>& keys);
-    void CrowdPairs(const GroupMatrix& groups, std::vector<std::uint64_t>& keys);
+    bool CrowdPairs(const GroupMatrix& groups, std::vector<std::uint64_t>& keys);
+    template <class Read>
+    void RereadCrowd(int count, Read& read);
     void ChooseCrowd(const GroupMatrix& groups);
 
     // Smallest e with 2^e >= v, clamped to the histogram's range; read off the float's bits.
@@ -91,7 +95,11 @@ class Broadphase {
     std::vector<Volume> _crowd;       // small volumes of the crowd row, in read order
     std::vector<Volume> _crowdLarge;  // large volumes that meet the crowd row
     int _crowdRow = -1;               // -1: no crowd, every small volume goes in the grid
+    // Ground box around what the crowd met last step, widened by kCrowdMargin; empty when
+    // min > max. Crowd volumes clear of it are not kept.
+    float _reachMinX = 1.0f, _reachMaxX = -1.0f, _reachMinZ = 1.0f, _reachMaxZ = -1.0f;
     std::array<std::int32_t, 64> _smallsByRow{};
+    bool _crowdSeen = false;  // any crowd volume this step, kept or not
     std::vector<std::int32_t> _smallCell;
     std::vector<Volume> _staging;  // every volume, when there is no earlier step to bound by
     std::vector<BoxShape> _boxes;
@@ -140,7 +148,10 @@ void Broadphase::FindPairs(int count, const GroupMatrix& groups, Read&& read,
     SmallPairs(groups, keys);
     LargeGridPairs(groups, keys);
     LargeLargePairs(groups, keys);
-    CrowdPairs(groups, keys);
+    if (!CrowdPairs(groups, keys)) {
+        RereadCrowd(count, read);
+        CrowdPairs(groups, keys);
+    }
     ChooseCrowd(groups);
     _lastPairCount = keys.size();
 }
@@ -161,7 +172,10 @@ void Broadphase::Classify(int n, const GroupMatrix& groups, Read& read) {
     Volume* crowd = _crowd.data();
     std::int32_t* smallsByRow = _smallsByRow.data();
     const int crowdRow = _crowdRow;
+    const float reachMinX = _reachMinX, reachMaxX = _reachMaxX;
+    const float reachMinZ = _reachMinZ, reachMaxZ = _reachMaxZ;
     int crowds = 0;
+    bool anyCrowd = false;
     float crowdMinX = 0.0f, crowdMaxX = 0.0f, crowdMinZ = 0.0f, crowdMaxZ = 0.0f;
     std::int32_t* smallCell = _smallCell.data();
     std::int32_t* cellCount = _cellStart.data() + 1;
@@ -191,7 +205,7 @@ void Broadphase::Classify(int n, const GroupMatrix& groups, Read& read) {
         }
         ++smallsByRow[v.group];
         if (v.group == crowdRow) {
-            if (crowds == 0) {
+            if (!anyCrowd) {
                 crowdMinX = crowdMaxX = x, crowdMinZ = crowdMaxZ = z;
             } else {
                 crowdMinX = x < crowdMinX ? x : crowdMinX,
@@ -199,7 +213,10 @@ void Broadphase::Classify(int n, const GroupMatrix& groups, Read& read) {
                 crowdMinZ = z < crowdMinZ ? z : crowdMinZ,
                 crowdMaxZ = z > crowdMaxZ ? z : crowdMaxZ;
             }
-            crowd[crowds++] = v;
+            anyCrowd = true;
+            if (x + ex >= reachMinX && x - ex <= reachMaxX && z + ez >= reachMinZ &&
+                z - ez <= reachMaxZ)
+                crowd[crowds++] = v;
             continue;
         }
         if (smalls == 0) {
@@ -220,9 +237,28 @@ void Broadphase::Classify(int n, const GroupMatrix& groups, Read& read) {
     }
     _crowd.resize(static_cast<std::size_t>(crowds));
     // With nothing else small, the crowd's own bounds keep the next grid planned.
-    if (smalls == 0 && crowds > 0)
+    _crowdSeen = anyCrowd;
+    if (smalls == 0 && anyCrowd)
         minX = crowdMinX, maxX = crowdMaxX, minZ = crowdMinZ, maxZ = crowdMaxZ;
     FinishClassify(smalls, larges, minX, maxX, minZ, maxZ);
+}
+
+// Every small crowd volume, kept or not, read again in read order.
+template <class Read>
+void Broadphase::RereadCrowd(int count, Read& read) {
+    _crowd.clear();
+    const float half = 0.5f * _cell;
+    Volume v;
+    for (int i = 0; i < count; ++i) {
+        read(i, v, _boxes);
+        if (v.group != _crowdRow) continue;
+        if ((v.x - v.x) + (v.y - v.y) + (v.z - v.z) + (v.ex - v.ex) + (v.ey - v.ey) +
+                (v.ez - v.ez) !=
+            0.0f)
+            continue;
+        if ((v.ex > v.ez ? v.ex : v.ez) > half) continue;
+        _crowd.push_back(v);
+    }
 }
 
 }  // namespace engine

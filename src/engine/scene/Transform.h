@@ -82,8 +82,10 @@ class Transform final : public Component {
     static void SetLookDirectionOf(TransformPose& pose, Vector3 worldDirection) {
         if (worldDirection.SqrMagnitude() < 1e-12f) return;
         if (!pose.parent || pose.parent->IsTranslationOnlyRoot()) {
-            // LookRotation is unit length already: no normalising needed.
-            pose.rotation = Quaternion::LookRotation(worldDirection);
+            // Unit length already: no normalising needed.
+            pose.rotation = worldDirection.y == 0.0f
+                                ? Quaternion::LevelLookRotation(worldDirection.x, worldDirection.z)
+                                : Quaternion::LookRotation(worldDirection);
         } else {
             SetLookDirectionUnder(pose, worldDirection);
         }
