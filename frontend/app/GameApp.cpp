@@ -37,7 +37,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "flow/CoreGameState.h"
 #include "flow/EntryPoint.h"
+#include "flow/InitializeGameState.h"
 #include "flow/MetaGameState.h"
 #include "gl/GlApi.h"
 #include "gl/Mat4.h"
@@ -51,6 +53,7 @@
 #include "platform/GameWindow.h"
 #include "platform/InputRouter.h"
 #include "platform/MixerAudioSink.h"
+#include "services/tutorial/TutorialManager.h"
 #include "states/GameStateMachine.h"
 #include "ui/UiFonts.h"
 #include "ui/UiRenderer.h"
@@ -69,10 +72,10 @@ double NowMs() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-bool InMetaState(const flow::EntryPoint& entry) {
+// Start-up is over: the lobby, or the battle that a new player's first lobby entry starts.
+bool PastStartUp(const flow::EntryPoint& entry) {
     const olm::states::GameStateMachine* machine = entry.GetGameStateMachine();
-    return machine && !machine->ActiveStateType().IsEmpty() &&
-           machine->ActiveStateType().FullName().find("MetaGameState") != std::string::npos;
+    return machine && machine->IsActive() && !machine->IsActiveState<flow::InitializeGameState>();
 }
 
 }  // namespace
@@ -244,7 +247,7 @@ void GameApp::OnHeroHealth(int health) {
 
 void GameApp::Connect() {
     auto* container = _entryPoint->GetContainer();
-    if (_devModel || !container || !InMetaState(*_entryPoint)) return;
+    if (_devModel || !container || !PastStartUp(*_entryPoint)) return;
     _devModel = container->Resolve<battle::DeveloperPanel>();
     if (_devModel) _chapters = _devModel->ChapterNumbers();
     _player = container->Resolve<battle::PlayerController>();
@@ -297,15 +300,30 @@ void GameApp::HandleInput() {
     if (actions.screenshot) TakeScreenshot("grovewarden-screenshot.png");
 }
 
+// A new player's first lobby entry starts the tutorial's battle at once. A look at the lobby
+// counts that battle as played (once) and returns, as a player back from it would.
+void GameApp::LeaveTheTutorialBattle() {
+    olm::states::GameStateMachine* machine = _entryPoint->GetGameStateMachine();
+    if (_leftTutorialBattle || !machine || !machine->IsActiveState<flow::CoreGameState>()) return;
+    _leftTutorialBattle = true;
+    if (auto* tutorial = services::TutorialManager::Instance()) tutorial->MissionCompleteStepUp();
+    machine->Enter<flow::MetaGameState>();
+}
+
 void GameApp::UpdateBattle() {
     Connect();
+    if (_options.lobby) LeaveTheTutorialBattle();
     const bool inBattle = _devModel && _devModel->IsInBattle();
-    if (Unattended() && !_battleRequested) {
+    if (Unattended() && !_options.lobby && !_battleRequested) {
         if (_frames > StartUpFrameLimit) {
             Fail("no battle started within " + std::to_string(StartUpFrameLimit) + " frames");
             return;
         }
-        if (_devModel) {
+        const olm::states::GameStateMachine* machine = _entryPoint->GetGameStateMachine();
+        if (machine && machine->IsActiveState<flow::CoreGameState>()) {
+            // The tutorial's first battle is already on: it is chapter 1's.
+            _battleRequested = true;
+        } else if (_devModel) {
             if (_options.bossAtStart) _devModel->SetBossAtStart(true);
             if (!_devModel->StartChapter(_options.chapter)) {
                 Fail("cannot start a battle of chapter " + std::to_string(_options.chapter));

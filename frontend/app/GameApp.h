@@ -61,6 +61,7 @@ class GameApp {
     bool Frame();
     void HandleInput();
     void UpdateBattle();
+    void LeaveTheTutorialBattle();
     void Render(bool measure);
     void DrawOverlay();
     bool TakeScreenshot(const std::string& file);
@@ -102,6 +103,7 @@ class GameApp {
     battle::PlayerController* _player = nullptr;
     std::unique_ptr<battle::SimBot> _bot;
     bool _battleRequested = false;
+    bool _leftTutorialBattle = false;
     std::unique_ptr<BenchCrowd> _crowd;
     FrameTimes _frameTimes;
     FrameTimes _renderTimes;

@@ -19,7 +19,7 @@ const char* GameOptions::Usage() {
     return "usage: grovewarden [--bot] [--boss] [--seconds N] [--screenshot FILE.png] [--chapter "
            "N]\n"
            "                   [--bench-monsters N] [--size WxH] [--seed N] [--fullscreen]\n"
-           "                   [--no-vsync]";
+           "                   [--no-vsync] [--lobby --capture WINDOW]";
 }
 
 std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& args,
@@ -44,6 +44,8 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             o.bossAtStart = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--lobby") {
+            o.lobby = true;
         } else if (a == "--no-vsync") {
             o.noVsync = true;
         } else if (a == "--seconds") {
@@ -87,6 +89,10 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
     }
     if (!o.screenshot.empty() && o.seconds <= 0 && o.capture.empty()) {
         error = "--screenshot needs --seconds or --capture: it says when the picture is taken";
+        return std::nullopt;
+    }
+    if (o.lobby && (o.bot || o.seconds > 0 || o.benchMonsters > 0 || o.capture.empty())) {
+        error = "--lobby needs --capture and takes no --bot, --seconds or --bench-monsters";
         return std::nullopt;
     }
     if (!o.capture.empty() && o.screenshot.empty()) {

@@ -11,6 +11,7 @@ struct GameOptions {
     bool bossAtStart = false;  // the battle opens with its first boss fight
     double seconds = 0.0;      // game seconds of battle before quitting (0: play on)
     std::string capture;       // a window's object name: the screenshot waits for it
+    bool lobby = false;        // no battle: the run stays in the lobby (to --capture its windows)
     std::string screenshot;    // PNG written on the last frame (needs --seconds)
     int chapter = 1;
     int benchMonsters = 0;  // extra idle monster views for frame-time figures

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -70,6 +71,24 @@ void InputRouter::Hover(const engine::Selectable* now) {
     if (auto* h = _hovered.Get()) h->OnPointerEnter();
 }
 
+engine::InputField* InputRouter::Typing() const {
+    engine::InputField* field = _typing.Get();
+    return field && field->IsFocused() ? field : nullptr;
+}
+
+// Editing keys while a field is focused; true when the key was the field's (P and Esc then
+// edit or end the text instead of pausing).
+bool InputRouter::TypeKey(SDL_Keycode key) {
+    engine::InputField* field = Typing();
+    if (!field) return false;
+    if (key == SDLK_BACKSPACE) {
+        field->Backspace();
+    } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) {
+        field->DeactivateInputField();
+    }
+    return true;
+}
+
 void InputRouter::PointerDown(int x, int y) {
     const UiTarget* hit =
         _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y))) : nullptr;
@@ -113,7 +132,14 @@ void InputRouter::PointerUp(int x, int y) {
         pressed->OnPointerUp(point);
         const UiTarget* hit =
             _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y))) : nullptr;
-        if (hit && hit->selectable == pressed) pressed->OnPointerClick(point);
+        if (hit && hit->selectable == pressed) {
+            pressed->OnPointerClick(point);
+            // A click on a text field starts typing into it; a click elsewhere ends that.
+            auto* field = dynamic_cast<engine::InputField*>(pressed);
+            if (engine::InputField* before = Typing(); before && before != field)
+                before->DeactivateInputField();
+            _typing = field;
+        }
     }
     _pressed = nullptr;
     _dragScroll = nullptr;
@@ -136,9 +162,14 @@ void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWa
                 PointerUp(-1, -1);
             }
             break;
+        case SDL_TEXTINPUT:
+            if (engine::InputField* field = Typing(); field && !panelWantsKeyboard)
+                field->AppendText(e.text.text);
+            break;
         case SDL_KEYDOWN: {
-            if (panelWantsKeyboard || e.key.repeat) break;
+            if (panelWantsKeyboard) break;
             const SDL_Keycode key = e.key.keysym.sym;
+            if (TypeKey(key) || e.key.repeat) break;
             if (key == SDLK_F11 || (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
                 _actions.toggleFullscreen = true;
             else if (key == SDLK_ESCAPE || key == SDLK_p)

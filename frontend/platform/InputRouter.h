@@ -12,6 +12,7 @@
 namespace engine {
 class Button;
 class Canvas;
+class InputField;
 class Joystick;
 class Scene;
 class Selectable;
@@ -57,6 +58,9 @@ class InputRouter {
     void PointerMove(int x, int y, int dx, int dy);
     void PointerUp(int x, int y);
     void Hover(const engine::Selectable* now);
+    // The text field that took the last click, while it is still editing.
+    engine::InputField* Typing() const;
+    bool TypeKey(SDL_Keycode key);
 
     engine::Canvas* _canvas = nullptr;
     const UiRenderer* _ui = nullptr;
@@ -66,6 +70,7 @@ class InputRouter {
     engine::Handle<engine::Selectable> _pressed;
     engine::Handle<engine::Selectable> _hovered;
     engine::Handle<engine::ScrollRect> _dragScroll;
+    engine::Handle<engine::InputField> _typing;
     bool _stickPointer = false;
     bool _stickDown = false;
     engine::Vector2 _stickPoint;

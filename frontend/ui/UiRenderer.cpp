@@ -342,12 +342,58 @@ const std::string& UiRenderer::ShownText(engine::Text& text) {
     return state.text;
 }
 
+namespace {
+
+engine::Color NamedColor(std::string_view name, engine::Color fallback) {
+    if (name == "red") return {0.95f, 0.25f, 0.2f, fallback.a};
+    if (name == "green") return {0.35f, 0.85f, 0.35f, fallback.a};
+    if (name == "yellow") return {1.0f, 0.85f, 0.2f, fallback.a};
+    if (name == "white") return {1.0f, 1.0f, 1.0f, fallback.a};
+    return fallback;
+}
+
+// Splits "<color=red>3</color>/10" into runs; text without mark-up is one run.
+std::vector<TextRun> SplitColorRuns(const std::string& shown, engine::Color base) {
+    std::vector<TextRun> runs;
+    engine::Color current = base;
+    size_t at = 0;
+    while (at < shown.size()) {
+        const size_t open = shown.find('<', at);
+        if (open == std::string::npos) {
+            runs.push_back({shown.substr(at), current});
+            break;
+        }
+        if (open > at) runs.push_back({shown.substr(at, open - at), current});
+        const size_t close = shown.find('>', open);
+        if (close == std::string::npos) {
+            runs.push_back({shown.substr(open), current});
+            break;
+        }
+        const std::string_view tag(shown.data() + open + 1, close - open - 1);
+        if (tag.rfind("color=", 0) == 0) {
+            current = NamedColor(tag.substr(6), base);
+        } else if (tag == "/color") {
+            current = base;
+        } else {
+            runs.push_back({shown.substr(open, close - open + 1), current});
+        }
+        at = close + 1;
+    }
+    return runs;
+}
+
+}  // namespace
+
 void UiRenderer::DrawText(engine::Text& text, ImVec2 min, ImVec2 max, const Frame& frame,
                           ImDrawList& list) {
     const std::string& shown = ShownText(text);
     if (shown.empty()) return;
     engine::Color color = text.GetColor();
     if (frame.disabled) color = Grey(color);
+    if (shown.find("<color=") != std::string::npos) {
+        DrawColoredText(text, SplitColorRuns(shown, color), min, max, frame, list);
+        return;
+    }
     const float baseSize = std::max(6.0f, static_cast<float>(text.FontSize()) * frame.scale);
     ImFont* font = text.FontSize() >= 30 ? _fonts.Bold() : _fonts.Regular();
     const float w = max.x - min.x, h = max.y - min.y;
@@ -369,6 +415,29 @@ void UiRenderer::DrawText(engine::Text& text, ImVec2 min, ImVec2 max, const Fram
     list.AddText(font, size, ImVec2(x, y + shadow), ToU32({0, 0, 0, 0.45f * color.a}, frame.alpha),
                  shown.c_str(), nullptr, wrap);
     list.AddText(font, size, ImVec2(x, y), ToU32(color, frame.alpha), shown.c_str(), nullptr, wrap);
+}
+
+// Short marked-up texts (counts with a red shortfall): one line, runs side by side.
+void UiRenderer::DrawColoredText(const engine::Text& text, const std::vector<TextRun>& runs,
+                                 ImVec2 min, ImVec2 max, const Frame& frame, ImDrawList& list) {
+    ImFont* font = text.FontSize() >= 30 ? _fonts.Bold() : _fonts.Regular();
+    const float size = std::max(6.0f, static_cast<float>(text.FontSize()) * frame.scale);
+    float width = 0.0f;
+    for (const TextRun& run : runs)
+        width += font->CalcTextSizeA(size, FLT_MAX, 0.0f, run.text.c_str()).x;
+    const float w = max.x - min.x, h = max.y - min.y;
+    const int anchor = static_cast<int>(text.Alignment());
+    const int column = anchor % 3, row = anchor / 3;
+    float x = column == 0 ? min.x : (column == 1 ? min.x + (w - width) * 0.5f : max.x - width);
+    const float y = row == 0 ? min.y : (row == 1 ? min.y + (h - size) * 0.5f : max.y - size);
+    const float shadow = std::max(1.0f, size * 0.06f);
+    for (const TextRun& run : runs) {
+        const char* t = run.text.c_str();
+        list.AddText(font, size, ImVec2(x, y + shadow),
+                     ToU32({0, 0, 0, 0.45f * run.color.a}, frame.alpha), t);
+        list.AddText(font, size, ImVec2(x, y), ToU32(run.color, frame.alpha), t);
+        x += font->CalcTextSizeA(size, FLT_MAX, 0.0f, t).x;
+    }
 }
 
 void UiRenderer::DrawWorldLabels(const InstanceBatches& batches, const engine::Camera& camera,

@@ -44,6 +44,12 @@ struct UiTarget {
     const engine::Canvas* canvas = nullptr;
 };
 
+// One stretch of a text with "<color=...>" mark-up, in its own colour.
+struct TextRun {
+    std::string text;
+    engine::Color color;
+};
+
 class UiRenderer {
   public:
     static constexpr float ShowSeconds = 0.25f;
@@ -109,6 +115,8 @@ class UiRenderer {
                   ImDrawList& list);
     void DrawText(engine::Text& text, ImVec2 min, ImVec2 max, const Frame& frame, ImDrawList& list);
     const std::string& ShownText(engine::Text& text);
+    void DrawColoredText(const engine::Text& text, const std::vector<TextRun>& runs, ImVec2 min,
+                         ImVec2 max, const Frame& frame, ImDrawList& list);
 
     const UiFonts& _fonts;
     const engine::Localization* _localization = nullptr;

@@ -35,8 +35,41 @@
 #include "engine/ui/RectTransform.h"
 #include "flow/EntryPoint.h"
 #include "flow/GameAssets.h"
+#include "meta_screens/character/CharacterItemInfoWindow.h"
+#include "meta_screens/character/CharacterItemsWindow.h"
+#include "meta_screens/character/CharacterMainWindow.h"
+#include "meta_screens/character/CharacterStatsWindow.h"
+#include "meta_screens/character/CharacterWindowsBuilder.h"
+#include "meta_screens/dungeons/BackgroundDungeonsWindow.h"
+#include "meta_screens/dungeons/DungeonsWindowsBuilder.h"
+#include "meta_screens/dungeons/MainDungeonsWindow.h"
+#include "meta_screens/dungeons/RatingDungeonsWindow.h"
+#include "meta_screens/main/AbovePanel.h"
+#include "meta_screens/main/BackMenuAbovePanel.h"
+#include "meta_screens/main/MainButtonsAbovePanel.h"
+#include "meta_screens/main/MainScreenBuilder.h"
+#include "meta_screens/main/MainScreenUI.h"
+#include "meta_screens/patrol/MainPatrolWindow.h"
+#include "meta_screens/patrol/PatrolTakeWindow.h"
+#include "meta_screens/patrol/PatrolWindowsBuilder.h"
+#include "meta_screens/shop/GoodInfoWindow.h"
+#include "meta_screens/shop/ShopWindow.h"
+#include "meta_screens/shop/ShopWindowsBuilder.h"
 #include "save/DeletePref.h"
+#include "services/ads/IAPManager.h"
 #include "services/audio/AudioController.h"
+#include "services/profile/PlayerInformationWindow.h"
+#include "services/profile/PlayerInformationWindowBuilder.h"
+#include "services/rating/DataBaseConfigReader.h"
+#include "services/rating/RaitingWindow.h"
+#include "services/rating/RatingWindowsBuilder.h"
+#include "services/sessions/DailyRewardWindow.h"
+#include "services/sessions/DailyRewardWindowBuilder.h"
+#include "services/settings/LanguageWindow.h"
+#include "services/settings/SettingsWindow.h"
+#include "services/settings/SettingsWindowsBuilder.h"
+#include "services/tutorial/TutorialBuilder.h"
+#include "services/tutorial/TutorialManager.h"
 #include "skills/bow/SkillParentView.h"
 #include "skills/pause/BattleTutorialWindow.h"
 #include "skills/pause/LevelUpWindow.h"
@@ -105,7 +138,11 @@ bool GameScene::LoadAssets(const std::filesystem::path& dir, flow::GameAssets& a
         return false;
     }
     assets.saveFieldData = std::move(saveFields.Data);
-    assets.dataBaseConfig.DATABASENAME_MAIN = "players";
+    ConfigReader dataBase = ConfigReader::FromFile(dir / "rating" / "DataBaseConfig.json");
+    if (!dataBase.Ok() || !services::DataBaseConfigReader::Load(dataBase, assets.dataBaseConfig)) {
+        error = dataBase.Error();
+        return false;
+    }
     if (!LoadAsset(dir / "BasePlayerStatsConfig.json", assets.basePlayerStats, error) ||
         !LoadAsset(dir / "MonsterTypeMultiplyConfig.json", assets.monsterTypeMultipliers, error) ||
         !LoadAsset(dir / "PlayerSpawnConfig.json", assets.playerSpawn, error) ||
@@ -132,6 +169,14 @@ bool GameScene::LoadAssets(const std::filesystem::path& dir, flow::GameAssets& a
     }
     if (!LoadAsset(dir / "BattleRewardConfig.json", assets.battleRewards, error)) return false;
     if (!LoadAsset(dir / "Audio.json", assets.audio, error)) return false;
+    if (!LoadAsset(dir / "tutorial" / "Tutorial.json", assets.tutorial, error)) return false;
+    if (!LoadAsset(dir / "sessions" / "DailyRewardDatas.json", assets.dailyRewards, error))
+        return false;
+    if (!LoadAsset(dir / "shop" / "ShopConfig.json", assets.shop, error)) return false;
+    if (!LoadAsset(dir / "ads" / "AdsConfig.json", assets.ads, error) ||
+        !LoadAsset(dir / "ads" / "IAP_Enum_Creator.json", assets.iapProducts, error) ||
+        !LoadAsset(dir / "profile" / "AvatarFrameConfig.json", assets.avatarFrames, error))
+        return false;
     if (!LoadTerms(dir / "localization", assets.localization, error)) return false;
     ConfigReader chapters = ConfigReader::FromFile(dir / "chapters" / "AllChaptersConfig.json");
     if (!battle::AllChaptersConfig::Load(chapters, assets.monsterKinds, assets.chapters, error))
@@ -175,6 +220,8 @@ GameSceneResult GameScene::Build(engine::Scene& scene, const std::filesystem::pa
     flow::EntryPoint::References refs;
     refs.joystick =
         &UiObject(scene, "Joystick", ui.GetTransform()).AddComponent<engine::Joystick>();
+    // The lobby's main screen under every other window.
+    refs.mainScreenUI = &meta_screens::MainScreenBuilder::BuildMainScreen(scene, ui.GetTransform());
     // Battle windows under the loading screens and the pause windows.
     const auto hud = battle::BattleHudBuilder::Build(scene, ui.GetTransform());
     refs.battleHud = hud.battleHud;
@@ -183,6 +230,32 @@ GameSceneResult GameScene::Build(engine::Scene& scene, const std::filesystem::pa
     const auto rewardWindows = battle::RewardWindowsBuilder::Build(scene, ui.GetTransform());
     refs.completeWindow = rewardWindows.completeWindow;
     refs.resourcesInformationWindow = rewardWindows.resourcesInformationWindow;
+    refs.dailyRewardWindow = &services::DailyRewardWindowBuilder::Build(
+        scene, ui.GetTransform(),
+        static_cast<int>(assets->dailyRewards.DailyRewardDataList.size()));
+    const auto patrolWindows = meta_screens::PatrolWindowsBuilder::Build(
+        scene, ui.GetTransform(), battle::RewardWindowsBuilder::BuildCard(scene));
+    refs.mainPatrolWindow = patrolWindows.mainPatrolWindow;
+    refs.patrolTakeWindow = patrolWindows.patrolTakeWindow;
+    const auto shopWindows = meta_screens::ShopWindowsBuilder::Build(scene, ui.GetTransform());
+    refs.shopWindow = shopWindows.shopWindow;
+    refs.goodInfoWindow = shopWindows.goodInfoWindow;
+    // The rating table opens over the dungeons screen.
+    const auto dungeonsWindows =
+        meta_screens::DungeonsWindowsBuilder::Build(scene, ui.GetTransform());
+    refs.backgroundDungeonsWindow = dungeonsWindows.backgroundDungeonsWindow;
+    refs.mainDungeonsWindow = dungeonsWindows.mainDungeonsWindow;
+    refs.ratingDungeonsWindow = dungeonsWindows.ratingDungeonsWindow;
+    refs.raitingWindow =
+        &services::RatingWindowsBuilder::BuildRaitingWindow(scene, ui.GetTransform());
+    const auto characterWindows =
+        meta_screens::CharacterWindowsBuilder::Build(scene, ui.GetTransform());
+    refs.characterMainWindow = characterWindows.characterMainWindow;
+    refs.characterItemsWindow = characterWindows.characterItemsWindow;
+    refs.characterStatsWindow = characterWindows.characterStatsWindow;
+    refs.characterItemInfoWindow = characterWindows.characterItemInfoWindow;
+    refs.playerInformationWindow = &services::PlayerInformationWindowBuilder::Build(
+        scene, ui.GetTransform(), assets->avatarFrames);
     refs.monsterParent =
         &scene.CreateGameObject("MonsterParentView").AddComponent<battle::MonsterParentView>();
     refs.dropParent =
@@ -194,6 +267,16 @@ GameSceneResult GameScene::Build(engine::Scene& scene, const std::filesystem::pa
     refs.bossChestRewardWindow =
         &battle::BossChestRewardWindowBuilder::Build(scene, ui.GetTransform());
     refs.chapterChoiceWindow = &battle::ChapterChoiceWindow::Build(scene, ui.GetTransform());
+    // The lobby's panel over the lobby's screens, under the pause and loading windows.
+    const auto lobbyPanels = meta_screens::MainScreenBuilder::BuildPanels(scene, ui.GetTransform());
+    refs.abovePanel = lobbyPanels.abovePanel;
+    refs.mainButtonsAbovePanel = lobbyPanels.mainButtons;
+    refs.backMenuAbovePanel = lobbyPanels.backMenu;
+    // Settings over the lobby's panel; the language list over the settings.
+    refs.settingsWindow =
+        &services::SettingsWindowsBuilder::BuildSettingsWindow(scene, ui.GetTransform());
+    refs.languageWindow =
+        &services::SettingsWindowsBuilder::BuildLanguageWindow(scene, ui.GetTransform());
     refs.pauseWindow = &skills::PauseWindowsBuilder::BuildPauseWindow(scene, ui.GetTransform());
     refs.levelUpWindow = &skills::PauseWindowsBuilder::BuildLevelUpWindow(scene, ui.GetTransform(),
                                                                           assets->playerSkills);
@@ -207,6 +290,7 @@ GameSceneResult GameScene::Build(engine::Scene& scene, const std::filesystem::pa
     refs.loadingScreenToStart.Get()->GetGameObject().SetActive(false);
 
     scene.CreateGameObject("CurrencyValidator").AddComponent<economy::CurrencyValidator>();
+    refs.iapManager = &scene.CreateGameObject("IAPManager").AddComponent<services::IAPManager>();
     // Music below the effects; the music player loops its track. Sound and music start on.
     engine::GameObject& audioObject = scene.CreateGameObject("AudioController");
     auto& sourceForSound = scene.CreateGameObject("SourceForSound", &audioObject.GetTransform())
@@ -220,6 +304,10 @@ GameSceneResult GameScene::Build(engine::Scene& scene, const std::filesystem::pa
     refs.audioController = &audioController;
     // Scene data: the cloud copy stays off until a platform sign-in exists.
     scene.CreateGameObject("DeletePref").AddComponent<save::DeletePref>().useCloudSave = false;
+    // After every window: the missions point at their buttons by name.
+    refs.tutorialManager =
+        services::TutorialBuilder::Build(scene, ui.GetTransform(), assets->tutorial, result.error);
+    if (!result.error.empty()) return result;
 
     result.entryPoint = &scene.CreateGameObject("EntryPoint")
                              .AddComponent<flow::EntryPoint>(refs, std::move(assets));

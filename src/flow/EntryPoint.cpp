@@ -13,9 +13,12 @@
 #include "battle/level/MainNavigationMesh.h"
 #include "battle/monsters/MonstersController.h"
 #include "battle/player/PlayerController.h"
+#include "battle/progress/ChapterProgressController.h"
 #include "battle/rewards/CompleteWindow.h"
 #include "battle/rewards/ResourcesInformationWindow.h"
+#include "battle/rewards/RewardController.h"
 #include "battle/spawning/MonsterParentView.h"
+#include "battle/states/BattleState.h"
 #include "container/Container.h"
 #include "core/LoadingScreen.h"
 #include "core/LoadingScreenToStart.h"
@@ -23,21 +26,53 @@
 #include "economy/bank/SpawnWaveProvider.h"
 #include "economy/energy/SystemClock.h"
 #include "economy/inventory/InventoryController.h"
+#include "economy/patrol/PatrolController.h"
+#include "economy/shop/ShopController.h"
+#include "economy/upgrades/EnchantController.h"
+#include "economy/upgrades/UpgradeController.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Joystick.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/LocalCloudDatabase.h"
 #include "flow/InitializeGameState.h"
+#include "meta_screens/character/CharacterItemInfoWindow.h"
+#include "meta_screens/character/CharacterItemsWindow.h"
+#include "meta_screens/character/CharacterMainWindow.h"
+#include "meta_screens/character/CharacterStatsWindow.h"
+#include "meta_screens/dungeons/BackgroundDungeonsWindow.h"
+#include "meta_screens/dungeons/MainDungeonsWindow.h"
+#include "meta_screens/dungeons/RatingDungeonsWindow.h"
+#include "meta_screens/main/AbovePanel.h"
+#include "meta_screens/main/BackMenuAbovePanel.h"
+#include "meta_screens/main/MainButtonsAbovePanel.h"
+#include "meta_screens/main/MainScreenUI.h"
+#include "meta_screens/patrol/MainPatrolWindow.h"
+#include "meta_screens/patrol/PatrolMediator.h"
+#include "meta_screens/patrol/PatrolTakeWindow.h"
+#include "meta_screens/shop/GoodInfoWindow.h"
+#include "meta_screens/shop/ShopWindow.h"
 #include "save/DeviceSaveStore.h"
 #include "save/SignedOutAuthentication.h"
+#include "services/ads/ADS_Manager.h"
+#include "services/ads/EmbeddedRewardedVideoService.h"
+#include "services/ads/EmbeddedStore.h"
+#include "services/ads/IAPManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/audio/AudioController.h"
+#include "services/profile/PlayerInformationWindow.h"
+#include "services/rating/RaitingWindow.h"
+#include "services/sessions/DailyRewardWindow.h"
+#include "services/sessions/SessionManager.h"
+#include "services/settings/LanguageWindow.h"
+#include "services/settings/SettingsWindow.h"
+#include "services/tutorial/TutorialManager.h"
 #include "skills/bow/BowSkillBase.h"
 #include "skills/bow/SkillParentView.h"
 #include "skills/pause/BattleTutorialWindow.h"
 #include "skills/pause/LevelUpWindow.h"
 #include "skills/pause/PauseWindow.h"
+#include "skills/pause/TutorialPauseState.h"
 #include "skills/registry/PlayerSkillRunner.h"
 #include "skills/registry/PlayerSkillsController.h"
 #include "states/GameStateMachine.h"
@@ -72,7 +107,32 @@ std::vector<engine::Object*> EntryPoint::GetObjects() const {
             _references.chapterChoiceWindow.Get(),
             _references.audioController.Get(),
             _assets ? &_assets->audio : nullptr,
-            _assets ? &_assets->playerSkills : nullptr};
+            _assets ? &_assets->playerSkills : nullptr,
+            _references.shopWindow.Get(),
+            _references.goodInfoWindow.Get(),
+            _assets ? &_assets->shop : nullptr,
+            _references.dailyRewardWindow.Get(),
+            _assets ? &_assets->dailyRewards : nullptr,
+            _references.mainPatrolWindow.Get(),
+            _references.patrolTakeWindow.Get(),
+            _references.mainScreenUI.Get(),
+            _references.abovePanel.Get(),
+            _references.mainButtonsAbovePanel.Get(),
+            _references.backMenuAbovePanel.Get(),
+            _references.playerInformationWindow.Get(),
+            _assets ? &_assets->avatarFrames : nullptr,
+            _references.iapManager.Get(),
+            _references.characterMainWindow.Get(),
+            _references.characterItemsWindow.Get(),
+            _references.characterStatsWindow.Get(),
+            _references.characterItemInfoWindow.Get(),
+            _references.raitingWindow.Get(),
+            _references.backgroundDungeonsWindow.Get(),
+            _references.mainDungeonsWindow.Get(),
+            _references.ratingDungeonsWindow.Get(),
+            _references.settingsWindow.Get(),
+            _references.languageWindow.Get(),
+            _references.tutorialManager.Get()};
 }
 
 void EntryPoint::Start() {
@@ -96,6 +156,12 @@ void EntryPoint::Start() {
     container.BindImplementation<economy::IWaveProvider, economy::SpawnWaveProvider>(
         InstantiationPolicy::Single);
     container.BindImplementation<economy::IClock, economy::SystemClock>(
+        InstantiationPolicy::Single);
+    // The platform's ad and store services: offline stand-ins on this machine.
+    container
+        .BindImplementation<engine::IRewardedVideoService, services::EmbeddedRewardedVideoService>(
+            InstantiationPolicy::Single);
+    container.BindImplementation<engine::IStore, services::EmbeddedStore>(
         InstantiationPolicy::Single);
     _deltaTime = std::make_unique<EngineDeltaTime>(engine.GetTime());
     _deviceStore = save::DeviceSaveStore::OpenDefault();
@@ -125,7 +191,12 @@ void EntryPoint::Start() {
     container.BindInstance(&_assets->items);
     container.BindInstance(&_assets->equipmentUi);
     container.BindInstance(&_assets->talents);
+    container.BindInstance(&_assets->shop);
     container.BindInstance(&_assets->audio);
+    container.BindInstance(&_assets->dailyRewards);
+    container.BindInstance(&_assets->ads);
+    container.BindInstance(&_assets->iapProducts);
+    container.BindInstance(&_assets->avatarFrames);
     container.BindInstance(_references.audioController.Get());
     container.BindInstance(_references.joystick.Get());
     container.BindInstance<core::IDeltaTimeSource>(_deltaTime.get());
@@ -139,6 +210,8 @@ void EntryPoint::Start() {
     if (auto* analytics = container.Resolve<services::Analytics>())
         analytics->SetTime(&engine.GetTime());
 
+    // Built before the screens that hold it by pointer, so teardown disposes it after them.
+    container.Resolve<services::ADS_Manager>();
     // The hero starts, pauses and stops its skills through the runner.
     if (auto* hero = container.Resolve<battle::PlayerController>())
         hero->SetSkillRunner(container.Resolve<skills::PlayerSkillRunner>());
@@ -162,6 +235,35 @@ void EntryPoint::Start() {
     // Battle set-up reads the equipment skills from the inventory.
     if (auto* playerSkills = container.Resolve<skills::PlayerSkillsController>())
         playerSkills->SetEquipmentSkillSource(container.Resolve<economy::InventoryController>());
+
+    // The inventory links the upgrade and enchant rules to itself when it initialises.
+    if (auto* inventory = container.Resolve<economy::InventoryController>())
+        inventory->SetUpgradeControllers(container.Resolve<economy::UpgradeController>(),
+                                         container.Resolve<economy::EnchantController>());
+    // The session manager settles the new day for the daily ticket and the patrol's claims.
+    if (auto* sessions = container.Resolve<services::SessionManager>()) {
+        if (auto* inventory = container.Resolve<economy::InventoryController>())
+            inventory->SetNewDaySource(sessions);
+        if (auto* patrol = container.Resolve<economy::PatrolController>())
+            patrol->SetNewDaySource(sessions);
+    }
+    // The patrol's income follows the furthest chapter and the patrol time.
+    if (auto* rewards = container.Resolve<battle::RewardController>())
+        rewards->SetPatrolSources(container.Resolve<battle::ChapterProgressController>(),
+                                  container.Resolve<economy::PatrolController>());
+    // The patrol screen's video claim plays through the ads manager.
+    if (auto* patrolMediator = container.Resolve<meta_screens::PatrolMediator>())
+        patrolMediator->SetAdsManager(container.Resolve<services::ADS_Manager>());
+    // The shop renews its daily goods and videos on the session manager's new day.
+    if (auto* shop = container.Resolve<economy::ShopController>())
+        shop->SetNewDaySource(container.Resolve<services::SessionManager>());
+
+    // The battle opens with the tutorial's window and reports its step to the tutorial.
+    if (auto* tutorial = _references.tutorialManager.Get()) {
+        if (auto* battle = container.Resolve<battle::BattleState>()) battle->SetTutorial(tutorial);
+        if (auto* pause = container.Resolve<skills::TutorialPauseState>())
+            pause->SetTutorial(tutorial);
+    }
 
     _gameStateMachine = container.Resolve<olm::states::GameStateMachine>();
     if (_gameStateMachine) _gameStateMachine->Enter<InitializeGameState>();

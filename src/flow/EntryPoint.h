@@ -48,7 +48,41 @@ class ChapterChoiceWindow;
 }
 namespace services {
 class AudioController;
-}
+class DailyRewardWindow;
+}  // namespace services
+namespace meta_screens {
+class GoodInfoWindow;
+class ShopWindow;
+class MainPatrolWindow;
+class PatrolTakeWindow;
+}  // namespace meta_screens
+namespace meta_screens {
+class AbovePanel;
+class BackMenuAbovePanel;
+class MainButtonsAbovePanel;
+class MainScreenUI;
+}  // namespace meta_screens
+namespace services {
+class IAPManager;
+class PlayerInformationWindow;
+}  // namespace services
+namespace meta_screens {
+class CharacterItemInfoWindow;
+class CharacterItemsWindow;
+class CharacterMainWindow;
+class CharacterStatsWindow;
+}  // namespace meta_screens
+namespace meta_screens {
+class BackgroundDungeonsWindow;
+class MainDungeonsWindow;
+class RatingDungeonsWindow;
+}  // namespace meta_screens
+namespace services {
+class RaitingWindow;
+class LanguageWindow;
+class SettingsWindow;
+class TutorialManager;
+}  // namespace services
 namespace save {
 class DeviceSaveStore;
 class SignedOutAuthentication;
@@ -80,6 +114,28 @@ class EntryPoint final : public olm::quillon::SceneContext {
         engine::Handle<skills::BattleTutorialWindow> battleTutorialWindow;
         engine::Handle<battle::ChapterChoiceWindow> chapterChoiceWindow;
         engine::Handle<services::AudioController> audioController;
+        engine::Handle<meta_screens::ShopWindow> shopWindow;
+        engine::Handle<meta_screens::GoodInfoWindow> goodInfoWindow;
+        engine::Handle<services::DailyRewardWindow> dailyRewardWindow;
+        engine::Handle<meta_screens::MainPatrolWindow> mainPatrolWindow;
+        engine::Handle<meta_screens::PatrolTakeWindow> patrolTakeWindow;
+        engine::Handle<meta_screens::MainScreenUI> mainScreenUI;
+        engine::Handle<meta_screens::AbovePanel> abovePanel;
+        engine::Handle<meta_screens::MainButtonsAbovePanel> mainButtonsAbovePanel;
+        engine::Handle<meta_screens::BackMenuAbovePanel> backMenuAbovePanel;
+        engine::Handle<services::PlayerInformationWindow> playerInformationWindow;
+        engine::Handle<services::IAPManager> iapManager;
+        engine::Handle<meta_screens::CharacterMainWindow> characterMainWindow;
+        engine::Handle<meta_screens::CharacterItemsWindow> characterItemsWindow;
+        engine::Handle<meta_screens::CharacterStatsWindow> characterStatsWindow;
+        engine::Handle<meta_screens::CharacterItemInfoWindow> characterItemInfoWindow;
+        engine::Handle<services::RaitingWindow> raitingWindow;
+        engine::Handle<meta_screens::BackgroundDungeonsWindow> backgroundDungeonsWindow;
+        engine::Handle<meta_screens::MainDungeonsWindow> mainDungeonsWindow;
+        engine::Handle<meta_screens::RatingDungeonsWindow> ratingDungeonsWindow;
+        engine::Handle<services::SettingsWindow> settingsWindow;
+        engine::Handle<services::LanguageWindow> languageWindow;
+        engine::Handle<services::TutorialManager> tutorialManager;
     };
 
     EntryPoint(References references, std::unique_ptr<GameAssets> assets);

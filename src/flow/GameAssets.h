@@ -18,11 +18,17 @@
 #include "economy/items/AllItemsConfigs.h"
 #include "economy/items/EquipmentParametersConfig.h"
 #include "economy/items/EquipmentUiConfig.h"
+#include "economy/shop/ShopConfig.h"
 #include "economy/talents/TalentConfig.h"
 #include "engine/localization/Localization.h"
 #include "save/DataBaseConfig.h"
 #include "save/SaveFieldData.h"
+#include "services/ads/AdsConfig.h"
+#include "services/ads/IAP_Enum_Creator.h"
 #include "services/audio/Audio.h"
+#include "services/profile/AvatarFrameConfig.h"
+#include "services/sessions/DailyRewardDatas.h"
+#include "services/tutorial/TutorialConfig.h"
 #include "skills/registry/PlayerSkillListConfig.h"
 
 namespace flow {
@@ -51,7 +57,13 @@ struct GameAssets {
     economy::AllItemsConfigs items;
     economy::EquipmentUiConfig equipmentUi;
     economy::TalentConfig talents;
+    economy::ShopConfig shop;
     services::Audio audio;
+    services::TutorialConfig tutorial;
+    services::DailyRewardDatas dailyRewards;
+    services::AdsConfig ads;
+    services::IAP_Enum_Creator iapProducts;
+    services::AvatarFrameConfig avatarFrames;
 };
 
 }  // namespace flow

@@ -8,11 +8,23 @@
 #include "economy/energy/EnergyController.h"
 #include "economy/inventory/InventoryController.h"
 #include "economy/inventory/SaveItemController.h"
+#include "economy/patrol/PatrolController.h"
+#include "economy/shop/SaveGoodController.h"
+#include "economy/shop/ShopController.h"
 #include "economy/talents/TalentController.h"
 #include "engine/log/Log.h"
 #include "flow/MetaGameState.h"
 #include "save/SaveSystem.h"
+#include "services/ads/ADS_Manager.h"
+#include "services/ads/PurchaseRewardController.h"
 #include "services/analytics/Analytics.h"
+#include "services/profile/PlayerInformationController.h"
+#include "services/rating/RaitingController.h"
+#include "services/sessions/DailyReward.h"
+#include "services/sessions/SessionManager.h"
+#include "services/settings/LanguageController.h"
+#include "services/settings/SettingsManager.h"
+#include "services/tutorial/TutorialManager.h"
 
 namespace flow {
 
@@ -24,7 +36,13 @@ InitializeGameState::InitializeGameState(
     economy::EnergyController& energyController, economy::BankController& bankController,
     economy::SaveItemController& saveItemController,
     economy::InventoryController& inventoryController, economy::TalentController& talentController,
-    services::Analytics& analytics)
+    services::Analytics& analytics, services::SessionManager& sessionManager,
+    services::DailyReward& dailyReward, economy::PatrolController& patrolController,
+    economy::SaveGoodController& saveGoodController, economy::ShopController& shopController,
+    services::PlayerInformationController& playerInformationController,
+    services::ADS_Manager& adsManager, services::PurchaseRewardController& purchaseRewardController,
+    services::RaitingController& raitingController,
+    services::LanguageController& languageController, services::SettingsManager& settingsManager)
     : _gameStateMachine(gameStateMachine),
       _engineObjects(engineObjects),
       _saveSystem(saveSystem),
@@ -36,22 +54,56 @@ InitializeGameState::InitializeGameState(
       _saveItemController(saveItemController),
       _inventoryController(inventoryController),
       _talentController(talentController),
-      _analytics(analytics) {}
+      _analytics(analytics),
+      _sessionManager(sessionManager),
+      _dailyReward(dailyReward),
+      _patrolController(patrolController),
+      _saveGoodController(saveGoodController),
+      _shopController(shopController),
+      _playerInformationController(playerInformationController),
+      _adsManager(adsManager),
+      _purchaseRewardController(purchaseRewardController),
+      _raitingController(raitingController),
+      _languageController(languageController),
+      _settingsManager(settingsManager) {}
 
 std::vector<InitializeGameState::Step> InitializeGameState::InitializationSteps() {
     // The fixed order of start-up; controllers not built yet join at their place in it:
     // sessions, profile, chapter progress, hero, saved items, inventory, saved goods, talents,
     // rating, energy, bank, analytics, shop, daily reward, ads, patrol, frame rate, tutorial.
     return {
+        {"SessionManager", [this] { _sessionManager.Initialize(); }},
+        {"PlayerInformationController", [this] { _playerInformationController.Initialize(); }},
         {"ChapterProgressController", [this] { _chapterProgressController.Initialize(); }},
         {"PlayerController", [this] { _playerController.Initialize(); }},
         {"SaveItemController", [this] { _saveItemController.LoadPlayerItems(); }},
         {"InventoryController", [this] { _inventoryController.Initialize(); }},
+        {"SaveGoodController", [this] { _saveGoodController.Initialize(); }},
         {"TalentController", [this] { _talentController.Initialize(); }},
+        {"RaitingController", [this] { _raitingController.Initialize(); }},
         {"EnergyController", [this] { _energyController.Initialize(); }},
         {"BankController", [this] { _bankController.Initialize(); }},
         {"Analytics", [this] { _analytics.Initialize(); }},
+        {"ShopController", [this] { _shopController.Initialize(); }},
+        {"DailyReward", [this] { _dailyReward.Initialize(); }},
+        {"ADS_Manager",
+         [this] {
+             _adsManager.Initialize();
+             _purchaseRewardController.Initialize();
+         }},
+        {"PatrolController", [this] { _patrolController.Initialize(); }},
         {"FpsController", [this] { _fpsController.Initialize(); }},
+        // The stored choices: neither the localisation service nor the audio players keep
+        // theirs over a restart.
+        {"LanguageController", [this] { _languageController.Initialize(); }},
+        {"SettingsManager", [this] { _settingsManager.Initialize(); }},
+        {"TutorialManager",
+         [this] {
+             if (auto* tutorial = services::TutorialManager::Instance()) {
+                 tutorial->SetAnalytics(_analytics);
+                 tutorial->SetSaveSystem(_saveSystem);
+             }
+         }},
     };
 }
 

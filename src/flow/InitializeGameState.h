@@ -19,7 +19,10 @@ namespace economy {
 class BankController;
 class EnergyController;
 class InventoryController;
+class PatrolController;
+class SaveGoodController;
 class SaveItemController;
+class ShopController;
 class TalentController;
 }  // namespace economy
 namespace save {
@@ -27,7 +30,15 @@ class SaveSystem;
 }
 namespace services {
 class Analytics;
-}
+class DailyReward;
+class SessionManager;
+class ADS_Manager;
+class PlayerInformationController;
+class PurchaseRewardController;
+class RaitingController;
+class LanguageController;
+class SettingsManager;
+}  // namespace services
 
 namespace flow {
 
@@ -41,7 +52,17 @@ class InitializeGameState final : public olm::states::IGameState, public olm::st
                    economy::BankController& bankController,
                    economy::SaveItemController& saveItemController,
                    economy::InventoryController& inventoryController,
-                   economy::TalentController& talentController, services::Analytics& analytics);
+                   economy::TalentController& talentController, services::Analytics& analytics,
+                   services::SessionManager& sessionManager, services::DailyReward& dailyReward,
+                   economy::PatrolController& patrolController,
+                   economy::SaveGoodController& saveGoodController,
+                   economy::ShopController& shopController,
+                   services::PlayerInformationController& playerInformationController,
+                   services::ADS_Manager& adsManager,
+                   services::PurchaseRewardController& purchaseRewardController,
+                   services::RaitingController& raitingController,
+                   services::LanguageController& languageController,
+                   services::SettingsManager& settingsManager);
 
     void Enter() override;
     void Exit() override {}
@@ -70,6 +91,17 @@ class InitializeGameState final : public olm::states::IGameState, public olm::st
     economy::InventoryController& _inventoryController;
     economy::TalentController& _talentController;
     services::Analytics& _analytics;
+    services::SessionManager& _sessionManager;
+    services::DailyReward& _dailyReward;
+    economy::PatrolController& _patrolController;
+    economy::SaveGoodController& _saveGoodController;
+    economy::ShopController& _shopController;
+    services::PlayerInformationController& _playerInformationController;
+    services::ADS_Manager& _adsManager;
+    services::PurchaseRewardController& _purchaseRewardController;
+    services::RaitingController& _raitingController;
+    services::LanguageController& _languageController;
+    services::SettingsManager& _settingsManager;
 };
 
 }  // namespace flow

@@ -1,7 +1,7 @@
 #pragma once
-// The lobby: the main screen, the panel above it and the meta sub-machines. Entered again
-// after every battle, so entering rebuilds the lobby. Until the main screen exists, the
-// developer panel's chapter choice stands in for its start button.
+// The lobby: the panel above, the main screen and the meta sub-machines. Entered again after
+// every battle, so entering rebuilds the lobby. The developer's chapter choice stays live
+// behind the main screen's developer button as a development aid (it spends no energy).
 #include "container/EngineObjectContainer.h"
 #include "container/Inject.h"
 #include "states/GameStateMachine.h"
@@ -12,6 +12,16 @@ class BattleHudMediator;
 class ChapterChoiceWindow;
 class DeveloperPanel;
 }  // namespace battle
+namespace meta_screens {
+class AbovePanelStateMachine;
+class AbovePanelUIMediator;
+class MainScreenUIMediator;
+class MetaStateMachine;
+}  // namespace meta_screens
+namespace services {
+class PlayerInfoStateMachine;
+class RatingStateMachine;
+}  // namespace services
 
 namespace flow {
 
@@ -19,22 +29,49 @@ class MetaGameState final : public olm::states::IGameState, public olm::states::
   public:
     QUILLON_INJECT(MetaGameState, olm::quillon::EngineObjectContainer& engineObjects,
                    battle::BattleHudMediator& battleHudMediator,
-                   battle::DeveloperPanel& developerPanel)
+                   battle::DeveloperPanel& developerPanel,
+                   meta_screens::AbovePanelUIMediator& abovePanelUIMediator,
+                   meta_screens::MainScreenUIMediator& mainScreenUIMediator,
+                   meta_screens::AbovePanelStateMachine& abovePanelStateMachine,
+                   meta_screens::MetaStateMachine& metaStateMachine,
+                   services::RatingStateMachine& ratingStateMachine,
+                   services::PlayerInfoStateMachine& playerInfoStateMachine)
         : _engineObjects(engineObjects),
           _battleHudMediator(battleHudMediator),
-          _developerPanel(developerPanel) {}
+          _developerPanel(developerPanel),
+          _abovePanelUIMediator(abovePanelUIMediator),
+          _mainScreenUIMediator(mainScreenUIMediator),
+          _abovePanelStateMachine(abovePanelStateMachine),
+          _metaStateMachine(metaStateMachine),
+          _ratingStateMachine(ratingStateMachine),
+          _playerInfoStateMachine(playerInfoStateMachine) {}
 
     void Enter() override;
     void Exit() override;
     int EnterCount() const { return _enterCount; }
 
+    // Shows or hides the developer's chapter choice over the lobby.
+    void ToggleDeveloperChoice();
+    bool IsDeveloperChoiceVisible() const { return _developerChoiceVisible; }
+
   private:
+    void PrepareDeveloperChoice();
+    void ReleaseDeveloperChoice();
+    void SetDeveloperChoiceAlpha();
     void ChapterChosen(int chapterNumber);
+    void PlayerInfoClicked();
 
     olm::quillon::EngineObjectContainer& _engineObjects;
     battle::BattleHudMediator& _battleHudMediator;
     battle::DeveloperPanel& _developerPanel;
+    meta_screens::AbovePanelUIMediator& _abovePanelUIMediator;
+    meta_screens::MainScreenUIMediator& _mainScreenUIMediator;
+    meta_screens::AbovePanelStateMachine& _abovePanelStateMachine;
+    meta_screens::MetaStateMachine& _metaStateMachine;
+    services::RatingStateMachine& _ratingStateMachine;
+    services::PlayerInfoStateMachine& _playerInfoStateMachine;
     battle::ChapterChoiceWindow* _chapterChoice = nullptr;
+    bool _developerChoiceVisible = false;
     int _enterCount = 0;
 };
 

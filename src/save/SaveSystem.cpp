@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include "engine/storage/CloudPath.h"
 #include "save/DeletePref.h"
 
 namespace save {
@@ -201,6 +202,14 @@ void SaveSystem::SaveRecordsToDB(std::string_view chapterName, int recordValue) 
     if (!entry || !UsesCloud()) return;
     if (_playerId.empty()) {
         engine::Log::Error("SaveSystem: no player id; the rating record is not written");
+        return;
+    }
+    // The id comes from the stored save: one that is not a single segment (a "/" or "..")
+    // would write into another player's record.
+    if (const std::string why = engine::CloudPath::CheckSegment(_playerId); !why.empty()) {
+        engine::Log::Error("SaveSystem: the stored player id " +
+                           engine::CloudPath::Quote(_playerId) + " cannot name a rating record (" +
+                           why + "); it is not written");
         return;
     }
     const std::string base = std::string(chapterName) + "/" + _playerId + "/";

@@ -26,6 +26,11 @@ TEST(GameOptions, ReadsTheUnattendedRun) {
     ASSERT_TRUE(capture) << error;
     EXPECT_EQ(capture->capture, "LevelUpWindow");
 
+    auto lobby = GameOptions::Parse(
+        {"--lobby", "--capture", "MainScreenUI", "--screenshot", "lobby.png"}, error);
+    ASSERT_TRUE(lobby) << error;
+    EXPECT_TRUE(lobby->lobby);
+
     auto plain = GameOptions::Parse({}, error);
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain->bot);
@@ -49,6 +54,20 @@ TEST(GameOptions, BadArgumentsNameWhatIsWrong) {
         std::string error;
         EXPECT_FALSE(GameOptions::Parse(c.args, error)) << c.args[0];
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
+// A look at the lobby starts no battle, so it needs a window to wait for and takes no bot.
+TEST(GameOptions, TheLobbyRunNeedsAWindowAndNoBattle) {
+    const std::vector<std::string> cases[] = {
+        {"--lobby", "--bot", "--capture", "MainScreenUI", "--screenshot", "a.png"},
+        {"--lobby", "--seconds", "5", "--screenshot", "a.png"},
+        {"--lobby"},
+    };
+    for (const auto& args : cases) {
+        std::string error;
+        EXPECT_FALSE(GameOptions::Parse(args, error)) << args[1 % args.size()];
+        EXPECT_NE(error.find("--lobby needs --capture"), std::string::npos) << error;
     }
 }
 

@@ -251,6 +251,22 @@ TEST_F(SaveSystemTest, SaveRecordsToDBWritesTheRatingEntryOnlyForAConfiguredMode
                   {"Name", "Rowan"}, {"AvatarId", "Owl"}, {"FrameId", "Gold"}, {"Wave", 12}}));
 }
 
+TEST_F(SaveSystemTest, AStoredPlayerIdThatIsNoSingleSegmentWritesNoRatingRecord) {
+    SignIn(true);
+    Start().SetValue(NameField::PlayerId, std::string("../Users/user-2"));
+    CountSeconds(1);
+    SaveSystem& system = Start();  // the next start reads the tampered id back
+    ASSERT_EQ(system.PlayerId(), "../Users/user-2");
+    LogCapture log;
+    system.SaveRecordsToDB("EndlessAncientForest", 99);
+    engine::CloudResult read;
+    _cloud->Get("", [&](engine::CloudResult r) { read = std::move(r); });
+    EXPECT_FALSE(read.Value && read.Value->contains("EndlessAncientForest"));
+    EXPECT_FALSE(read.Value && read.Value->contains("Users") &&
+                 (*read.Value)["Users"].contains("user-2"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "player id"));
+}
+
 TEST_F(SaveSystemTest, DeletePrefOperationsEraseDeviceStoreAndCloudRecord) {
     SignIn(true);
     Start();

@@ -166,28 +166,36 @@ TEST_F(PauseFlow, TheTutorialHoldsTheFirstBattleUntilItsButton) {
     Get<skills::TutorialPauseState>().SetTutorial(nullptr);
 }
 
-// Taking every skill to its end empties the draw: offers shrink, then level-ups pass by.
-TEST_F(PauseFlow, OffersShrinkWhenTheDrawRunsOutAndAnEmptyOneLetsPlayGoOn) {
+// Taking every skill to its end shrinks the offers until only the one-shot infinity skills are
+// left; those are never kept, so they stay on offer and every level-up still lets play go on.
+TEST_F(PauseFlow, OffersShrinkToTheInfinitySkillsWhenEverythingElseIsTaken) {
     StartBattle(1);
     auto& hero = Get<PlayerController>();
-    bool sawShortOffer = false;
-    int offers = 0;
-    for (int round = 0; round < 400 && offers < 400; ++round) {
+    int onlyInfinity = 0;
+    for (int offers = 0; offers < 400 && onlyInfinity < 5;) {
         hero.TakeExp(1000.0f);
         Frames(1);
         if (!Pause().IsActiveState<skills::LevelUpPauseState>()) continue;
         auto& state = Get<skills::LevelUpPauseState>();
-        if (!state.OfferedSkill(0) && !state.OfferedSkill(1) && !state.OfferedSkill(2)) break;
-        int offered = 0;
-        for (int i = 0; i < 3; ++i) offered += state.OfferedSkill(i) != nullptr;
-        sawShortOffer |= offered < 3;
+        int offered = 0, infinity = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (skills::IPlayerSkill* skill = state.OfferedSkill(i)) {
+                ++offered;
+                infinity += skill->IsInfinity();
+            }
+        }
+        ASSERT_GT(offered, 0) << "infinity skills stay valid for the whole battle";
+        if (offered < 3 && infinity == offered) ++onlyInfinity;
         ChooseFirstOffer();
         ++offers;
     }
-    EXPECT_TRUE(sawShortOffer);
-    // An empty draw shows nothing and play goes on by the next frame.
-    hero.TakeExp(1000.0f);
-    Frames(3);
+    EXPECT_EQ(onlyInfinity, 5);
+    // The levels still owed by the last gain, one offer each; then play goes on.
+    int owed = 0;
+    for (; owed < 500 && Pause().IsActiveState<skills::LevelUpPauseState>(); ++owed) {
+        ChooseFirstOffer();
+        Frames(1);
+    }
     EXPECT_TRUE(Playing());
     EXPECT_FALSE(Window<skills::LevelUpWindow>()->IsShown());
     EXPECT_EQ(game->GetEngine().GetTime().TimeScale(), 1.0f);

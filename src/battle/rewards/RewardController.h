@@ -13,12 +13,14 @@ class BankController;
 class IResource;
 class IWaveProvider;
 class ItemFactory;
+class PatrolController;
 }  // namespace economy
 
 namespace battle {
 
 class BattleRewardConfig;
 class Chapter;
+class ChapterProgressController;
 class PlayerController;
 
 // One card of the result window: the first resource created with that item id (for its icon,
@@ -47,6 +49,30 @@ class RewardController {
     float BattleExpValue() const { return _battleExpValue; }
     const std::vector<RewardResource>& RewardResources() const { return _rewardResources; }
 
+    // Patrol (idle) income. The furthest chapter and the patrol time come from these sources,
+    // set by the entry point; without progress the rates are chapter 1's, without the patrol
+    // the accrued time is 0.
+    void SetPatrolSources(const ChapterProgressController* progress,
+                          economy::PatrolController* patrol) {
+        _patrolProgress = progress;
+        _patrolController = patrol;
+    }
+    // The hourly gold and experience of the furthest chapter.
+    void CalculatePatrolHourReward();
+    // `hours` > 0 pays that many hours; otherwise the accrued patrol time.
+    void CalculatePatrolReward(int hours);
+    // Pays the amounts computed last; the created resources become PatrolRewardResources.
+    void RecievePatrolReward();
+    int PatrolGoldInHour() const { return _patrolGoldInHour; }
+    int PatrolExpInHour() const { return _patrolExpInHour; }
+    int PatrolGoldValue() const;
+    int PatrolExpValue() const;
+    int PatrolScrollValue() const;
+    int ParolPartValue() const;
+    const std::vector<RewardResource>& PatrolRewardResources() const {
+        return _patrolRewardResources;
+    }
+
   private:
     void RewardMainLine(const Chapter& chapter, int wave, bool isWin);
     void RewardEndless(int wave);
@@ -54,6 +80,8 @@ class RewardController {
     // `count` resources of one unit each, into the inventory and the reward list.
     void AddResources(economy::ResourceType type, int count);
     void AddRewardResource(const economy::IResource& resource);
+    void AddPatrolResources(economy::ResourceType type, float amount);
+    int PatrolChapter() const;
     // A uniform value in [0, 1] below DropChance / 100.
     bool RollBonusScroll() const;
 
@@ -66,6 +94,15 @@ class RewardController {
     float _battleGoldValue = 0.0f;
     float _battleExpValue = 0.0f;
     std::vector<RewardResource> _rewardResources;
+    const ChapterProgressController* _patrolProgress = nullptr;
+    economy::PatrolController* _patrolController = nullptr;
+    int _patrolGoldInHour = 0;
+    int _patrolExpInHour = 0;
+    float _patrolGoldValue = 0.0f;
+    float _patrolExpValue = 0.0f;
+    float _patrolScrollValue = 0.0f;
+    float _patrolPartValue = 0.0f;
+    std::vector<RewardResource> _patrolRewardResources;
 };
 
 }  // namespace battle

@@ -4,6 +4,7 @@
 #include "economy/bank/BankController.h"
 #include "economy/energy/EnergyController.h"
 #include "engine/scene/Handle.h"
+#include "services/rating/RaitingController.h"
 
 namespace economy {
 namespace {
@@ -41,6 +42,10 @@ bool CurrencyValidator::IsEnoughEnergy(int value) const {
 std::string CurrencyValidator::CurrentMaxWaveRaitingEndless() const {
     if (!_chapterProgressController) return {};
     return std::to_string(_chapterProgressController->GetDungeonRecord(EndlessDungeonNumber));
+}
+
+std::string CurrencyValidator::CurrentRaitingEndless() const {
+    return _raitingController ? _raitingController->PlayerRank() : std::string();
 }
 
 }  // namespace economy

@@ -8,6 +8,9 @@
 namespace battle {
 class ChapterProgressController;
 }
+namespace services {
+class RaitingController;
+}
 
 namespace economy {
 
@@ -27,12 +30,17 @@ class CurrencyValidator final : public engine::Component {
     bool IsEnoughEnergy(int value) const;
     // The endless dungeon's best wave as decimal text; empty until progress has registered.
     std::string CurrentMaxWaveRaitingEndless() const;
+    // The player's rank in the endless dungeon's rating as text; empty while unknown.
+    std::string CurrentRaitingEndless() const;
 
     void SetBank(BankController* bank) { _bank = bank; }
     void SetChapterProgressController(battle::ChapterProgressController* progress) {
         _chapterProgressController = progress;
     }
     void SetEnergyController(EnergyController* energy) { _energyController = energy; }
+    void SetRaitingcontroller(services::RaitingController* raiting) {
+        _raitingController = raiting;
+    }
 
   protected:
     void Awake() override;
@@ -42,6 +50,7 @@ class CurrencyValidator final : public engine::Component {
     BankController* _bank = nullptr;
     battle::ChapterProgressController* _chapterProgressController = nullptr;
     EnergyController* _energyController = nullptr;
+    services::RaitingController* _raitingController = nullptr;
 };
 
 }  // namespace economy

@@ -13,6 +13,8 @@
 #include "economy/items/ParametersData.h"
 #include "economy/items/SaveItemData.h"
 #include "economy/items/SlotBasedResource.h"
+#include "economy/upgrades/EnchantController.h"
+#include "economy/upgrades/UpgradeController.h"
 #include "engine/log/Log.h"
 #include "skills/registry/SkillProvider.h"
 
@@ -39,6 +41,8 @@ InventoryController::InventoryController(olm::quillon::Container& container,
       _skillProvider(skillProvider) {}
 
 void InventoryController::Initialize() {
+    if (_upgradeController) _upgradeController->Initialize(*this);
+    if (_enchantController) _enchantController->Initialize(*this);
     _itemFactory.Initialize(*this);
     SortConfigs();
     LoadPlayerItems();
@@ -210,6 +214,24 @@ void InventoryController::ApplyEquipmentStats() {
 
 void InventoryController::ResetEnchant(IEquipment& /*equipment*/) {
     ApplyEquipmentStats();
+}
+
+void InventoryController::UpgradeEquipment(IEquipment& equipment) {
+    if (_upgradeController) _upgradeController->Upgrade(equipment);
+    ApplyEquipmentStats();
+}
+
+void InventoryController::EnchantEquipment(IEquipment& equipment) {
+    if (_enchantController) _enchantController->Enchant(equipment);
+    ApplyEquipmentStats();
+}
+
+bool InventoryController::CheckForShowNotification() {
+    for (const IEquipment* equipment : _playerEquipment) {
+        if (_enchantController && _enchantController->CanBeEnchanted(*equipment)) return true;
+        if (_upgradeController && _upgradeController->CanBeUpgraded(*equipment)) return true;
+    }
+    return false;
 }
 
 IResource* InventoryController::FindStack(ResourceType resourceType) const {

@@ -22,12 +22,14 @@ class SkillProvider;
 namespace economy {
 
 class AllItemsConfigs;
+class EnchantController;
 class IEquipment;
 class INewDaySource;
 class IResource;
 class ItemConfig;
 class ItemFactory;
 class SaveItemController;
+class UpgradeController;
 
 class InventoryController final : public skills::IEquipmentSkillSource {
   public:
@@ -43,6 +45,13 @@ class InventoryController final : public skills::IEquipmentSkillSource {
 
     // The daily ticket needs it; without one no start counts as a new day.
     void SetNewDaySource(INewDaySource* newDaySource) { _newDaySource = newDaySource; }
+    // The upgrade and enchant rules, linked to this inventory by Initialize; without them
+    // nothing is upgraded or enchanted.
+    void SetUpgradeControllers(UpgradeController* upgradeController,
+                               EnchantController* enchantController) {
+        _upgradeController = upgradeController;
+        _enchantController = enchantController;
+    }
 
     // Once at start-up, after SaveItemController::LoadPlayerItems.
     void Initialize();
@@ -57,6 +66,12 @@ class InventoryController final : public skills::IEquipmentSkillSource {
     void UnEquip(IEquipment& equipment);
     void ApplyEquipmentStats();
     void ResetEnchant(IEquipment& equipment);
+    // Through the upgrade or enchant rules (nothing when the step cannot be paid), then
+    // re-applies the stats.
+    void UpgradeEquipment(IEquipment& equipment);
+    void EnchantEquipment(IEquipment& equipment);
+    // Whether any owned piece, worn or not, could be upgraded or enchanted now.
+    bool CheckForShowNotification();
 
     // Plain (not slot-bound) stacks only; 0 without one.
     int GetResourceAmount(ResourceType resourceType) const;
@@ -109,6 +124,8 @@ class InventoryController final : public skills::IEquipmentSkillSource {
     battle::PlayerStatsController& _playerStatsController;
     skills::SkillProvider& _skillProvider;
     INewDaySource* _newDaySource = nullptr;
+    UpgradeController* _upgradeController = nullptr;
+    EnchantController* _enchantController = nullptr;
 
     std::vector<const ItemConfig*> _allEquipment;
     std::vector<const ItemConfig*> _allResources;

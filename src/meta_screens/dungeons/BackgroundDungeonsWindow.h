@@ -1,0 +1,9 @@
+#pragma once
+// The dungeons screen's backdrop, behind its list and the rating dungeon window.
+#include "battle/hud/CanvasGroupWindow.h"
+
+namespace meta_screens {
+
+class BackgroundDungeonsWindow final : public battle::CanvasGroupWindow {};
+
+}  // namespace meta_screens

@@ -1,0 +1,72 @@
+#pragma once
+// The lobby's main screen is the active screen: runs the tutorial's lobby entry, starts the
+// current chapter's battle for 5 energy, and opens the screens its buttons lead to.
+#include "container/Inject.h"
+#include "meta_screens/main/MetaStateMachine.h"
+#include "states/IState.h"
+
+namespace battle {
+class Chapter;
+}
+namespace economy {
+class BankController;
+class EnergyController;
+}  // namespace economy
+namespace olm::states {
+class GameStateMachine;
+}
+
+namespace meta_screens {
+
+class AbovePanelUIMediator;
+class DungeonsStateMachine;
+class MainScreenUIMediator;
+
+class MainScreenState final : public IMetaState, public olm::states::IState {
+  public:
+    // Gold a new player receives on the first entry, before the tutorial's first battle.
+    static constexpr double TutorialStartGold = 1000.0;
+
+    QUILLON_INJECT(MainScreenState, MetaStateMachine& metaStateMachine,
+                   olm::states::GameStateMachine& gameStateMachine,
+                   MainScreenUIMediator& mainScreenUIMediator,
+                   AbovePanelUIMediator& abovePanelUIMediator,
+                   economy::EnergyController& energyController,
+                   economy::BankController& bankController,
+                   DungeonsStateMachine& dungeonsStateMachine)
+        : _metaStateMachine(metaStateMachine),
+          _gameStateMachine(gameStateMachine),
+          _mainScreenUIMediator(mainScreenUIMediator),
+          _abovePanelUIMediator(abovePanelUIMediator),
+          _energyController(energyController),
+          _bankController(bankController),
+          _dungeonsStateMachine(dungeonsStateMachine) {}
+
+    void Enter() override;
+    void Exit() override;
+
+    // Spends the start's energy and enters that chapter's battle; false, changing nothing,
+    // without enough energy or without a chapter.
+    bool StartPressed(battle::Chapter* chapter);
+
+  private:
+    // -1 (no tutorial content) while the scene has no tutorial.
+    static int TutorialStep();
+    void Subscribe();
+    void Unsubscribe();
+    void StartClicked(battle::Chapter* chapter) { StartPressed(chapter); }
+    void RaitingClicked();
+    void PatrolClicked();
+    void DailyRewardClicked();
+    void SettingClicked();
+
+    MetaStateMachine& _metaStateMachine;
+    olm::states::GameStateMachine& _gameStateMachine;
+    MainScreenUIMediator& _mainScreenUIMediator;
+    AbovePanelUIMediator& _abovePanelUIMediator;
+    economy::EnergyController& _energyController;
+    economy::BankController& _bankController;
+    DungeonsStateMachine& _dungeonsStateMachine;
+};
+
+}  // namespace meta_screens

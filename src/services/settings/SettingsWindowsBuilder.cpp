@@ -1,0 +1,116 @@
+#include "services/settings/SettingsWindowsBuilder.h"
+
+#include <array>
+#include <string>
+
+#include "battle/hud/UiBuild.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "services/settings/LangButton.h"
+#include "services/settings/LanguageWindow.h"
+#include "services/settings/SettingsWindow.h"
+
+namespace services {
+namespace {
+
+using battle::UiBuild;
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::Transform;
+using engine::Vector2;
+
+constexpr Color Dim{0.02f, 0.04f, 0.03f, 0.82f};
+constexpr Color Panel{0.14f, 0.20f, 0.15f, 1.0f};
+constexpr Color Green{0.30f, 0.62f, 0.28f, 1.0f};
+constexpr Color Red{0.92f, 0.22f, 0.18f, 1.0f};
+constexpr Color Off{0.30f, 0.33f, 0.31f, 1.0f};
+constexpr Color Gold{0.98f, 0.80f, 0.25f, 1.0f};
+
+// A full-canvas window with a dimmed backdrop, a centred panel and its title.
+Transform& WindowPanel(Scene& scene, Transform& root, Vector2 size, const char* titleTerm) {
+    UiBuild::AddImage(UiBuild::Stretch(scene, "Dim", root), "", Dim).SetRaycastTarget(true);
+    GameObject& panel = UiBuild::Element(scene, "Panel", root, UiBuild::Center, {0, 0}, size);
+    UiBuild::AddImage(panel, "Panel", Panel).SetRaycastTarget(true);
+    UiBuild::Label(scene, "Title", panel.GetTransform(), UiBuild::Top, {0, -90},
+                   {size.x - 200, 120}, 72, engine::TextAnchor::MiddleCenter, titleTerm);
+    return panel.GetTransform();
+}
+
+engine::Button& CloseButton(Scene& scene, Transform& panel) {
+    engine::Button& button = UiBuild::Button(scene, "CloseButton", panel, UiBuild::TopRight,
+                                             {-70, -70}, {110, 110}, "ButtonClose", Red, "", 0);
+    UiBuild::AddText(UiBuild::Stretch(scene, "Label", button.GetTransform()), 64,
+                     engine::TextAnchor::MiddleCenter)
+        .SetText("X");
+    return button;
+}
+
+// A switch with its caption on the left; on shows the checkmark ("enabled").
+engine::Toggle& Switch(Scene& scene, const char* name, Transform& panel, float y,
+                       const char* captionTerm) {
+    GameObject& row = UiBuild::Element(scene, name, panel, UiBuild::Center, {0, y}, {760, 150});
+    UiBuild::Label(scene, "Caption", row.GetTransform(), {0, 0.5f}, {230, 0}, {440, 120}, 56,
+                   engine::TextAnchor::MiddleLeft, captionTerm);
+    GameObject& box =
+        UiBuild::Element(scene, "Switch", row.GetTransform(), {1, 0.5f}, {-110, 0}, {200, 110});
+    UiBuild::AddImage(box, "Switch", Off).SetRaycastTarget(true);
+    GameObject& mark = UiBuild::Element(scene, "Checkmark", box.GetTransform(), UiBuild::Center,
+                                        {0, 0}, {180, 90});
+    UiBuild::AddImage(mark, "SwitchOn", Green);
+    auto& toggle = box.AddComponent<engine::Toggle>();
+    toggle.SetCheckmark(&mark);
+    toggle.SetIsOnWithoutNotify(true);
+    return toggle;
+}
+
+}  // namespace
+
+SettingsWindow& SettingsWindowsBuilder::BuildSettingsWindow(Scene& scene, Transform& canvas) {
+    auto& window = UiBuild::Window<SettingsWindow>(scene, "SettingsWindow", canvas);
+    Transform& panel = WindowPanel(scene, window.GetTransform(), {900, 1000}, "Settings/Title");
+    SettingsWindow::Widgets widgets;
+    widgets.switchManagerSound = &Switch(scene, "SoundRow", panel, 200, "Settings/Sound");
+    widgets.switchManagerBG = &Switch(scene, "MusicRow", panel, 20, "Settings/Music");
+    widgets.languageButton =
+        &UiBuild::Button(scene, "LanguageButton", panel, UiBuild::Bottom, {0, 220}, {600, 150},
+                         "ButtonGreen", Green, "Settings/Language", 56);
+    widgets.closeButton = &CloseButton(scene, panel);
+    window.Bind(widgets);
+    return window;
+}
+
+LanguageWindow& SettingsWindowsBuilder::BuildLanguageWindow(Scene& scene, Transform& canvas) {
+    auto& window = UiBuild::Window<LanguageWindow>(scene, "LanguageWindow", canvas);
+    Transform& panel = WindowPanel(scene, window.GetTransform(), {900, 1400}, "Language/Title");
+    GameObject& list =
+        UiBuild::Element(scene, "Languages", panel, UiBuild::Center, {0, -60}, {700, 1080});
+    auto& group = list.AddComponent<engine::ToggleGroup>();
+    constexpr std::array<LangKey, 6> keys = {LangKey::English, LangKey::Russian, LangKey::German,
+                                             LangKey::Italian, LangKey::Spanish, LangKey::French};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string name = ToString(keys[i]);
+        GameObject& row =
+            UiBuild::Element(scene, name.c_str(), list.GetTransform(), UiBuild::Top,
+                             {0, -90.0f - 180.0f * static_cast<float>(i)}, {700, 150});
+        UiBuild::AddImage(row, "LanguageRow", Off).SetRaycastTarget(true);
+        GameObject& mark =
+            UiBuild::Element(scene, "Checkmark", row.GetTransform(), {0, 0.5f}, {80, 0}, {80, 80});
+        UiBuild::AddImage(mark, "Check", Gold);
+        UiBuild::Label(scene, "Label", row.GetTransform(), UiBuild::Center, {40, 0}, {520, 120}, 56,
+                       engine::TextAnchor::MiddleCenter, "Language/" + name);
+        auto& toggle = row.AddComponent<engine::Toggle>();
+        toggle.SetCheckmark(&mark);
+        toggle.SetGroup(&group);
+        toggle.SetIsOnWithoutNotify(keys[i] == LangKey::English);
+        row.AddComponent<LangButton>().Setup(window, toggle, keys[i]);
+    }
+    window.Bind(CloseButton(scene, panel));
+    window.UpdateToggle();
+    return window;
+}
+
+}  // namespace services
