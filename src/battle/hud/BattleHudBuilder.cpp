@@ -4,6 +4,7 @@
 #include "battle/hud/BattleHUD.h"
 #include "battle/hud/DamageTextView.h"
 #include "battle/hud/UiBuild.h"
+#include "battle/hud/UiPalette.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -19,7 +20,7 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::Vector2;
 
-constexpr Color Gold{1.0f, 0.84f, 0.2f, 1.0f};
+using UiPalette::Gold;
 constexpr Color BarBack{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color ExpFill{0.25f, 0.75f, 1.0f, 1.0f};
 constexpr Color HealthFill{0.2f, 0.85f, 0.3f, 1.0f};

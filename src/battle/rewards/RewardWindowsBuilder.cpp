@@ -1,6 +1,7 @@
 #include "battle/rewards/RewardWindowsBuilder.h"
 
 #include "battle/hud/UiBuild.h"
+#include "battle/hud/UiPalette.h"
 #include "battle/rewards/CompleteWindow.h"
 #include "battle/rewards/ResourcesInformationWindow.h"
 #include "battle/rewards/RewardItemInfo.h"
@@ -15,11 +16,10 @@ namespace {
 using engine::Color;
 using engine::TextAnchor;
 using engine::Vector2;
-
-constexpr Color Dim{0.0f, 0.0f, 0.0f, 0.8f};
-constexpr Color Panel{0.12f, 0.18f, 0.13f, 0.95f};
-constexpr Color Gold{1.0f, 0.84f, 0.2f, 1.0f};
-constexpr Color ButtonColor{0.25f, 0.6f, 0.3f, 1.0f};
+using UiPalette::ButtonColor;
+using UiPalette::Dim;
+using UiPalette::Gold;
+using UiPalette::Panel;
 
 // Dims and blocks what lies below, so a click never reaches the battle behind the window.
 void Backdrop(engine::GameObject& window) {

@@ -227,6 +227,17 @@ void Broadphase::CrossRowPairs(int rare, int other, std::vector<std::uint64_t>& 
     }
 }
 
+// The pair test of two volumes of other objects: bounds first, then the exact shapes.
+inline void Broadphase::Meet(const Volume& a, const Volume& b,
+                             std::vector<std::uint64_t>& keys) const {
+    const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+    if (std::fabs(dx) > a.ex + b.ex || std::fabs(dz) > a.ez + b.ez || std::fabs(dy) > a.ey + b.ey ||
+        a.owner == b.owner)
+        return;
+    if (Overlap::Shapes(dx, dy, dz, a.ex, a.box, b.ex, b.box, _boxes))
+        keys.push_back(Key(a.slot, b.slot));
+}
+
 void Broadphase::RunPairs(int runA, int runB, std::vector<std::uint64_t>& keys) const {
     const int beginA = _runBegin[static_cast<size_t>(runA)], endA = _runBegin[runA + 1u];
     const int beginB = _runBegin[static_cast<size_t>(runB)], endB = _runBegin[runB + 1u];
@@ -234,12 +245,7 @@ void Broadphase::RunPairs(int runA, int runB, std::vector<std::uint64_t>& keys) 
         const Entry& a = _entries[static_cast<size_t>(i)];
         for (int j = runA == runB ? i + 1 : beginB; j < endB; ++j) {
             const Entry& b = _entries[static_cast<size_t>(j)];
-            const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
-            if (std::fabs(dx) > a.ex + b.ex || std::fabs(dz) > a.ez + b.ez ||
-                std::fabs(dy) > a.ey + b.ey || a.owner == b.owner)
-                continue;
-            if (Overlap::Shapes(dx, dy, dz, a.ex, a.box, b.ex, b.box, _boxes))
-                keys.push_back(Key(a.slot, b.slot));
+            Meet(a, b, keys);
         }
     }
 }
@@ -365,12 +371,7 @@ bool Broadphase::CrowdPairs(const GroupMatrix& groups, std::vector<std::uint64_t
             continue;
         for (size_t k = 0; k < bigCount; ++k) {
             const Volume& b = bigs[k];
-            const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
-            if (std::fabs(dx) > a.ex + b.ex || std::fabs(dz) > a.ez + b.ez ||
-                std::fabs(dy) > a.ey + b.ey || a.owner == b.owner)
-                continue;
-            if (Overlap::Shapes(dx, dy, dz, a.ex, a.box, b.ex, b.box, _boxes))
-                keys.push_back(Key(a.slot, b.slot));
+            Meet(a, b, keys);
         }
         if (!grid) continue;
         float fx = (a.x - originX) * invCell, fz = (a.z - originZ) * invCell;
@@ -386,12 +387,7 @@ bool Broadphase::CrowdPairs(const GroupMatrix& groups, std::vector<std::uint64_t
                 for (int j = start[c]; j < start[c + 1]; ++j) {
                     const Entry& b = entries[j];
                     if (!(meets >> b.group & 1u)) continue;
-                    const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
-                    if (std::fabs(dx) > a.ex + b.ex || std::fabs(dz) > a.ez + b.ez ||
-                        std::fabs(dy) > a.ey + b.ey || a.owner == b.owner)
-                        continue;
-                    if (Overlap::Shapes(dx, dy, dz, a.ex, a.box, b.ex, b.box, _boxes))
-                        keys.push_back(Key(a.slot, b.slot));
+                    Meet(a, b, keys);
                 }
             }
         }

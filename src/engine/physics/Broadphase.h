@@ -69,6 +69,7 @@ class Broadphase {
     void SameRowPairs(int row, std::vector<std::uint64_t>& keys) const;
     void CrossRowPairs(int rare, int other, std::vector<std::uint64_t>& keys) const;
     void RunPairs(int runA, int runB, std::vector<std::uint64_t>& keys) const;
+    void Meet(const Volume& a, const Volume& b, std::vector<std::uint64_t>& keys) const;
     void LargeGridPairs(const GroupMatrix& groups, std::vector<std::uint64_t>& keys) const;
     void LargeLargePairs(const GroupMatrix& groups, std::vector<std::uint64_t>& keys);
     bool CrowdPairs(const GroupMatrix& groups, std::vector<std::uint64_t>& keys);

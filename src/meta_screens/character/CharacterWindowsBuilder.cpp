@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/hud/UiBuild.h"
+#include "battle/hud/UiPalette.h"
 #include "economy/talents/Talent.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
@@ -22,13 +23,13 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::Vector2;
 
-constexpr Color Dim{0.0f, 0.0f, 0.0f, 0.8f};
+using battle::UiPalette::ButtonColor;
+using battle::UiPalette::Dim;
+using battle::UiPalette::Gold;
 constexpr Color Area{0.10f, 0.15f, 0.11f, 0.85f};
 constexpr Color Panel{0.12f, 0.18f, 0.13f, 0.97f};
 constexpr Color Row{0.18f, 0.25f, 0.19f, 0.95f};
-constexpr Color Gold{1.0f, 0.84f, 0.2f, 1.0f};
 constexpr Color Green{0.35f, 0.85f, 0.35f, 1.0f};
-constexpr Color ButtonColor{0.25f, 0.6f, 0.3f, 1.0f};
 constexpr Color TabColor{0.2f, 0.32f, 0.22f, 1.0f};
 constexpr Color BarBack{0.08f, 0.1f, 0.08f, 1.0f};
 

@@ -1,6 +1,7 @@
 #include "meta_screens/dungeons/DungeonsWindowsBuilder.h"
 
 #include "battle/hud/UiBuild.h"
+#include "battle/hud/UiPalette.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,10 +16,10 @@ using battle::UiBuild;
 using engine::Color;
 using engine::TextAnchor;
 
+using battle::UiPalette::ButtonColor;
+using battle::UiPalette::Panel;
 constexpr Color Backdrop{0.07f, 0.11f, 0.08f, 1.0f};
-constexpr Color Panel{0.12f, 0.18f, 0.13f, 0.95f};
 constexpr Color DungeonColor{0.22f, 0.34f, 0.2f, 1.0f};
-constexpr Color ButtonColor{0.25f, 0.6f, 0.3f, 1.0f};
 constexpr Color InfoColor{0.25f, 0.4f, 0.6f, 1.0f};
 
 }  // namespace

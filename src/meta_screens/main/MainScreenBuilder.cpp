@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/hud/UiBuild.h"
+#include "battle/hud/UiPalette.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,10 +24,10 @@ using engine::TextAnchor;
 using engine::Vector2;
 
 constexpr Vector2 BottomLeft{0.0f, 0.0f};
+using battle::UiPalette::Gold;
 constexpr Color Bar{0.07f, 0.13f, 0.09f, 0.92f};
 constexpr Color Pill{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr Color Plate{0.10f, 0.18f, 0.12f, 0.82f};
-constexpr Color Gold{1.0f, 0.84f, 0.2f, 1.0f};
 constexpr Color Emerald{0.3f, 0.95f, 0.55f, 1.0f};
 constexpr Color Energy{0.55f, 0.85f, 1.0f, 1.0f};
 constexpr Color StartGreen{0.35f, 0.72f, 0.25f, 1.0f};

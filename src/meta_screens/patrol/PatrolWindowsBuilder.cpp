@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/hud/UiBuild.h"
+#include "battle/hud/UiPalette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "meta_screens/patrol/MainPatrolWindow.h"
@@ -16,10 +17,10 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::Vector2;
 
-constexpr Color Dim{0.0f, 0.0f, 0.0f, 0.8f};
+using battle::UiPalette::ButtonColor;
+using battle::UiPalette::Dim;
+using battle::UiPalette::Panel;
 constexpr Color Backdrop{0.08f, 0.12f, 0.09f, 1.0f};
-constexpr Color Panel{0.12f, 0.18f, 0.13f, 0.95f};
-constexpr Color ButtonColor{0.25f, 0.6f, 0.3f, 1.0f};
 constexpr Color EnergyColor{0.25f, 0.45f, 0.8f, 1.0f};
 constexpr Color VideoColor{0.75f, 0.45f, 0.15f, 1.0f};
 

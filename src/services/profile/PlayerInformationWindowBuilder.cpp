@@ -1,6 +1,7 @@
 #include "services/profile/PlayerInformationWindowBuilder.h"
 
 #include "battle/hud/UiBuild.h"
+#include "battle/hud/UiPalette.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -21,9 +22,9 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::Vector2;
 
-constexpr Color Dim{0.0f, 0.0f, 0.0f, 0.8f};
-constexpr Color Panel{0.12f, 0.18f, 0.13f, 0.95f};
-constexpr Color ButtonColor{0.25f, 0.6f, 0.3f, 1.0f};
+using battle::UiPalette::ButtonColor;
+using battle::UiPalette::Dim;
+using battle::UiPalette::Panel;
 constexpr Color Mark{1.0f, 0.84f, 0.2f, 1.0f};
 constexpr float Size = PlayerInformationWindowBuilder::ElementSize;
 

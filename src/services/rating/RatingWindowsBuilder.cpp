@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/hud/UiBuild.h"
+#include "battle/hud/UiPalette.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,12 +19,12 @@ using battle::UiBuild;
 using engine::Color;
 using engine::TextAnchor;
 
-constexpr Color Dim{0.0f, 0.0f, 0.0f, 0.8f};
-constexpr Color Panel{0.12f, 0.18f, 0.13f, 0.95f};
+using battle::UiPalette::ButtonColor;
+using battle::UiPalette::Dim;
+using battle::UiPalette::Highlight;
+using battle::UiPalette::Panel;
 constexpr Color RowColor{0.2f, 0.27f, 0.21f, 1.0f};
-constexpr Color Highlight{1.0f, 0.84f, 0.2f, 0.45f};
 constexpr Color Cover{0.05f, 0.07f, 0.05f, 0.9f};
-constexpr Color ButtonColor{0.25f, 0.6f, 0.3f, 1.0f};
 constexpr float RowWidth = 900.0f;
 constexpr float RowHeight = 120.0f;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/hud/UiBuild.h"
+#include "battle/hud/UiPalette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -16,12 +17,12 @@ using battle::UiBuild;
 using engine::Color;
 using engine::TextAnchor;
 
-constexpr Color Dim{0.0f, 0.0f, 0.0f, 0.8f};
-constexpr Color Panel{0.12f, 0.18f, 0.13f, 0.95f};
+using battle::UiPalette::ButtonColor;
+using battle::UiPalette::Dim;
+using battle::UiPalette::Highlight;
+using battle::UiPalette::Panel;
 constexpr Color Tile{0.2f, 0.27f, 0.21f, 1.0f};
-constexpr Color Highlight{1.0f, 0.84f, 0.2f, 0.45f};
 constexpr Color Taken{0.35f, 0.8f, 0.4f, 1.0f};
-constexpr Color ButtonColor{0.25f, 0.6f, 0.3f, 1.0f};
 constexpr float TileWidth = 880.0f;
 constexpr float TileHeight = 150.0f;
 
