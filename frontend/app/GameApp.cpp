@@ -310,9 +310,45 @@ void GameApp::LeaveTheTutorialBattle() {
     machine->Enter<flow::MetaGameState>();
 }
 
+namespace {
+
+// The first active object of that name below `t`, depth first.
+engine::GameObject* FindActive(engine::Transform& t, std::string_view name) {
+    for (engine::Transform* child : t.Children()) {
+        engine::GameObject& object = child->GetGameObject();
+        if (!object.ActiveInHierarchy()) continue;
+        if (object.GetName() == name) return &object;
+        if (engine::GameObject* found = FindActive(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// --press: the named buttons, one every 0.6 s once the lobby is up, as a player would tap.
+void GameApp::PressNextButton() {
+    if (_pressedCount >= _options.press.size() || _frames < _nextPressFrame) return;
+    const olm::states::GameStateMachine* machine = _entryPoint->GetGameStateMachine();
+    if (!machine || !machine->IsActiveState<flow::MetaGameState>()) return;
+    const std::string& name = _options.press[_pressedCount];
+    for (engine::GameObject* root : _engine->GetScene().GetRootGameObjects()) {
+        if (!root->GetComponent<engine::Canvas>()) continue;
+        engine::GameObject* found = FindActive(root->GetTransform(), name);
+        engine::Button* button = found ? found->GetComponent<engine::Button>() : nullptr;
+        if (!button) continue;
+        button->Click();
+        ++_pressedCount;
+        _nextPressFrame = _frames + 36;
+        return;
+    }
+}
+
 void GameApp::UpdateBattle() {
     Connect();
-    if (_options.lobby) LeaveTheTutorialBattle();
+    if (_options.lobby) {
+        LeaveTheTutorialBattle();
+        PressNextButton();
+    }
     const bool inBattle = _devModel && _devModel->IsInBattle();
     if (Unattended() && !_options.lobby && !_battleRequested) {
         if (_frames > StartUpFrameLimit) {

@@ -62,6 +62,7 @@ class GameApp {
     void HandleInput();
     void UpdateBattle();
     void LeaveTheTutorialBattle();
+    void PressNextButton();
     void Render(bool measure);
     void DrawOverlay();
     bool TakeScreenshot(const std::string& file);
@@ -104,6 +105,8 @@ class GameApp {
     std::unique_ptr<battle::SimBot> _bot;
     bool _battleRequested = false;
     bool _leftTutorialBattle = false;
+    std::size_t _pressedCount = 0;  // of --press, clicked so far
+    int _nextPressFrame = 0;
     std::unique_ptr<BenchCrowd> _crowd;
     FrameTimes _frameTimes;
     FrameTimes _renderTimes;

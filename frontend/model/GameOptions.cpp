@@ -19,7 +19,7 @@ const char* GameOptions::Usage() {
     return "usage: grovewarden [--bot] [--boss] [--seconds N] [--screenshot FILE.png] [--chapter "
            "N]\n"
            "                   [--bench-monsters N] [--size WxH] [--seed N] [--fullscreen]\n"
-           "                   [--no-vsync] [--lobby --capture WINDOW]";
+           "                   [--no-vsync] [--lobby [--press BUTTON]... --capture WINDOW]";
 }
 
 std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& args,
@@ -57,6 +57,10 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             const std::string* v = value("a file name");
             if (!v) return std::nullopt;
             o.screenshot = *v;
+        } else if (a == "--press") {
+            const std::string* v = value("a button name");
+            if (!v) return std::nullopt;
+            o.press.push_back(*v);
         } else if (a == "--capture") {
             const std::string* v = value("a window name");
             if (!v) return std::nullopt;
@@ -93,6 +97,10 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
     }
     if (o.lobby && (o.bot || o.seconds > 0 || o.benchMonsters > 0 || o.capture.empty())) {
         error = "--lobby needs --capture and takes no --bot, --seconds or --bench-monsters";
+        return std::nullopt;
+    }
+    if (!o.press.empty() && !o.lobby) {
+        error = "--press works in the lobby only: add --lobby";
         return std::nullopt;
     }
     if (!o.capture.empty() && o.screenshot.empty()) {

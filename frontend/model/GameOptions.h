@@ -12,7 +12,8 @@ struct GameOptions {
     double seconds = 0.0;      // game seconds of battle before quitting (0: play on)
     std::string capture;       // a window's object name: the screenshot waits for it
     bool lobby = false;        // no battle: the run stays in the lobby (to --capture its windows)
-    std::string screenshot;    // PNG written on the last frame (needs --seconds)
+    std::vector<std::string> press;  // with --lobby: buttons clicked in turn by object name
+    std::string screenshot;          // PNG written on the last frame (needs --seconds)
     int chapter = 1;
     int benchMonsters = 0;  // extra idle monster views for frame-time figures
     int width = 540;

@@ -12,7 +12,11 @@ TEST(IconTable, SpriteNamesPickIcons) {
     EXPECT_EQ(IconTable::Find("Icon/Pause"), 0xF04Cu);
     EXPECT_EQ(IconTable::Find("Icon/Gold"), 0xF155u);
     EXPECT_EQ(IconTable::Find("GoldAppleIcon"), 0xF179u) << "the longer word wins";
+    EXPECT_EQ(IconTable::Find("item_archer_gloves"), 0xF256u);
+    EXPECT_EQ(IconTable::Find("part_gloves"), 0xF12Eu) << "a part, whatever slot it serves";
     EXPECT_EQ(IconTable::Find("UI/PanelBackground"), 0u);
+    EXPECT_EQ(IconTable::Find("UI/RatingRow"), 0u) << "a panel, though its name holds a word";
+    EXPECT_EQ(IconTable::Find("UI/Close"), 0xF00Du);
     EXPECT_EQ(IconTable::Find(""), 0u);
     EXPECT_EQ(IconTable::Utf8(0xF04C), "\xEF\x81\x8C");
     EXPECT_EQ(IconTable::Utf8(0x44F), "\xD1\x8F");

@@ -26,10 +26,12 @@ TEST(GameOptions, ReadsTheUnattendedRun) {
     ASSERT_TRUE(capture) << error;
     EXPECT_EQ(capture->capture, "LevelUpWindow");
 
-    auto lobby = GameOptions::Parse(
-        {"--lobby", "--capture", "MainScreenUI", "--screenshot", "lobby.png"}, error);
+    auto lobby = GameOptions::Parse({"--lobby", "--press", "ShopButton", "--press", "Buy",
+                                     "--capture", "ShopWindow", "--screenshot", "shop.png"},
+                                    error);
     ASSERT_TRUE(lobby) << error;
     EXPECT_TRUE(lobby->lobby);
+    EXPECT_EQ(lobby->press, (std::vector<std::string>{"ShopButton", "Buy"}));
 
     auto plain = GameOptions::Parse({}, error);
     ASSERT_TRUE(plain);
@@ -48,7 +50,7 @@ TEST(GameOptions, BadArgumentsNameWhatIsWrong) {
         {{"--seconds", "-3"}, "above 0"},           {{"--chapter", "0"}, "chapter"},
         {{"--size", "540"}, "WIDTHxHEIGHT"},        {{"--size", "10x10"}, "64 to 8192"},
         {{"--bench-monsters", "-1"}, "0 to 20000"}, {{"--screenshot", "a.png"}, "needs --seconds"},
-        {{"--fly"}, "unknown argument \"--fly\""},
+        {{"--fly"}, "unknown argument \"--fly\""},  {{"--press", "ShopButton"}, "add --lobby"},
     };
     for (const Case& c : cases) {
         std::string error;

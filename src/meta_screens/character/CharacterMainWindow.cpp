@@ -4,6 +4,7 @@
 
 #include "core/FormatNumsHelper.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 void SetShown(engine::Animator* animator, bool shown) {
     if (!animator) return;
+    // The mark itself goes too: a renderer that plays no animation still shows only one tab.
+    animator->GetGameObject().SetActive(shown);
     animator->SetBool("Show", shown);
     animator->SetBool("Hide", !shown);
 }

@@ -36,7 +36,7 @@ engine::Text& Label(engine::Scene& scene, const char* name, engine::Transform& p
 engine::Text& RewardGroup(engine::Scene& scene, const char* name, engine::Transform& parent,
                           float x, const char* icon, engine::GameObject*& group) {
     engine::GameObject& object =
-        UiBuild::Element(scene, name, parent, UiBuild::Top, {x, -1000}, {200, 220});
+        UiBuild::Element(scene, name, parent, UiBuild::Top, {x, -1130}, {200, 220});
     engine::GameObject& image =
         UiBuild::Element(scene, "Icon", object.GetTransform(), UiBuild::Top, {0, -70}, {130, 130});
     UiBuild::AddImage(image, icon, Color::White()).SetPreserveAspect(true);
@@ -66,30 +66,30 @@ PatrolWindowsBuilder::Result PatrolWindowsBuilder::Build(engine::Scene& scene,
 MainPatrolWindow& PatrolWindowsBuilder::BuildMainWindow(engine::Scene& scene,
                                                         engine::Transform& canvas) {
     auto& window = UiBuild::Window<MainPatrolWindow>(scene, "MainPatrolWindow", canvas);
-    UiBuild::AddImage(window.GetGameObject(), "UI/PatrolBackground", Backdrop)
-        .SetRaycastTarget(true);
+    UiBuild::AddImage(window.GetGameObject(), "UI/ScreenBackdrop", Backdrop).SetRaycastTarget(true);
     engine::Transform& root = window.GetTransform();
     MainPatrolWindow::Widgets w;
 
-    Label(scene, "Title", root, {0, -140}, {900, 110}, 76, TextAnchor::MiddleCenter,
+    // Below the top bar (250 high) and above the bottom menu (220 high).
+    Label(scene, "Title", root, {0, -330}, {900, 110}, 76, TextAnchor::MiddleCenter,
           "Patrol/Title");
-    w.closeButton = &UiBuild::Button(scene, "CloseButton", root, UiBuild::TopRight, {-90, -140},
+    w.closeButton = &UiBuild::Button(scene, "CloseButton", root, UiBuild::TopRight, {-90, -330},
                                      {130, 130}, "UI/Close", ButtonColor, "", 0);
     engine::GameObject& hero =
-        UiBuild::Element(scene, "PatrolHero", root, UiBuild::Top, {0, -430}, {420, 420});
+        UiBuild::Element(scene, "PatrolHero", root, UiBuild::Top, {0, -600}, {360, 360});
     UiBuild::AddImage(hero, "UI/PatrolHero", Color::White()).SetPreserveAspect(true);
     w.patrolTime =
-        &Label(scene, "PatrolTime", root, {0, -690}, {900, 90}, 58, TextAnchor::MiddleCenter);
+        &Label(scene, "PatrolTime", root, {0, -850}, {900, 90}, 58, TextAnchor::MiddleCenter);
     w.goldInHour =
-        &Label(scene, "GoldInHour", root, {-230, -790}, {440, 70}, 44, TextAnchor::MiddleCenter);
+        &Label(scene, "GoldInHour", root, {-230, -940}, {440, 70}, 44, TextAnchor::MiddleCenter);
     w.expInHour =
-        &Label(scene, "ExpInHour", root, {230, -790}, {440, 70}, 44, TextAnchor::MiddleCenter);
+        &Label(scene, "ExpInHour", root, {230, -940}, {440, 70}, 44, TextAnchor::MiddleCenter);
 
     w.gold = &RewardGroup(scene, "GoldGroup", root, -345, "Icon/Gold", w.goldGroup);
     w.exp = &RewardGroup(scene, "ExpGroup", root, -115, "Icon/Exp", w.expGroup);
     w.scroll = &RewardGroup(scene, "ScrollGroup", root, 115, "Icon/Scroll", w.scrollGroup);
     w.part = &RewardGroup(scene, "PartGroup", root, 345, "Icon/Part", w.partGroup);
-    engine::Text& little = Label(scene, "LittlePatrolTime", root, {0, -1000}, {900, 120}, 46,
+    engine::Text& little = Label(scene, "LittlePatrolTime", root, {0, -1130}, {900, 120}, 46,
                                  TextAnchor::MiddleCenter, "Patrol/LittlePatrolTime");
     w.littlePatrolTime = &little.GetGameObject();
 
@@ -103,14 +103,14 @@ MainPatrolWindow& PatrolWindowsBuilder::BuildMainWindow(engine::Scene& scene,
     w.takeButtonADS =
         &ClaimButton(scene, "TakeButton_ADS", root, {340, 420}, VideoColor, "Patrol/TakeAd");
 
-    Label(scene, "EnergyLeftLabel", root, {-170, -1640}, {440, 60}, 38, TextAnchor::MiddleRight,
+    Label(scene, "EnergyLeftLabel", root, {-170, -1300}, {440, 60}, 38, TextAnchor::MiddleRight,
           "Patrol/EnergyClaimsLeft");
-    w.energyPatrolCount = &Label(scene, "EnergyPatrolCount", root, {110, -1640}, {120, 60}, 42,
+    w.energyPatrolCount = &Label(scene, "EnergyPatrolCount", root, {110, -1300}, {120, 60}, 42,
                                  TextAnchor::MiddleLeft);
-    Label(scene, "AdLeftLabel", root, {-170, -1710}, {440, 60}, 38, TextAnchor::MiddleRight,
+    Label(scene, "AdLeftLabel", root, {-170, -1365}, {440, 60}, 38, TextAnchor::MiddleRight,
           "Patrol/VideoClaimsLeft");
     w.patrolAdCount =
-        &Label(scene, "PatrolAdCount", root, {110, -1710}, {120, 60}, 42, TextAnchor::MiddleLeft);
+        &Label(scene, "PatrolAdCount", root, {110, -1365}, {120, 60}, 42, TextAnchor::MiddleLeft);
     window.SetWidgets(w);
     return window;
 }

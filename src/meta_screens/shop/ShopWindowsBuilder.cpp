@@ -104,8 +104,8 @@ GoodView& Tile(Scene& scene, Transform& parent, Vector2 position) {
 // One gold offer: the gold it pays (set by the window), the hours and the emerald price.
 engine::Button& GoldOffer(Scene& scene, Transform& parent, float x, const char* name,
                           const char* hoursTerm, int emeralds, engine::Text*& goldText) {
-    GameObject& offer = UiBuild::Element(scene, name, parent, UiBuild::Top, {x, -1335}, {310, 230});
-    engine::Button& button = UiBuild::AddButton(scene, offer, "UI/GoldOffer", TileColor, "", 0);
+    GameObject& offer = UiBuild::Element(scene, name, parent, UiBuild::Top, {x, -1095}, {310, 230});
+    engine::Button& button = UiBuild::AddButton(scene, offer, "UI/OfferTile", TileColor, "", 0);
     Transform& t = offer.GetTransform();
     UiBuild::AddImage(UiBuild::Element(scene, "GoldIcon", t, UiBuild::Center, {-95, 55}, {64, 64}),
                       "Icon/Gold", GoldColor);
@@ -152,7 +152,7 @@ std::string EmeraldsOf(services::ListProduct product) {
 void EmeraldPack(Scene& scene, Transform& parent, Vector2 position, services::ListProduct product) {
     GameObject& pack =
         UiBuild::Element(scene, "EmeraldPack", parent, UiBuild::Top, position, {310, 230});
-    engine::Button& button = UiBuild::AddButton(scene, pack, "UI/EmeraldPack", TileColor, "", 0);
+    engine::Button& button = UiBuild::AddButton(scene, pack, "UI/PackTile", TileColor, "", 0);
     Transform& t = pack.GetTransform();
     UiBuild::AddImage(
         UiBuild::Element(scene, "EmeraldIcon", t, UiBuild::Center, {-90, 50}, {80, 80}),
@@ -192,7 +192,7 @@ ShopWindow& ShopWindowsBuilder::BuildShopWindow(Scene& scene, Transform& canvas)
 
     GameObject& video =
         UiBuild::Element(scene, "BuyEmeraldsButton", root, UiBuild::Top, {0, -1275}, {640, 130});
-    w.buttonBuyEmeralds = &UiBuild::AddButton(scene, video, "Icon/Video", Emerald, "", 0);
+    w.buttonBuyEmeralds = &UiBuild::AddButton(scene, video, "UI/Button", Emerald, "", 0);
     Transform& v = video.GetTransform();
     UiBuild::AddImage(UiBuild::Element(scene, "VideoIcon", v, UiBuild::Center, {-250, 0}, {70, 70}),
                       "Icon/Video", Color::White());

@@ -24,7 +24,7 @@ using battle::UiPalette::Panel;
 constexpr Color Tile{0.2f, 0.27f, 0.21f, 1.0f};
 constexpr Color Taken{0.35f, 0.8f, 0.4f, 1.0f};
 constexpr float TileWidth = 880.0f;
-constexpr float TileHeight = 150.0f;
+constexpr float TileHeight = 130.0f;
 
 DailyRewardDay BuildDay(engine::Scene& scene, engine::Transform& column, int index) {
     const std::string name = "Day" + std::to_string(index + 1);
@@ -72,8 +72,9 @@ DailyRewardWindow& DailyRewardWindowBuilder::Build(engine::Scene& scene, engine:
                                                    int days) {
     auto& window = UiBuild::Window<DailyRewardWindow>(scene, "DailyRewardWindow", canvas);
     UiBuild::AddImage(window.GetGameObject(), "", Dim).SetRaycastTarget(true);
+    // Between the top bar (250 high) and the bottom menu (220 high).
     engine::GameObject& panel = UiBuild::Element(scene, "Panel", window.GetTransform(),
-                                                 UiBuild::Center, {0, 0}, {960, 1600});
+                                                 UiBuild::Center, {0, -15}, {960, 1400});
     UiBuild::AddImage(panel, "UI/Panel", Panel);
     engine::Transform& root = panel.GetTransform();
     UiBuild::Label(scene, "Title", root, UiBuild::Top, {0, -80}, {900, 110}, 72,
