@@ -188,22 +188,22 @@ MainButtonsAbovePanel& MainScreenBuilder::BuildMainButtons(engine::Scene& scene,
     auto& window = UiBuild::Window<MainButtonsAbovePanel>(scene, "MainButtonsAbovePanel", canvas);
     engine::Transform& root = window.GetTransform();
     Panel(scene, "Bar", root, UiBuild::Bottom, {0, 110}, {1080, 220}, Bar);
-    struct Spec {
+    struct Entry {
         const char* name;
         const char* sprite;
         const char* term;
     };
-    static constexpr std::array<Spec, MainButtonsAbovePanel::ButtonCount> Specs{{
+    static constexpr std::array<Entry, MainButtonsAbovePanel::ButtonCount> Entries{{
         {"ShopButton", "Icon/Shop", "MainScreen/Shop"},
         {"CharacterButton", "Icon/Shield", "MainScreen/Character"},
         {"LobbyButton", "Icon/Home", "MainScreen/Lobby"},
         {"DungeonsButton", "Icon/Map", "MainScreen/Dungeons"},
     }};
     std::array<MainButtonsAbovePanel::MenuButton, MainButtonsAbovePanel::ButtonCount> buttons;
-    for (std::size_t i = 0; i < Specs.size(); ++i) {
+    for (std::size_t i = 0; i < Entries.size(); ++i) {
         const float x = -405.0f + 270.0f * static_cast<float>(i);
         engine::GameObject& object =
-            UiBuild::Element(scene, Specs[i].name, root, UiBuild::Bottom, {x, 110}, {250, 190});
+            UiBuild::Element(scene, Entries[i].name, root, UiBuild::Bottom, {x, 110}, {250, 190});
         object.AddComponent<engine::Animator>();
         engine::Button& button =
             UiBuild::AddButton(scene, object, "UI/MenuButton", MenuButton, "", 0);
@@ -212,12 +212,12 @@ MainButtonsAbovePanel& MainScreenBuilder::BuildMainButtons(engine::Scene& scene,
             Panel(scene, "Highlight", t, UiBuild::Top, {0, -8}, {210, 14}, Gold);
         highlight.SetActive(false);
         engine::GameObject& icon =
-            Icon(scene, "Icon", t, {0, 20}, {100, 100}, Specs[i].sprite, Color::White());
+            Icon(scene, "Icon", t, {0, 20}, {100, 100}, Entries[i].sprite, Color::White());
         engine::GameObject& lock =
             Icon(scene, "LockIcon", t, {0, 20}, {90, 90}, "Icon/Lock", Color::White());
         lock.SetActive(false);
         UiBuild::Label(scene, "Label", t, UiBuild::Bottom, {0, 32}, {240, 50}, 34,
-                       TextAnchor::MiddleCenter, Specs[i].term);
+                       TextAnchor::MiddleCenter, Entries[i].term);
         auto& element = object.AddComponent<MenuBottomElement>();
         element.SetWidgets(object.GetComponent<engine::Animator>(), &icon, &lock, &highlight);
         buttons[i] = {&button, &element};
