@@ -104,6 +104,12 @@ class ItemsFixture : public save::testing::SaveFixture {
     // A new process on the same store: the save table reloaded, a fresh container and
     // controllers, the items loaded and the inventory initialised.
     InventoryController& Boot() {
+        return Boot([](olm::quillon::Container&) {});
+    }
+    // The same, with `link(container)` run just before the items load, for fixtures that bind
+    // and link more controllers the way start-up does.
+    template <class Link>
+    InventoryController& Boot(Link&& link) {
         if (_container) _container->Dispose();
         save::SaveSystem& system = Start();
         EXPECT_TRUE(system.IsLoaded());
@@ -121,6 +127,7 @@ class ItemsFixture : public save::testing::SaveFixture {
         _factory = c.Resolve<ItemFactory>();
         EXPECT_NE(_inventory, nullptr);
         _inventory->SetNewDaySource(&_newDay);
+        link(c);
         _saveItems->LoadPlayerItems();
         _inventory->Initialize();
         return *_inventory;

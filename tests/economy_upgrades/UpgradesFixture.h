@@ -20,37 +20,18 @@ class UpgradesFixture : public ItemsFixture {
   protected:
     UpgradesFixture() { _scene.CreateGameObject("Validator").AddComponent<CurrencyValidator>(); }
 
-    // A new process on the fixture's store, as ItemsFixture::Boot, with the rules linked
-    // before the inventory initialises.
+    // Boot, with the bank and the rules linked before the inventory initialises.
     InventoryController& BootWithUpgrades() {
-        if (_container) _container->Dispose();
-        save::SaveSystem& system = Start();
-        EXPECT_TRUE(system.IsLoaded());
-        olm::quillon::Container& c = olm::quillon::Container::Initialize(false);
-        _container = &c;
-        c.BindInstance<olm::quillon::Container>(&c);
-        c.BindInstance(&system);
-        c.BindInstance(&_baseStats);
-        c.BindInstance(&_parameters);
-        c.BindInstance(_boundItems);
-        c.BindInstance<IWaveProvider>(&_wave);
-        c.GetEngineObjectContainer().Bind(&_skillList);
-        _saveItems = c.Resolve<SaveItemController>();
-        _inventory = c.Resolve<InventoryController>();
-        _stats = c.Resolve<battle::PlayerStatsController>();
-        _factory = c.Resolve<ItemFactory>();
-        _bank = c.Resolve<BankController>();
-        _upgrades = c.Resolve<UpgradeController>();
-        _enchants = c.Resolve<EnchantController>();
-        EXPECT_NE(_inventory, nullptr);
-        EXPECT_NE(_upgrades, nullptr);
-        EXPECT_NE(_enchants, nullptr);
-        _inventory->SetNewDaySource(&_newDay);
-        _inventory->SetUpgradeControllers(_upgrades, _enchants);
-        _bank->Initialize();
-        _saveItems->LoadPlayerItems();
-        _inventory->Initialize();
-        return *_inventory;
+        return Boot([this](olm::quillon::Container& c) {
+            c.BindInstance<IWaveProvider>(&_wave);
+            _bank = c.Resolve<BankController>();
+            _upgrades = c.Resolve<UpgradeController>();
+            _enchants = c.Resolve<EnchantController>();
+            EXPECT_NE(_upgrades, nullptr);
+            EXPECT_NE(_enchants, nullptr);
+            _inventory->SetUpgradeControllers(_upgrades, _enchants);
+            _bank->Initialize();
+        });
     }
 
     void Give(const char* id, int amount) { _inventory->AddResource(NewStack(id, amount)); }

@@ -29,6 +29,15 @@ engine::GameObject& UiBuild::Stretch(engine::Scene& scene, const char* name,
     return object;
 }
 
+engine::Image& UiBuild::Picture(engine::Scene& scene, const char* name, engine::Transform& parent,
+                                engine::Vector2 anchor, engine::Vector2 position,
+                                engine::Vector2 size, std::string sprite, engine::Color color) {
+    engine::Image& image =
+        AddImage(Element(scene, name, parent, anchor, position, size), std::move(sprite), color);
+    image.SetPreserveAspect(true);
+    return image;
+}
+
 engine::Image& UiBuild::AddImage(engine::GameObject& object, std::string sprite,
                                  engine::Color color) {
     auto& image = object.AddComponent<engine::Image>();

@@ -39,6 +39,12 @@ class UiBuild {
     // Not a pointer target, so it never swallows the clicks of what lies below.
     static engine::Image& AddImage(engine::GameObject& object, std::string sprite,
                                    engine::Color color);
+    // An element holding only an image that keeps its sprite's proportions (an icon, a
+    // picture); no sprite leaves it for code to set.
+    static engine::Image& Picture(engine::Scene& scene, const char* name, engine::Transform& parent,
+                                  engine::Vector2 anchor, engine::Vector2 position,
+                                  engine::Vector2 size, std::string sprite = {},
+                                  engine::Color color = engine::Color::White());
     // A label with a term is filled by the localisation layer; otherwise code sets its text.
     static engine::Text& AddText(engine::GameObject& object, int fontSize,
                                  engine::TextAnchor alignment, std::string term = {});

@@ -38,15 +38,6 @@ constexpr float ContentCentreY = -15.0f;
 // Below the tabs, where the items and the talents are laid out.
 constexpr float TabContentCentreY = -155.0f;
 
-engine::Image& Picture(engine::Scene& scene, const char* name, engine::Transform& parent,
-                       Vector2 anchor, Vector2 position, Vector2 size, const char* sprite,
-                       Color color = Color::White()) {
-    engine::Image& image = UiBuild::AddImage(
-        UiBuild::Element(scene, name, parent, anchor, position, size), sprite, color);
-    image.SetPreserveAspect(true);
-    return image;
-}
-
 engine::Animator& Animated(engine::GameObject& object) {
     return object.AddComponent<engine::Animator>();
 }
@@ -70,12 +61,12 @@ EquipedItemSlotView& Slot(engine::Scene& scene, const char* name, engine::Transf
     EquipedItemSlotView::Widgets w;
     w.button = &UiBuild::AddButton(scene, object, "", Color::White(), "", 0);
     w.frame = object.GetComponent<engine::Image>();
-    w.icon =
-        &Picture(scene, "Icon", object.GetTransform(), UiBuild::Center, {0, 0}, {180, 180}, "");
+    w.icon = &UiBuild::Picture(scene, "Icon", object.GetTransform(), UiBuild::Center, {0, 0},
+                               {180, 180}, "");
     w.levelText = &UiBuild::Label(scene, "LevelText", object.GetTransform(), UiBuild::Bottom,
                                   {0, 26}, {220, 44}, 34, TextAnchor::MiddleCenter);
-    w.arrow = &Picture(scene, "Arrow", object.GetTransform(), UiBuild::TopRight, {-28, -28},
-                       {56, 56}, "Icon/UpgradeArrow", Green)
+    w.arrow = &UiBuild::Picture(scene, "Arrow", object.GetTransform(), UiBuild::TopRight,
+                                {-28, -28}, {56, 56}, "Icon/UpgradeArrow", Green)
                    .GetGameObject();
     auto& view = object.AddComponent<EquipedItemSlotView>();
     view.SetWidgets(w);
@@ -105,7 +96,7 @@ CharacterStatsWindow::TalentView TalentRow(engine::Scene& scene, engine::Transfo
                                                UiBuild::Center, {0, y}, {1000, 250});
     UiBuild::AddImage(row, "UI/Panel", Row);
     engine::Transform& t = row.GetTransform();
-    Picture(scene, "Icon", t, UiBuild::Center, {-400, 0}, {150, 150}, TalentIcon(name));
+    UiBuild::Picture(scene, "Icon", t, UiBuild::Center, {-400, 0}, {150, 150}, TalentIcon(name));
     UiBuild::Label(scene, "Name", t, UiBuild::Center, {-110, 70}, {440, 60}, 44,
                    TextAnchor::MiddleLeft, "Talents/" + talent);
     CharacterStatsWindow::TalentView view;
@@ -120,7 +111,7 @@ CharacterStatsWindow::TalentView TalentRow(engine::Scene& scene, engine::Transfo
     view.button = &UiBuild::Button(scene, "Button", t, UiBuild::Center, {330, -30}, {260, 120},
                                    "UI/Button", ButtonColor, "", 0);
     engine::Transform& b = view.button->GetTransform();
-    Picture(scene, "GoldIcon", b, UiBuild::Center, {-90, 0}, {56, 56}, "Icon/Gold");
+    UiBuild::Picture(scene, "GoldIcon", b, UiBuild::Center, {-90, 0}, {56, 56}, "Icon/Gold");
     view.priceText = &UiBuild::Label(scene, "PriceText", b, UiBuild::Center, {25, 0}, {170, 80}, 44,
                                      TextAnchor::MiddleCenter);
     return view;
@@ -129,8 +120,8 @@ CharacterStatsWindow::TalentView TalentRow(engine::Scene& scene, engine::Transfo
 // A resource need of the info window: its icon and the "have/need" text.
 engine::Text& NeedRow(engine::Scene& scene, const char* name, engine::Transform& parent,
                       Vector2 position, engine::Image*& icon, const char* sprite) {
-    icon = &Picture(scene, (std::string(name) + "Icon").c_str(), parent, UiBuild::Top,
-                    {position.x - 150, position.y}, {70, 70}, sprite);
+    icon = &UiBuild::Picture(scene, (std::string(name) + "Icon").c_str(), parent, UiBuild::Top,
+                             {position.x - 150, position.y}, {70, 70}, sprite);
     return UiBuild::Label(scene, name, parent, UiBuild::Top, {position.x + 40, position.y},
                           {300, 60}, 40, TextAnchor::MiddleLeft);
 }
@@ -155,10 +146,11 @@ CharacterMainWindow& CharacterWindowsBuilder::BuildMainWindow(engine::Scene& sce
         UiBuild::Element(scene, "Area", root, UiBuild::Center, {0, ContentCentreY}, {1080, 1450}),
         "", Area);
     CharacterMainWindow::Widgets w;
-    Picture(scene, "DamageIcon", root, UiBuild::Top, {-380, -330}, {90, 90}, "Icon/Damage");
+    UiBuild::Picture(scene, "DamageIcon", root, UiBuild::Top, {-380, -330}, {90, 90},
+                     "Icon/Damage");
     w.damageText = &UiBuild::Label(scene, "DamageText", root, UiBuild::Top, {-210, -330}, {240, 90},
                                    56, TextAnchor::MiddleLeft);
-    Picture(scene, "HealthIcon", root, UiBuild::Top, {90, -330}, {90, 90}, "Icon/Health");
+    UiBuild::Picture(scene, "HealthIcon", root, UiBuild::Top, {90, -330}, {90, 90}, "Icon/Health");
     w.healthText = &UiBuild::Label(scene, "HealthText", root, UiBuild::Top, {260, -330}, {240, 90},
                                    56, TextAnchor::MiddleLeft);
     w.itemsButton = &Tab(scene, "ItemsTabButton", root, -250, "Character/Items", w.activeGoItems);
@@ -172,8 +164,8 @@ CharacterItemsWindow& CharacterWindowsBuilder::BuildItemsWindow(engine::Scene& s
     auto& window = UiBuild::Window<CharacterItemsWindow>(scene, "CharacterItemsWindow", canvas);
     engine::Transform& root = window.GetTransform();
     constexpr float y = TabContentCentreY;
-    Picture(scene, "HeroFigure", root, UiBuild::Center, {0, y}, {380, 720}, "Icon/User",
-            {1.0f, 1.0f, 1.0f, 0.35f});
+    UiBuild::Picture(scene, "HeroFigure", root, UiBuild::Center, {0, y}, {380, 720}, "Icon/User",
+                     {1.0f, 1.0f, 1.0f, 0.35f});
     CharacterItemsWindow::Widgets w;
     w.weapon = &Slot(scene, "WeaponSlot", root, {-360, y + 330});
     w.body = &Slot(scene, "BodySlot", root, {-360, y});
@@ -214,7 +206,8 @@ CharacterItemInfoWindow& CharacterWindowsBuilder::BuildItemInfoWindow(engine::Sc
         UiBuild::Element(scene, "Frame", root, UiBuild::Top, {-300, -190}, {260, 260});
     w.frame = &UiBuild::AddImage(frame, "", Color::White());
     w.animatorUpgradeFrame = &Animated(frame);
-    w.icon = &Picture(scene, "Icon", frame.GetTransform(), UiBuild::Center, {0, 0}, {200, 200}, "");
+    w.icon = &UiBuild::Picture(scene, "Icon", frame.GetTransform(), UiBuild::Center, {0, 0},
+                               {200, 200}, "");
 
     engine::GameObject& plate =
         UiBuild::Element(scene, "Rectangle", root, UiBuild::Top, {150, -120}, {580, 110});
@@ -231,12 +224,12 @@ CharacterItemInfoWindow& CharacterWindowsBuilder::BuildItemInfoWindow(engine::Sc
     UiBuild::AddImage(basePlate, "UI/Plate", Row);
     w.animatorEnchantPlashkaParameters = &Animated(basePlate);
     engine::Transform& b = basePlate.GetTransform();
-    w.damageMarker =
-        &Picture(scene, "DamageMarker", b, UiBuild::Center, {-380, 0}, {80, 80}, "Icon/Damage")
-             .GetGameObject();
-    w.healthMarker =
-        &Picture(scene, "HealthMarker", b, UiBuild::Center, {-380, 0}, {80, 80}, "Icon/Health")
-             .GetGameObject();
+    w.damageMarker = &UiBuild::Picture(scene, "DamageMarker", b, UiBuild::Center, {-380, 0},
+                                       {80, 80}, "Icon/Damage")
+                          .GetGameObject();
+    w.healthMarker = &UiBuild::Picture(scene, "HealthMarker", b, UiBuild::Center, {-380, 0},
+                                       {80, 80}, "Icon/Health")
+                          .GetGameObject();
     w.baseParameterText = &UiBuild::Label(scene, "BaseParameterText", b, UiBuild::Center, {0, 0},
                                           {600, 90}, 56, TextAnchor::MiddleCenter);
 
@@ -250,8 +243,8 @@ CharacterItemInfoWindow& CharacterWindowsBuilder::BuildItemInfoWindow(engine::Sc
     engine::GameObject& locked =
         UiBuild::Element(scene, "LockedSkill", root, UiBuild::Top, {0, -880}, {900, 90});
     UiBuild::AddImage(locked, "UI/Plate", Row);
-    Picture(scene, "LockIcon", locked.GetTransform(), UiBuild::Center, {-400, 0}, {60, 60},
-            "Icon/Lock");
+    UiBuild::Picture(scene, "LockIcon", locked.GetTransform(), UiBuild::Center, {-400, 0}, {60, 60},
+                     "Icon/Lock");
     UiBuild::AddText(UiBuild::Stretch(scene, "Text", locked.GetTransform()), 36,
                      TextAnchor::MiddleCenter, "Character/SkillLocked");
     w.lockedSkill = &locked;

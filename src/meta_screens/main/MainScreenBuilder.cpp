@@ -46,10 +46,8 @@ engine::GameObject& Panel(engine::Scene& scene, const char* name, engine::Transf
 
 engine::GameObject& Icon(engine::Scene& scene, const char* name, engine::Transform& parent,
                          Vector2 position, Vector2 size, const char* sprite, Color color) {
-    engine::GameObject& object =
-        UiBuild::Element(scene, name, parent, UiBuild::Center, position, size);
-    UiBuild::AddImage(object, sprite, color).SetPreserveAspect(true);
-    return object;
+    return UiBuild::Picture(scene, name, parent, UiBuild::Center, position, size, sprite, color)
+        .GetGameObject();
 }
 
 // A round notification mark at the top-right corner of `parent`.

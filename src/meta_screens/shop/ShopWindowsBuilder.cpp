@@ -56,14 +56,6 @@ engine::Text& Label(Scene& scene, const char* name, Transform& parent, Vector2 a
                           TextAnchor::MiddleCenter, term);
 }
 
-engine::Image& Picture(Scene& scene, const char* name, Transform& parent, Vector2 position,
-                       Vector2 size) {
-    engine::Image& image = UiBuild::AddImage(
-        UiBuild::Element(scene, name, parent, UiBuild::Center, position, size), "", Color::White());
-    image.SetPreserveAspect(true);
-    return image;
-}
-
 GoodView& Tile(Scene& scene, Transform& parent, Vector2 position) {
     GameObject& tile =
         UiBuild::Element(scene, "GoodView", parent, UiBuild::Top, position, TileSize);
@@ -71,12 +63,13 @@ GoodView& Tile(Scene& scene, Transform& parent, Vector2 position) {
     w.button = &UiBuild::AddButton(scene, tile, "UI/GoodTile", TileColor, "", 0);
     Transform& t = tile.GetTransform();
     w.name = &Label(scene, "Name", t, UiBuild::Center, {0, 150}, {290, 50}, 34);
-    w.image = &Picture(scene, "Image", t, {0, 45}, {150, 150});
+    w.image = &UiBuild::Picture(scene, "Image", t, UiBuild::Center, {0, 45}, {150, 150});
     w.amount = &UiBuild::Label(scene, "Amount", t, UiBuild::Center, {95, -5}, {110, 50}, 38,
                                TextAnchor::MiddleRight);
     w.description = &UiBuild::Label(scene, "Description", t, UiBuild::Center, {0, -70}, {290, 70},
                                     22, TextAnchor::UpperCenter);
-    w.currencyImage = &Picture(scene, "CurrencyImage", t, {-70, -140}, {50, 50});
+    w.currencyImage =
+        &UiBuild::Picture(scene, "CurrencyImage", t, UiBuild::Center, {-70, -140}, {50, 50});
     w.price = &UiBuild::Label(scene, "Price", t, UiBuild::Center, {30, -140}, {160, 56}, 40,
                               TextAnchor::MiddleLeft);
     GameObject& blocked = UiBuild::Stretch(scene, "Blocked", t);
@@ -222,12 +215,13 @@ GoodInfoWindow& ShopWindowsBuilder::BuildGoodInfoWindow(Scene& scene, Transform&
     Transform& p = panel.GetTransform();
     GoodInfoWindow::Widgets w;
     w.title = &Label(scene, "Title", p, UiBuild::Center, {0, 330}, {700, 90}, 58);
-    w.icon = &Picture(scene, "Icon", p, {0, 110}, {280, 280});
+    w.icon = &UiBuild::Picture(scene, "Icon", p, UiBuild::Center, {0, 110}, {280, 280});
     w.count = &Label(scene, "Count", p, UiBuild::Center, {0, -80}, {400, 80}, 56);
     GameObject& buy =
         UiBuild::Element(scene, "BuyButton", p, UiBuild::Center, {0, -250}, {440, 140});
     w.buyButton = &UiBuild::AddButton(scene, buy, "UI/Button", ButtonColor, "", 0);
-    w.currencyIcon = &Picture(scene, "CurrencyIcon", buy.GetTransform(), {-110, 0}, {70, 70});
+    w.currencyIcon = &UiBuild::Picture(scene, "CurrencyIcon", buy.GetTransform(), UiBuild::Center,
+                                       {-110, 0}, {70, 70});
     w.price = &UiBuild::Label(scene, "Price", buy.GetTransform(), UiBuild::Center, {40, 0},
                               {220, 80}, 52, TextAnchor::MiddleLeft);
     w.closeButton = &UiBuild::Button(scene, "CloseButton", p, UiBuild::TopRight, {-60, -60},

@@ -39,15 +39,6 @@ engine::Button& TextButton(engine::Scene& scene, const char* name, engine::Trans
                            term, 48);
 }
 
-engine::Image& Picture(engine::Scene& scene, const char* name, engine::Transform& parent,
-                       Vector2 position, Vector2 size) {
-    engine::GameObject& object =
-        UiBuild::Element(scene, name, parent, UiBuild::Top, position, size);
-    engine::Image& image = UiBuild::AddImage(object, "", Color::White());
-    image.SetPreserveAspect(true);
-    return image;
-}
-
 template <class TElement>
 TElement& BuildElement(engine::Scene& scene, const char* name) {
     engine::GameObject& root = UiBuild::Element(scene, name, scene.AssetRoot().GetTransform(),
@@ -135,10 +126,11 @@ PlayerInformationWindow& PlayerInformationWindowBuilder::Build(engine::Scene& sc
     w.editNameButton = &TextButton(scene, "EditNameButton", root, UiBuild::Top, {370, -180},
                                    {200, 90}, "Profile/Edit");
 
-    w.romb = &Picture(scene, "Romb", root, {-250, -420}, {300, 300});
-    w.avatar = &Picture(scene, "Avatar", root, {-250, -420}, {240, 240});
-    w.rombFrame = &Picture(scene, "RombFrame", root, {250, -420}, {300, 300});
-    w.frame = &Picture(scene, "Frame", root, {250, -420}, {260, 260});
+    w.romb = &UiBuild::Picture(scene, "Romb", root, UiBuild::Top, {-250, -420}, {300, 300});
+    w.avatar = &UiBuild::Picture(scene, "Avatar", root, UiBuild::Top, {-250, -420}, {240, 240});
+    w.rombFrame =
+        &UiBuild::Picture(scene, "RombFrame", root, UiBuild::Top, {250, -420}, {300, 300});
+    w.frame = &UiBuild::Picture(scene, "Frame", root, UiBuild::Top, {250, -420}, {260, 260});
     w.descriptionText = &UiBuild::Label(scene, "DescriptionText", root, UiBuild::Top, {-250, -620},
                                         {440, 100}, 34, TextAnchor::UpperCenter);
     w.descriptionFrameText = &UiBuild::Label(scene, "DescriptionFrameText", root, UiBuild::Top,
