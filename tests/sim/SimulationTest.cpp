@@ -45,11 +45,24 @@ std::vector<nlohmann::json> RunSimulator(const std::string& arguments) {
     return lines;
 }
 
+// Under the sanitizer battles are cut short: it looks for memory faults, which a few minutes
+// of battle reach, and a whole battle there costs many CPU-minutes.
+#ifdef GROVE_SANITIZED
+constexpr const char* kChapterOne = "--chapter 1 --seed 1 --max-seconds 150";
+constexpr bool kWholeBattles = false;
+#else
+constexpr const char* kChapterOne = "--chapter 1 --seed 1";
+constexpr bool kWholeBattles = true;
+#endif
+
 TEST(Simulator, ChapterOneSeedOneEndsInAResultWithEveryFieldFilledTheSameOnASecondRun) {
-    const auto first = RunSimulator("--chapter 1 --seed 1");
+    const auto first = RunSimulator(kChapterOne);
     ASSERT_EQ(first.size(), 1u);
     const nlohmann::json& result = first[0];
-    ASSERT_TRUE(result["outcome"] == "victory" || result["outcome"] == "defeat") << result;
+    if (kWholeBattles)
+        ASSERT_TRUE(result["outcome"] == "victory" || result["outcome"] == "defeat") << result;
+    else
+        ASSERT_NE(result["outcome"], "error") << result;
     EXPECT_EQ(result["chapter"], 1);
     EXPECT_EQ(result["seed"], 1);
     EXPECT_GE(result["wave"].get<int>(), 1);
@@ -66,7 +79,7 @@ TEST(Simulator, ChapterOneSeedOneEndsInAResultWithEveryFieldFilledTheSameOnASeco
     EXPECT_GT(result["liveMonsterPeak"].get<int>(), 0);
     EXPECT_EQ(result["errors"], 0);
 
-    auto second = RunSimulator("--chapter 1 --seed 1");
+    auto second = RunSimulator(kChapterOne);
     ASSERT_EQ(second.size(), 1u);
     nlohmann::json a = result;
     a.erase("wallSeconds");
@@ -74,14 +87,17 @@ TEST(Simulator, ChapterOneSeedOneEndsInAResultWithEveryFieldFilledTheSameOnASeco
     EXPECT_EQ(a, second[0]);
 }
 
-// The bot takes a few skills from the developer panel to live that long.
+// The bot takes a few skills from the developer panel to live that long. Under the sanitizer
+// the run starts at wave 9, so the boss comes within a minute or two.
 TEST(Simulator, TheEndlessChapterReachesItsFirstBossAtWaveTen) {
-    const auto run = RunSimulator(
-        "--chapter -1 --seed 3 --max-seconds 640 --grant-skill LightningPlayerSkill "
-        "--grant-skill FireBallsPlayerSkill --grant-skill MagicShieldPlayerSkill "
-        "--grant-skill IncreaseHealthPlayerSkill --grant-skill DeadlyAuraPlayerSkill "
-        "--grant-skill LavaBucketPlayerSkill --grant-skill VampireAuraPlayerSkill "
-        "--grant-skill MagicLightsPlayerSkill --grant-skill IncreaseArmorPlayerSkill");
+    const std::string start = kWholeBattles ? "--max-seconds 640" : "--wave 9 --max-seconds 200";
+    const auto run =
+        RunSimulator("--chapter -1 --seed 3 " + start +
+                     " --grant-skill LightningPlayerSkill "
+                     "--grant-skill FireBallsPlayerSkill --grant-skill MagicShieldPlayerSkill "
+                     "--grant-skill IncreaseHealthPlayerSkill --grant-skill DeadlyAuraPlayerSkill "
+                     "--grant-skill LavaBucketPlayerSkill --grant-skill VampireAuraPlayerSkill "
+                     "--grant-skill MagicLightsPlayerSkill --grant-skill IncreaseArmorPlayerSkill");
     ASSERT_EQ(run.size(), 1u);
     ASSERT_FALSE(run[0]["bossWaves"].empty()) << run[0];
     EXPECT_EQ(run[0]["bossWaves"][0], 10) << "no boss before wave 10";
