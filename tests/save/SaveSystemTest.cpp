@@ -143,6 +143,7 @@ TEST_F(SaveSystemTest, StoredNumbersAreKeptWithinTheirRangeAndEachFixIsLogged) {
         {"1e300", 30, LogLevel::Warning},
         {"-1e300", 0, LogLevel::Warning},
         {"18446744073709551615", 30, LogLevel::Warning},
+        {"1e400", 7, LogLevel::Error},  // beyond a double: refused, not read as infinity
         {"null", 7, LogLevel::Error},
         {"\"20\"", 7, LogLevel::Error},
         {"[20]", 7, LogLevel::Error},
