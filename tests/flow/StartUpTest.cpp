@@ -22,6 +22,7 @@
 #include "skills/registry/PlayerSkillsController.h"
 #include "skills/registry/SkillProvider.h"
 #include "states/GameStateMachine.h"
+#include "support/PastTutorial.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ class StartUp : public ::testing::Test {
         auto result = content::GameScene::Build(engine.GetScene(),
                                                 content::GameScene::DefaultContentDirectory());
         EXPECT_TRUE(result.error.empty()) << result.error;
+        support::StartPastTheTutorial(*result.entryPoint);
         return *result.entryPoint;
     }
     void TearDown() override {
