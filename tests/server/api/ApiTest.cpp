@@ -27,12 +27,18 @@ std::int64_t Now() {
 class ApiTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
+        if (!RedisProcess::Installed()) return;
         redis = new RedisProcess();
         server = new ServerUnderTest(ServerUnderTest::Config({{"127.0.0.1", redis->Port()}}));
     }
     static void TearDownTestSuite() {
         delete server;
         delete redis;
+        server = nullptr;
+        redis = nullptr;
+    }
+    void SetUp() override {
+        if (!redis) GTEST_SKIP() << RedisProcess::Missing;
     }
     std::string Row(const TestPlayer& player) const { return std::string(Mode) + "/" + player.Id; }
 
@@ -267,6 +273,7 @@ TEST_F(ApiTest, SaveConflictsKeepBothCopies) {
 }
 
 TEST(ApiLimitsTest, RequestsPerPlayerAreLimited) {
+    if (!RedisProcess::Installed()) GTEST_SKIP() << RedisProcess::Missing;
     RedisProcess redis;
     server::ServerConfig config = ServerUnderTest::Config({{"127.0.0.1", redis.Port()}});
     config.RequestsPerSecond = 5;
@@ -291,6 +298,7 @@ TEST(ApiLimitsTest, RequestsPerPlayerAreLimited) {
 }
 
 TEST(ApiStoreDownTest, AnswersUnavailableWhenRedisIsGone) {
+    if (!RedisProcess::Installed()) GTEST_SKIP() << RedisProcess::Missing;
     auto redis = std::make_unique<RedisProcess>();
     server::ServerConfig config = ServerUnderTest::Config({{"127.0.0.1", redis->Port()}});
     config.Redis.RetryFor = std::chrono::milliseconds(300);
