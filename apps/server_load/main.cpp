@@ -4,6 +4,7 @@
 // a server and then a Redis master are killed mid-run). Prints req/s and p50/p99 per request.
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -104,6 +105,7 @@ class Client {
             if (!_http) {
                 _http = std::make_unique<httplib::Client>("127.0.0.1", _ports[_at]);
                 _http->set_keep_alive(true);
+                _http->set_tcp_nodelay(true);
                 _http->set_read_timeout(30, 0);
             }
             httplib::Headers headers;
@@ -129,12 +131,30 @@ void Track(Device& device, const httplib::Result& result) {
     if (result) device.Token = result->get_header_value("X-Next-Token");
 }
 
+// Whether the device's last acknowledged copy is current or kept: the current copy is that one
+// or a later write (one the server applied but could not confirm), or it was kept aside.
+bool Kept(Client& client, Device& d) {
+    auto read = client.Send("GET", "/v1/data?path=players/" + d.Id, d.Token, "");
+    if (!read || read->status != 200) return false;
+    const json copy = json::parse(read->body).value("value", json::object());
+    const auto number = [](const json& text) {
+        return text.is_string() ? std::stoll(text.get<std::string>().substr(5)) : -1LL;
+    };
+    if (number(copy.value("Save", json())) >= number(json(d.Acked))) return true;
+    for (const auto& child : copy)
+        if (child == d.Acked) return true;
+    return false;
+}
+
 struct Run {
     double Seconds = 0;
     int Clients = 0;
     bool LobbyOnly = false;
     std::function<void(double elapsed)> Faults;
 };
+
+// Seconds from the run's start to its last failed request.
+std::atomic<double> lastFailure{0};
 
 // The mix; returns the number of acknowledged save copies that did not read back.
 std::size_t Drive(const std::vector<int>& ports, const Run& run, LatencyLog& saves,
@@ -193,6 +213,11 @@ std::size_t Drive(const std::vector<int>& ports, const Run& run, LatencyLog& sav
                     lobbyFailed += !ok;
                 }
                 // A token spent on an instance that stopped before answering: sign in again.
+                if (!ok) {
+                    const double at = std::chrono::duration<double>(Clock::now() - start).count();
+                    for (double seen = lastFailure; at > seen;)
+                        if (lastFailure.compare_exchange_weak(seen, at)) break;
+                }
                 if (d.Token.empty()) {
                     auto signedIn =
                         client.Send("POST", "/v1/tokens", "",
@@ -203,12 +228,8 @@ std::size_t Drive(const std::vector<int>& ports, const Run& run, LatencyLog& sav
                 into->push_back(
                     std::chrono::duration<double, std::micro>(Clock::now() - began).count());
             }
-            for (Device& d : devices) {
-                if (d.Acked.empty() || d.Token.empty()) continue;
-                auto read =
-                    client.Send("GET", "/v1/data?path=players/" + d.Id + "/Save", d.Token, "");
-                if (!read || json::parse(read->body).value("value", json()) != d.Acked) ++lost;
-            }
+            for (Device& d : devices)
+                if (!d.Acked.empty() && !d.Token.empty() && !Kept(client, d)) ++lost;
             saves.Merge(saveUs, saveFailed);
             ratings.Merge(ratingUs, ratingFailed);
             lobby.Merge(lobbyUs, lobbyFailed);
@@ -264,8 +285,9 @@ void Cluster(const Settings& settings) {
         Report("three servers, cluster (WAIT 1), " + std::to_string(settings.Players) + " players",
                run, Drive(three.Ports, run, saves, ratings, lobby), saves, ratings, lobby);
     }
-    bool serverKilled = false, masterKilled = false;
+    bool serverKilled = false, masterKilled = false, restarted = false;
     int victim = 0;
+    double killedAt = 0;
     Run run{settings.Seconds, settings.Clients, false, [&](double progress) {
                 if (!serverKilled && progress > 0.25) {
                     three.Kill(0);
@@ -276,14 +298,24 @@ void Cluster(const Settings& settings) {
                     victim = cluster.MasterOf(rankSlot);
                     cluster.Kill(victim);
                     masterKilled = true;
+                    killedAt = progress * settings.Seconds;
                     std::cout << "  .. Redis master " << victim << " (rating table) killed\n";
+                }
+                // Until it is back as a replica, that shard acknowledges no write (WAIT 1).
+                if (masterKilled && !restarted && progress > 0.5 + 2.0 / settings.Seconds) {
+                    cluster.Restart(victim);
+                    restarted = true;
+                    std::cout << "  .. the killed node restarted (it rejoins as a replica)\n";
                 }
             }};
     LatencyLog saves("save write"), ratings("rating submit"), lobby("lobby read");
+    lastFailure = 0;
     const std::size_t lost = Drive(three.Ports, run, saves, ratings, lobby);
     Report("faults: a server stopped, then a master killed", run, lost, saves, ratings, lobby);
-    std::cout << "  new master of the rating table: " << cluster.MasterOf(rankSlot)
-              << " (p99 above is the failover's wait; no request failed unless counted)\n";
+    std::cout << "  new master of the rating table: " << cluster.MasterOf(rankSlot) << "\n";
+    if (lastFailure > killedAt)
+        std::printf("  error window: failed requests until %.2f s after the master was killed\n",
+                    lastFailure - killedAt);
 }
 }  // namespace
 

@@ -60,6 +60,9 @@ ApiServer::ApiServer(ServerConfig config)
     _http.new_task_queue = [threads = _config.Threads] {
         return new httplib::ThreadPool(static_cast<std::size_t>(threads));
     };
+    // Answers are small and written in pieces: without this, Nagle's algorithm holds each one
+    // back until the client's delayed acknowledgement (about 40 ms a request).
+    _http.set_tcp_nodelay(true);
     // A document's bound plus room for the envelope; larger bodies are refused unread.
     _http.set_payload_max_length(_config.Limits.MaxDocumentBytes * 2 + 1024);
     Routes();
