@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -271,6 +272,45 @@ TEST_F(HttpCloudDatabaseTest, OfflineProgressCatchesUp) {
     EXPECT_TRUE(saves[2].Result->Ok) << saves[2].Result->Error;
     EXPECT_EQ(GetNow(*cloud, row + "/Wave").Value, 13);
     EXPECT_EQ(GetNow(*cloud, save).Value, SaveText("2026-12-31T12:00:00Z", 30));
+}
+
+// Writes still waiting when the game quits are kept on the device and sent by the next run.
+TEST_F(HttpCloudDatabaseTest, WaitingWritesSurviveARestart) {
+    const int port = servertest::FreePort();
+    const std::string url = "http://127.0.0.1:" + std::to_string(port);
+    auto server = StartServer(port);
+    std::string me = Player(*Device(url));
+    server.reset();
+    const std::string row = std::string(Mode) + "/" + me;
+    {
+        auto cloud = Device(url);
+        cloud->Set(row + "/Wave", 21, {});
+        cloud->Remove("players/" + me + "/Notes", {});
+        EXPECT_FALSE(cloud->Drain(std::chrono::milliseconds(200)));
+        EXPECT_EQ(cloud->PendingWrites(), 2u);
+    }
+    const auto outbox = _folder / "device" / "server-outbox.json";
+    ASSERT_TRUE(std::filesystem::exists(outbox));
+
+    server = StartServer(port);
+    auto cloud = Device(url);
+    EXPECT_EQ(cloud->PendingWrites(), 2u);
+    ASSERT_TRUE(cloud->Drain(Patience));
+    EXPECT_EQ(GetNow(*cloud, row + "/Wave").Value, 21);
+    EXPECT_FALSE(std::filesystem::exists(outbox));
+}
+
+// A damaged list of waiting writes is kept aside, never sent and never overwritten.
+TEST_F(HttpCloudDatabaseTest, DamagedOutboxIsKeptAside) {
+    const auto outbox = _folder / "device" / "server-outbox.json";
+    std::filesystem::create_directories(outbox.parent_path());
+    std::ofstream(outbox) << "[{\"path\": ";
+    auto cloud = Device("http://127.0.0.1:" + std::to_string(servertest::FreePort()));
+    EXPECT_EQ(cloud->PendingWrites(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(outbox));
+    std::ifstream aside(outbox.string() + ".damaged");
+    std::string text((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "[{\"path\": ");
 }
 
 // Two devices on one account: the newer login stamp is the current copy and the older one is

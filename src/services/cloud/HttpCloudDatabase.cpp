@@ -1,5 +1,7 @@
 #include "services/cloud/HttpCloudDatabase.h"
 
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "engine/log/Log.h"
@@ -26,6 +28,8 @@ std::string ErrorOf(const HttpAnswer& answer, const json& body) {
 HttpCloudDatabase::HttpCloudDatabase(Options options)
     : _options(std::move(options)), _transport(_options.ServerUrl, _options.Timeout) {
     _account = ServerAccount::Load(_options.AccountFile);
+    // Writes left waiting by the last run go first, once the server answers.
+    LoadOutbox();
     if (_account) {
         _storedPlayer = _account->Player;
         const std::string player = _account->Player;
@@ -151,9 +155,58 @@ void HttpCloudDatabase::Park(Request request) {
         Answer(waiting, engine::CloudResult::Failure("replaced by a later write to " +
                                                      request.Path + " before it was sent"));
         waiting = std::move(request);
+        KeepOutbox();
         return;
     }
     _pending.push_back(std::move(request));
+    _pendingCount = _pending.size();
+    KeepOutbox();
+}
+
+std::filesystem::path HttpCloudDatabase::OutboxFile() const {
+    return _options.AccountFile.parent_path() / "server-outbox.json";
+}
+
+void HttpCloudDatabase::KeepOutbox() const {
+    json writes = json::array();
+    for (const Request& request : _pending)
+        writes.push_back({{"path", request.Path},
+                          {"remove", request.What == Kind::Remove},
+                          {"value", request.Value}});
+    const std::filesystem::path file = OutboxFile();
+    std::error_code ignored;
+    if (writes.empty()) {
+        std::filesystem::remove(file, ignored);
+        return;
+    }
+    if (auto why = ServerAccount::WriteOwnerOnly(file, writes.dump()); !why.empty())
+        engine::Log::Error("cloud: the writes waiting for the server are not kept: " + why);
+}
+
+void HttpCloudDatabase::LoadOutbox() {
+    std::ifstream in(OutboxFile(), std::ios::binary);
+    if (!in) return;
+    std::ostringstream text;
+    text << in.rdbuf();
+    const json writes = json::parse(text.str(), nullptr, false);
+    if (!writes.is_array()) {
+        in.close();
+        const std::filesystem::path aside = OutboxFile().string() + ".damaged";
+        std::error_code ignored;
+        std::filesystem::rename(OutboxFile(), aside, ignored);
+        engine::Log::Error("cloud: " + OutboxFile().string() +
+                           " is not a list of writes; kept aside as " + aside.string() +
+                           " and not sent");
+        return;
+    }
+    for (const json& write : writes) {
+        if (!write.is_object() || !write.contains("path") || !write["path"].is_string()) continue;
+        Request request;
+        request.What = write.value("remove", false) ? Kind::Remove : Kind::Set;
+        request.Path = write["path"].get<std::string>();
+        request.Value = write.value("value", json());
+        _pending.push_back(std::move(request));
+    }
     _pendingCount = _pending.size();
 }
 
@@ -162,6 +215,7 @@ void HttpCloudDatabase::Flush() {
         if (Execute(_pending.front()) == Delivery::Unreachable) return;
         _pending.erase(_pending.begin());
         _pendingCount = _pending.size();
+        KeepOutbox();
     }
 }
 

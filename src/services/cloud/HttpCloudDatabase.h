@@ -2,8 +2,8 @@
 // The cloud database on grovewarden-server over HTTP. Requests run on a worker thread and their
 // answers wait until Pump runs them on the main thread. While the server cannot be reached the
 // game plays on: reads fail at once, and writes are kept (the latest per path) and sent in
-// order when it answers again. Save copies carry the revision this device last saw, so the
-// server can tell two devices apart and keep the older copy beside the newer.
+// order when it answers again, also after a restart. Save copies carry the revision this device
+// last saw, so the server can tell two devices apart and keep the older copy beside the newer.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -81,6 +81,10 @@ class HttpCloudDatabase final : public engine::ICloudDatabase, public olm::quill
     void Handle(Request request);
     void Flush();
     void Park(Request request);
+    // The waiting writes, kept beside the account so that a restart while offline sends them.
+    std::filesystem::path OutboxFile() const;
+    void KeepOutbox() const;
+    void LoadOutbox();
     Delivery Execute(Request& request);
     // False with the failed answer when no token could be had.
     bool SignIn(HttpAnswer& failure);

@@ -34,12 +34,17 @@ std::optional<ServerAccount> ServerAccount::Load(const std::filesystem::path& pa
 }
 
 std::string ServerAccount::Store(const std::filesystem::path& path) const {
+    return WriteOwnerOnly(path,
+                          nlohmann::json{{"player", Player}, {"secret", Secret}}.dump() + "\n");
+}
+
+std::string ServerAccount::WriteOwnerOnly(const std::filesystem::path& path,
+                                          const std::string& text) {
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
     const std::filesystem::path temporary = path.string() + ".new";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return path.string() + ": cannot be created (" + std::strerror(errno) + ")";
-    const std::string text = nlohmann::json{{"player", Player}, {"secret", Secret}}.dump() + "\n";
     const bool written =
         ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
         ::fsync(fd) == 0;

@@ -17,6 +17,8 @@ struct ServerAccount {
     static std::optional<ServerAccount> Load(const std::filesystem::path& path);
     // Empty on success, else why it could not be written.
     std::string Store(const std::filesystem::path& path) const;
+    // Replaces the file whole (owner-only, flushed); empty on success, else why not.
+    static std::string WriteOwnerOnly(const std::filesystem::path& path, const std::string& text);
 };
 
 }  // namespace services
