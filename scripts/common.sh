@@ -6,6 +6,9 @@ JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 BUILD_PACKAGES=(cmake ninja-build g++ clang pkg-config libsqlite3-dev libsodium-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev)
+# The online service and the game's HTTP client; the server tests start their own Redis.
+SERVER_PACKAGES=(redis-server libhiredis-dev libcpp-httplib-dev libcurl4-openssl-dev)
+BUILD_PACKAGES+=("${SERVER_PACKAGES[@]}")
 FRONTEND_PACKAGES=(libsdl2-dev libsdl2-mixer-dev libimgui-dev libgl-dev fonts-dejavu-core
   fonts-font-awesome)
 BENCH_PACKAGES=(libbenchmark-dev libbox2d-dev)

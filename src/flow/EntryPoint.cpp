@@ -35,6 +35,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/LocalCloudDatabase.h"
+#include "engine/storage/StoragePaths.h"
 #include "flow/InitializeGameState.h"
 #include "meta_screens/character/CharacterItemInfoWindow.h"
 #include "meta_screens/character/CharacterItemsWindow.h"
@@ -60,6 +61,10 @@
 #include "services/ads/IAPManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/audio/AudioController.h"
+#include "services/cloud/CloudServerSetting.h"
+#include "services/cloud/DeviceAccountAuthentication.h"
+#include "services/cloud/HttpCloudDatabase.h"
+#include "services/cloud/ServerAccount.h"
 #include "services/profile/PlayerInformationWindow.h"
 #include "services/rating/RaitingWindow.h"
 #include "services/sessions/DailyRewardWindow.h"
@@ -79,6 +84,39 @@
 #include "states/StateFactory.h"
 
 namespace flow {
+namespace {
+// The cloud named by the settings: grovewarden-server signed in as this device's account, or
+// the embedded local copy with nobody signed in. The server's client, when one is used.
+services::HttpCloudDatabase* OpenCloud(std::unique_ptr<engine::ICloudDatabase>& cloud,
+                                       std::unique_ptr<save::IAuthentication>& authentication) {
+    const auto folder = engine::StoragePaths::ConfigFolder();
+    const auto setting =
+        folder ? services::CloudServerSetting::Read(*folder) : services::CloudServerSetting{};
+    if (!setting.Error.empty()) engine::Log::Error("cloud server setting: " + setting.Error);
+    if (setting.Url && services::ServerAccount::DefaultPath()) {
+        services::HttpCloudDatabase::Options options;
+        options.ServerUrl = *setting.Url;
+        options.AccountFile = *services::ServerAccount::DefaultPath();
+        auto server = std::make_unique<services::HttpCloudDatabase>(options);
+        auto account = std::make_unique<services::DeviceAccountAuthentication>();
+        account->SignedIn(server->StoredPlayer());
+        server->OnAccount(
+            [signedIn = account.get()](const std::string& player) { signedIn->SignedIn(player); });
+        services::HttpCloudDatabase* client = server.get();
+        cloud = std::move(server);
+        authentication = std::move(account);
+        return client;
+    }
+    auto local = engine::LocalCloudDatabase::OpenDefault();
+    if (local.Ok()) {
+        cloud = std::move(local.Value);
+    } else {
+        engine::Log::Error("cloud copy unavailable: " + local.Error);
+    }
+    authentication = std::make_unique<save::SignedOutAuthentication>();
+    return nullptr;
+}
+}  // namespace
 
 EntryPoint::EntryPoint(References references, std::unique_ptr<GameAssets> assets)
     : _references(references), _assets(std::move(assets)) {}
@@ -165,13 +203,7 @@ void EntryPoint::Start() {
         InstantiationPolicy::Single);
     _deltaTime = std::make_unique<EngineDeltaTime>(engine.GetTime());
     _deviceStore = save::DeviceSaveStore::OpenDefault();
-    auto cloud = engine::LocalCloudDatabase::OpenDefault();
-    if (cloud.Ok()) {
-        _cloudDatabase = std::move(cloud.Value);
-    } else {
-        engine::Log::Error("cloud copy unavailable: " + cloud.Error);
-    }
-    _authentication = std::make_unique<save::SignedOutAuthentication>();
+    services::HttpCloudDatabase* server = OpenCloud(_cloudDatabase, _authentication);
 
     container.BindInstance(&_assets->saveFieldData);
     container.BindInstance(&_assets->dataBaseConfig);
@@ -203,6 +235,8 @@ void EntryPoint::Start() {
     container.BindInstance(_deviceStore.get());
     container.BindInstance<engine::ICloudDatabase>(_cloudDatabase.get());
     container.BindInstance<save::IAuthentication>(_authentication.get());
+    // The server's client answers on the main thread, once a frame.
+    container.BindInstance(server);
     container.BindInstance<Container>(&container);
     // States set the time scale and schedule real-time calls through the engine.
     container.BindInstance(&engine);
