@@ -44,6 +44,8 @@ class FreshSave {
         std::filesystem::remove_all(_folder, ignored);
         std::filesystem::create_directories(_folder, ignored);
         setenv("XDG_DATA_HOME", _folder.c_str(), 1);
+        // The save's key too: a key without its store is read as a lost save, not a new one.
+        setenv("XDG_CONFIG_HOME", (_folder / "config").c_str(), 1);
     }
     ~FreshSave() {
         std::error_code ignored;

@@ -32,11 +32,12 @@ std::string Hex(const unsigned char* data, std::size_t size) {
 }  // namespace
 
 engine::OpenResult<EncipheredStore> EncipheredStore::Open(const std::filesystem::path& file,
-                                                          const DeviceKey& key) {
-    if (sodium_init() < 0)
-        return engine::OpenResult<EncipheredStore>::Failure("libsodium cannot be initialised");
-    auto opened = engine::KeyValueStore::Open(file);
-    if (!opened) return engine::OpenResult<EncipheredStore>::Failure(std::move(opened.Error));
+                                                          const DeviceKey& key,
+                                                          engine::KeyValueStore::Expect expect) {
+    using Result = engine::OpenResult<EncipheredStore>;
+    if (sodium_init() < 0) return Result::Failure("libsodium cannot be initialised");
+    auto opened = engine::KeyValueStore::Open(file, expect);
+    if (!opened) return {nullptr, std::move(opened.Error), opened.Damaged};
     std::unique_ptr<EncipheredStore> store(new EncipheredStore());
     store->_store = std::move(opened.Value);
     const auto* master = key.Key().data();
@@ -46,9 +47,17 @@ engine::OpenResult<EncipheredStore> EncipheredStore::Open(const std::filesystem:
                                KdfContext, master);
     crypto_kdf_derive_from_key(store->_idKey.data(), store->_idKey.size(), IdSubKey, KdfContext,
                                master);
+    const bool keyIdStored = store->_store->HasKey(KeyIdEntry);
+    if (!store->_store->LastError().empty()) return Result::Failure(store->_store->LastError());
+    if (!keyIdStored && expect == engine::KeyValueStore::Expect::DataStored)
+        return Result::Damage(file.string() + ": the store holds no key digest (\"" +
+                              std::string(KeyIdEntry) + "\") although its key file \"" +
+                              key.File().string() + "\" was made before" +
+                              store->_store->RollbackNote());
     if (auto error = store->CheckKeyId(key); !error.empty())
-        return engine::OpenResult<EncipheredStore>::Failure(std::move(error));
-    return {std::move(store), {}};
+        return Result::Failure(std::move(error));
+    store->_store->DiscardJournalCopies();
+    return {std::move(store), {}, false};
 }
 
 EncipheredStore::~EncipheredStore() {
@@ -75,10 +84,10 @@ std::string EncipheredStore::CheckKeyId(const DeviceKey& key) {
     }
     const std::string stored = _store->GetString(KeyIdEntry);
     if (!_store->LastError().empty()) return _store->LastError();
-    if (stored != expected)
-        return Path().string() + ": written with another key than \"" + key.File().string() +
-               "\"; the store was not read or changed";
-    return {};
+    if (stored == expected) return {};
+    const std::string rolled = _store->RollbackNote();
+    return Path().string() + ": written with another key than \"" + key.File().string() + "\"" +
+           (rolled.empty() ? "; the store was not read or changed" : rolled);
 }
 
 std::string EncipheredStore::StoredName(std::string_view name) const {
@@ -134,6 +143,21 @@ bool EncipheredStore::Delete(std::string_view name) {
 
 bool EncipheredStore::DeleteAll() {
     return _store->DeleteAll() && _store->SetString(KeyIdEntry, KeyId());
+}
+
+std::optional<std::size_t> EncipheredStore::EntryCount() {
+    const std::vector<std::string> keys = _store->Keys();
+    if (!_store->LastError().empty()) return std::nullopt;
+    std::size_t count = 0;
+    for (const std::string& key : keys)
+        if (key != KeyIdEntry) ++count;
+    return count;
+}
+
+bool EncipheredStore::CopyRows(const std::vector<engine::KeyValueStore::Row>& rows) {
+    for (const auto& row : rows)
+        if (row.Key != KeyIdEntry && !_store->SetString(row.Key, row.Value)) return false;
+    return true;
 }
 
 std::optional<std::string> EncipheredStore::ReadStored(std::string_view name) {

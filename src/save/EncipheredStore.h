@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/OpenResult.h"
@@ -30,9 +31,11 @@ struct StoreRead {
 class EncipheredStore {
   public:
     // Refuses a store that was written with another key (the store keeps a digest of its key,
-    // "key-id"), naming the key file; nothing is read or written then.
-    static engine::OpenResult<EncipheredStore> Open(const std::filesystem::path& file,
-                                                    const DeviceKey& key);
+    // "key-id"), naming the key file; nothing is read or written then. With DataStored (the key
+    // was there before this run), a store without its key digest is refused as damaged.
+    static engine::OpenResult<EncipheredStore> Open(
+        const std::filesystem::path& file, const DeviceKey& key,
+        engine::KeyValueStore::Expect expect = engine::KeyValueStore::Expect::AnyFile);
     ~EncipheredStore();
     EncipheredStore(const EncipheredStore&) = delete;
     EncipheredStore& operator=(const EncipheredStore&) = delete;
@@ -50,6 +53,10 @@ class EncipheredStore {
     bool WriteStored(std::string_view name, std::string_view bytes);
     // The store's own key for an entry name (hex digest).
     std::string StoredName(std::string_view name) const;
+    // Entries besides the key digest; nothing when the store failed.
+    std::optional<std::size_t> EntryCount();
+    // Rows salvaged from a damaged store, as they were (the key digest is this store's own).
+    bool CopyRows(const std::vector<engine::KeyValueStore::Row>& rows);
 
     const std::string& LastError() const { return _store->LastError(); }
     const std::filesystem::path& Path() const { return _store->Path(); }

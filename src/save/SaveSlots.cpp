@@ -63,8 +63,7 @@ SaveSlots::LoadResult SaveSlots::Load() {
             result.Error.clear();
             return result;
         case Attempt::Missing:
-            result.State = Outcome::NewPlayer;
-            return result;
+            return LoadWithoutMain(std::move(result));
         case Attempt::StoreError:
             result.State = Outcome::Failed;
             return result;
@@ -75,10 +74,31 @@ SaveSlots::LoadResult SaveSlots::Load() {
     if (!KeepAside(MainEntry, result)) return result;
     engine::Log::Error(_store.Path().string() + ": " + why + "; kept aside as " +
                        Quoted(result.KeptAside.back()) + ", loading the backup copy");
-    return LoadBackup(std::move(result));
+    return LoadBackup(std::move(result), Outcome::NewPlayer);
 }
 
-SaveSlots::LoadResult SaveSlots::LoadBackup(LoadResult result) {
+SaveSlots::LoadResult SaveSlots::LoadWithoutMain(LoadResult result) {
+    const std::optional<std::size_t> entries = _store.EntryCount();
+    if (!entries) {
+        result.State = Outcome::Failed;
+        result.Error = _store.LastError();
+        return result;
+    }
+    if (*entries == 0) {
+        result.State = Outcome::NewPlayer;
+        return result;
+    }
+    // Other entries are written only after a save: the main one was lost, not never made.
+    engine::Log::Error(_store.Path().string() + ": no entry " + Quoted(MainEntry) +
+                       " although the store holds " + std::to_string(*entries) +
+                       " other entries; loading the backup copy");
+    return LoadBackup(std::move(result), Outcome::Failed);
+}
+
+SaveSlots::LoadResult SaveSlots::LoadBackup(LoadResult result, Outcome withoutBackup) {
+    const std::string next = withoutBackup == Outcome::NewPlayer
+                                 ? "starting a new player"
+                                 : "nothing is started over the player saved there";
     switch (TryRead(BackupEntry, result)) {
         case Attempt::Loaded:
             result.State = Outcome::FromBackup;
@@ -87,8 +107,9 @@ SaveSlots::LoadResult SaveSlots::LoadBackup(LoadResult result) {
             result.State = Outcome::Failed;
             return result;
         case Attempt::Missing:
-            engine::Log::Error(_store.Path().string() + ": no backup copy; starting a new player");
-            result.State = Outcome::NewPlayer;
+            result.Error = _store.Path().string() + ": no backup copy; " + next;
+            engine::Log::Error(result.Error);
+            result.State = withoutBackup;
             return result;
         case Attempt::Unreadable:
             break;
@@ -96,8 +117,10 @@ SaveSlots::LoadResult SaveSlots::LoadBackup(LoadResult result) {
     const std::string why = result.Error;
     if (!KeepAside(BackupEntry, result)) return result;
     engine::Log::Error(_store.Path().string() + ": " + why + "; kept aside as " +
-                       Quoted(result.KeptAside.back()) + ", starting a new player");
-    result.State = Outcome::NewPlayer;
+                       Quoted(result.KeptAside.back()) + ", " + next);
+    result.State = withoutBackup;
+    if (withoutBackup != Outcome::NewPlayer)
+        result.Error = _store.Path().string() + ": " + why + "; " + next;
     return result;
 }
 

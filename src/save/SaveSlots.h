@@ -19,8 +19,9 @@ class SaveSlots {
     enum class Outcome {
         Loaded,      // the main entry
         FromBackup,  // the main entry failed; the backup loaded
-        NewPlayer,   // no entry, or none that loads (those are kept aside)
-        Failed,      // the store failed, or a failed entry could not be kept aside: save nothing
+        NewPlayer,   // no entry at all, or none that loads (those are kept aside)
+        Failed,      // the store failed, a failed entry could not be kept aside, or the main
+                     // entry is gone with no backup although others show a player: save nothing
     };
     struct LoadResult {
         Outcome State = Outcome::NewPlayer;
@@ -40,7 +41,8 @@ class SaveSlots {
 
     Attempt TryRead(std::string_view entry, LoadResult& result);
     bool KeepAside(std::string_view entry, LoadResult& result);
-    LoadResult LoadBackup(LoadResult result);
+    LoadResult LoadBackup(LoadResult result, Outcome withoutBackup);
+    LoadResult LoadWithoutMain(LoadResult result);
 
     EncipheredStore& _store;
 };

@@ -43,6 +43,7 @@ engine::Promise<> SaveSystem::Initialize() {
         const std::string error =
             "SaveSystem: the device store cannot be used: " + _deviceStore.Error();
         engine::Log::Error(error);
+        _health.Failed(_deviceStore.Error());
         promise.Reject(error);
         return promise;
     }
@@ -61,10 +62,12 @@ engine::Promise<> SaveSystem::Initialize() {
 
 void SaveSystem::Finish(bool loaded, const engine::Promise<>& promise) {
     _isLoaded = loaded;
-    if (loaded)
+    if (loaded) {
         promise.Resolve();
-    else
-        promise.Reject("SaveSystem: the stored copy could not be loaded safely; see the log");
+        return;
+    }
+    _health.Failed("the stored copy could not be loaded safely, so nothing is saved over it");
+    promise.Reject("SaveSystem: the stored copy could not be loaded safely; see the log");
 }
 
 void SaveSystem::Refresh() {
@@ -213,9 +216,27 @@ std::string SaveSystem::CloudRecordPath() const {
 void SaveSystem::Save() {
     if (!_isLoaded) return;
     const std::string text = _saveData.ToJsonText();
-    // Each write is its own durable transaction in the store: written is flushed.
-    SaveSlots(*_deviceStore.Store()).Write(text);
+    if (_health.Due()) WriteDevice(text);
     if (UsesCloud()) _cloudDatabase->Set(CloudRecordPath() + "/Save", text, {});
+}
+
+void SaveSystem::WriteDevice(const std::string& text) {
+    // Each write is its own durable transaction in the store: written is flushed, and a failed
+    // one leaves the last good copy as it was.
+    EncipheredStore& store = *_deviceStore.Store();
+    if (SaveSlots(store).Write(text)) {
+        if (_health.Failing())
+            engine::Log::Info("SaveSystem: the progress is saved again after " +
+                              std::to_string(_health.Failures()) + " failed tries");
+        _health.Succeeded();
+        return;
+    }
+    const std::string reason = store.LastError();
+    // One line when saving starts failing or fails differently, not one per try.
+    if (!_health.Failing() || _health.Reason() != reason)
+        engine::Log::Error("SaveSystem: the progress cannot be saved (" + reason +
+                           "); it is kept in memory and saving is retried");
+    _health.Failed(reason);
 }
 
 void SaveSystem::SaveRecordsToDB(std::string_view chapterName, int recordValue) {

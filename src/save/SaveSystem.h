@@ -1,6 +1,7 @@
 #pragma once
 // The player's progress: the save table in memory, filled from the defaults and the stored
-// copy, written to the device (and the cloud copy) once per counted second.
+// copy, written to the device (and the cloud copy) once per counted second. A failed device
+// write keeps the table in memory and is retried with growing waits (see SaveHealth).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "save/NumberRange.h"
 #include "save/SaveData.h"
 #include "save/SaveFieldData.h"
+#include "save/SaveHealth.h"
 #include "save/SaveSlots.h"
 
 namespace save {
@@ -68,8 +70,12 @@ class SaveSystem final : public olm::quillon::IDisposable {
     // 30 letters or digits; becomes the player id.
     const std::string& GenerateId();
 
-    // Once per counted second. Writes nothing until the table has loaded.
+    // Once per counted second. Writes nothing until the table has loaded; while device writes
+    // fail, only the seconds SaveHealth names try again.
     void Save();
+    // Failing while the progress cannot reach the device store (and why), for the banner.
+    const SaveHealth& Health() const { return _health; }
+    SaveHealth& Health() { return _health; }
     // `chapterName` is the mode's ChapterName member name.
     void SaveRecordsToDB(std::string_view chapterName, int recordValue);
     void DeleteSave();
@@ -93,6 +99,7 @@ class SaveSystem final : public olm::quillon::IDisposable {
     void StartNewPlayer();
     void OnCloudRecord(const engine::CloudResult& result, const engine::Promise<>& promise);
     void Finish(bool loaded, const engine::Promise<>& promise);
+    void WriteDevice(const std::string& text);
     bool UsesCloud() const;
     std::string CloudRecordPath() const;
 
@@ -107,6 +114,7 @@ class SaveSystem final : public olm::quillon::IDisposable {
     SaveData _saveData2;
     std::string _playerId;
     bool _isLoaded = false;
+    SaveHealth _health;
 };
 
 template <class T>

@@ -32,6 +32,7 @@ class GameFixture : public ::testing::Test {
                ("grove-h22-" + std::string(info->test_suite_name()) + "-" + info->name());
         std::filesystem::remove_all(home);
         setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
         setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
         engine::Random::InitState(7);
         game = std::make_unique<GameSimulation>(content::GameScene::DefaultContentDirectory());

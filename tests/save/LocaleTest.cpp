@@ -34,7 +34,9 @@ class LocaleTest : public SaveFixture {
 
     // Saves a table with numbers and a date, loads it in a new run, and reports both.
     Values SaveAndLoad() {
+        // A first start: without the key too, a missing store would be a lost one.
         std::filesystem::remove(StoreFile());
+        std::filesystem::remove_all(KeyFolder());
         SaveSystem& first = Start();
         first.SetValue(NameField::PlayerGold, 1234567.25);
         first.SetValue(NameField::PlayerMetaExp, 0.1f);

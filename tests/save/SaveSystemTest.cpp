@@ -45,7 +45,11 @@ TEST_F(SaveSystemTest, NewPlayerGetsIdSoundMusicLanguageAndIsStoredAfterOneSecon
 TEST_F(SaveSystemTest, TwoNewPlayersGetDifferentIds) {
     const std::string first = Start().PlayerId();
     std::filesystem::remove(StoreFile());
-    EXPECT_NE(Start().PlayerId(), first);
+    std::filesystem::remove_all(KeyFolder());
+    SaveSystem& second = Start();
+    ASSERT_TRUE(_initialized.IsResolved());
+    EXPECT_EQ(second.PlayerId().size(), SaveSystem::PlayerIdLength);
+    EXPECT_NE(second.PlayerId(), first);
 }
 
 TEST_F(SaveSystemTest, StoredValuesComeBackInTheNextRun) {

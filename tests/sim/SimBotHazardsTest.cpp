@@ -45,6 +45,7 @@ TEST(SimBotHazards, TheBotLeavesTheBossLavaWithinASecond) {
     const auto home = std::filesystem::temp_directory_path() / "grove-h27-sim-lava";
     std::filesystem::remove_all(home);
     setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
     setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
     engine::Random::InitState(1);
     double longestStay = 0.0;

@@ -195,6 +195,7 @@ TEST(Simulation, ABattleOfAChapterThatDoesNotExistIsAnErrorNamingIt) {
     const auto home = std::filesystem::temp_directory_path() / "grove-h22-sim-missing";
     std::filesystem::remove_all(home);
     setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
     setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
     battle::BattleSummary run;
     {

@@ -11,17 +11,43 @@ std::optional<std::filesystem::path> KeyValueStore::DefaultPath() {
     return *folder / "prefs.sqlite";
 }
 
-OpenResult<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& path) {
+namespace {
+constexpr std::string_view Table = "prefs";
+}
+
+OpenResult<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& path, Expect expect) {
+    const bool stored = expect == Expect::DataStored;
+    std::error_code ec;
+    if (stored && !std::filesystem::exists(path, ec))
+        return OpenResult<KeyValueStore>::Damage(path.string() + ": the store is missing");
+    if (stored && std::filesystem::is_regular_file(path, ec) &&
+        std::filesystem::file_size(path, ec) == 0)
+        return OpenResult<KeyValueStore>::Damage(path.string() + ": the store is empty (0 bytes)");
+
     std::unique_ptr<KeyValueStore> store(new KeyValueStore());
+    const auto refuse = [&store](bool damaged, std::string message) {
+        message += store->_connection.RollbackNote();
+        return damaged ? OpenResult<KeyValueStore>::Damage(std::move(message))
+                       : OpenResult<KeyValueStore>::Failure(std::move(message));
+    };
     std::string error = store->_connection.Open(path);
+    if (!error.empty()) return refuse(stored, std::move(error));
+    if (std::string problems = store->_connection.IntegrityProblems(); !problems.empty())
+        return refuse(true,
+                      path.string() + ": damaged (SQLite's integrity check: " + problems + ")");
+    if (stored) {
+        const bool hasTable = store->_connection.HasTable(Table, error);
+        if (error.empty() && !hasTable)
+            return refuse(true, path.string() + ": the store holds no \"prefs\" table");
+    }
     if (error.empty()) {
         error = store->_connection.EnsureTable(
             "prefs", "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)",
             {"key", "value"});
     }
     if (error.empty()) error = store->Prepare();
-    if (!error.empty()) return OpenResult<KeyValueStore>::Failure(std::move(error));
-    return {std::move(store), {}};
+    if (!error.empty()) return refuse(false, std::move(error));
+    return {std::move(store), {}, false};
 }
 
 OpenResult<KeyValueStore> KeyValueStore::OpenDefault() {
@@ -30,6 +56,23 @@ OpenResult<KeyValueStore> KeyValueStore::OpenDefault() {
         return OpenResult<KeyValueStore>::Failure(
             "prefs.sqlite: no data folder (neither XDG_DATA_HOME nor HOME is an absolute path)");
     return Open(*path);
+}
+
+KeyValueStore::Salvaged KeyValueStore::Salvage(const std::filesystem::path& path) {
+    Salvaged salvaged;
+    SqliteConnection connection;
+    if (salvaged.Error = connection.OpenReadOnly(path); !salvaged.Error.empty()) return salvaged;
+    SqliteStatement rows;
+    // NOT INDEXED: a damaged key index must not hide rows that the table itself still holds.
+    if (salvaged.Error = connection.Prepare("SELECT key, value FROM prefs NOT INDEXED", rows);
+        !salvaged.Error.empty())
+        return salvaged;
+    int step = SQLITE_ROW;
+    while ((step = rows.Step()) == SQLITE_ROW)
+        salvaged.Rows.push_back(
+            {std::string(rows.ColumnBytes(0)), std::string(rows.ColumnBytes(1))});
+    if (step != SQLITE_DONE) salvaged.Error = connection.Describe("reading stopped");
+    return salvaged;
 }
 
 std::string KeyValueStore::Prepare() {
@@ -55,8 +98,10 @@ bool KeyValueStore::Succeed() {
 }
 
 bool KeyValueStore::FailWith(std::string_view what) {
-    _lastError = _connection.Describe(what);
-    Log::Error(_lastError);
+    std::string error = _connection.Describe(what);
+    // A store that keeps failing (a full disk) is retried: one line until something changes.
+    if (error != _lastError) Log::Error(error);
+    _lastError = std::move(error);
     return false;
 }
 

@@ -15,12 +15,29 @@ namespace engine {
 
 class KeyValueStore {
   public:
+    enum class Expect {
+        AnyFile,     // a missing or empty file becomes a new store
+        DataStored,  // something was stored here before: missing, empty or tableless is damage
+    };
+    struct Row {
+        std::string Key;
+        std::string Value;
+    };
+    struct Salvaged {
+        std::vector<Row> Rows;
+        std::string Error;  // why the reading stopped early; the rows before it are kept
+    };
+
     // <data folder>/prefs.sqlite; empty when no data folder can be found.
     static std::optional<std::filesystem::path> DefaultPath();
     // A file that is not a database, or whose table has another shape, is refused and left
-    // as it was.
-    static OpenResult<KeyValueStore> Open(const std::filesystem::path& path);
+    // as it was; one that fails SQLite's integrity check is refused as damaged. Nothing is
+    // written before these checks pass.
+    static OpenResult<KeyValueStore> Open(const std::filesystem::path& path,
+                                          Expect expect = Expect::AnyFile);
     static OpenResult<KeyValueStore> OpenDefault();
+    // Every row a damaged store still yields, read without its index and without writing.
+    static Salvaged Salvage(const std::filesystem::path& path);
 
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -37,6 +54,12 @@ class KeyValueStore {
 
     const std::string& LastError() const { return _lastError; }
     const std::filesystem::path& Path() const { return _connection.Path(); }
+    // The store and journal as they were before SQLite rolled that journal back on opening.
+    const std::vector<std::filesystem::path>& JournalCopies() const {
+        return _connection.JournalCopies();
+    }
+    void DiscardJournalCopies() { _connection.DiscardJournalCopies(); }
+    std::string RollbackNote() const { return _connection.RollbackNote(); }
 
   private:
     KeyValueStore() = default;

@@ -34,7 +34,9 @@ OpenResult<LocalCloudDatabase> LocalCloudDatabase::Open(const std::filesystem::p
     }
     if (error.empty()) error = db->Prepare();
     if (!error.empty()) return OpenResult<LocalCloudDatabase>::Failure(std::move(error));
-    return {std::move(db), {}};
+    // No key to tell a foreign journal by: the rollback is taken as crash recovery.
+    db->_connection.DiscardJournalCopies();
+    return {std::move(db), {}, false};
 }
 
 OpenResult<LocalCloudDatabase> LocalCloudDatabase::OpenDefault() {
