@@ -10,6 +10,7 @@
 #include "container/Inject.h"
 #include "container/Tickables.h"
 #include "core/GlobalTimer.h"
+#include "engine/json/OutsideJson.h"
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/promise/Promise.h"
@@ -101,10 +102,10 @@ template <class T>
 std::optional<T> SaveSystem::GetValue(NameField nameField) const {
     const std::string* text = Text(nameField);
     if (!text || text->empty()) return std::nullopt;
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_discarded()) {
+    const engine::OutsideJson::Result parsed = engine::OutsideJson::Parse(*text);
+    if (parsed.Ok()) {
         try {
-            return json.get<T>();
+            return parsed.Value.get<T>();
         } catch (const nlohmann::json::exception&) {
             // Falls through to the report below: a rule never sees the exception.
         }
