@@ -5,6 +5,8 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/json/OutsideJson.h"
+
 namespace content {
 
 std::string_view KindOf(const nlohmann::json& value) {
@@ -45,19 +47,12 @@ ConfigReader ConfigReader::FromFile(const std::filesystem::path& file) {
 ConfigReader ConfigReader::FromText(std::string_view text, std::string source) {
     ConfigReader reader(std::move(source));
     // No exceptions cross this boundary: a broken file is a message, not a crash.
-    reader._document = nlohmann::json::parse(text, nullptr, false);
-    if (reader._document.is_discarded()) {
-        // Parse again with exceptions only to learn where it broke.
-        try {
-            nlohmann::json probe = nlohmann::json::parse(text);
-            (void)probe;
-        } catch (const nlohmann::json::parse_error& e) {
-            reader._error = reader._source + ": not valid JSON (" + e.what() + ")";
-            return reader;
-        }
-        reader._error = reader._source + ": not valid JSON";
+    engine::OutsideJson::Result parsed = engine::OutsideJson::Parse(text);
+    if (!parsed.Ok()) {
+        reader._error = reader._source + ": not valid JSON (" + parsed.Error + ")";
         return reader;
     }
+    reader._document = std::move(parsed.Value);
     reader._loaded = true;
     return reader;
 }
@@ -138,6 +133,16 @@ double ConfigNode::AsDouble() const {
     if (_value && _value->is_number()) return _value->get<double>();
     if (_value) Fail("a number");
     return 0.0;
+}
+
+float ConfigNode::AsFloat() const {
+    const double v = AsDouble();
+    // Converting a double beyond float's range is undefined, not infinity.
+    if (std::abs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+        Fail("a number within float range");
+        return 0.0f;
+    }
+    return static_cast<float>(v);
 }
 
 bool ConfigNode::AsBool() const {

@@ -35,7 +35,7 @@ class ConfigNode {
     int AsInt() const;
     long long AsInt64() const;
     double AsDouble() const;
-    float AsFloat() const { return static_cast<float>(AsDouble()); }
+    float AsFloat() const;
     bool AsBool() const;
     std::string AsString() const;
     // Defaults apply only when the member is absent; a present value of the wrong kind errs.

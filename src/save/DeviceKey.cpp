@@ -1,20 +1,20 @@
 #include "save/DeviceKey.h"
 
+#include "engine/log/Log.h"
 #include "engine/storage/StoragePaths.h"
+#include "save/KeySettings.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <sodium.h>
-#include <nlohmann/json.hpp>
 
 namespace save {
 namespace {
@@ -39,13 +39,91 @@ std::string MakeFolders(const fs::path& folder) {
     return {};
 }
 
-std::string ReadAll(const fs::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Quote(file) + ": cannot be read";
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
+// A settings file is a few lines; a key file is its hex digits and a line end.
+constexpr off_t MaxSettingsBytes = 64 * 1024;
+constexpr off_t MaxKeyFileBytes = DeviceKey::Size * 2 + 16;
+
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : _fd(fd) {}
+    ~FileDescriptor() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return _fd; }
+
+  private:
+    int _fd;
+};
+
+// Only a regular file of at most `maxBytes`: a device, a pipe or a huge file is refused before
+// anything is read. `info` is what the open file is.
+std::string ReadSmallFile(const fs::path& file, off_t maxBytes, std::string& out,
+                          struct stat& info) {
+    // Non-blocking so that opening a pipe cannot hang; regular files read the same either way.
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.Get() < 0) return Quote(file) + ": cannot be read (" + std::strerror(errno) + ")";
+    if (::fstat(fd.Get(), &info) != 0)
+        return Quote(file) + ": cannot be read (" + std::strerror(errno) + ")";
+    if (!S_ISREG(info.st_mode)) return Quote(file) + ": not a regular file";
+    if (info.st_size > maxBytes)
+        return Quote(file) + ": " + std::to_string(info.st_size) + " bytes, more than the " +
+               std::to_string(maxBytes) + " such a file can hold";
+    // One byte over the limit tells a file that grew while it was read.
+    out.assign(static_cast<std::size_t>(maxBytes) + 1, '\0');
+    std::size_t length = 0;
+    while (length < out.size()) {
+        const ssize_t got = ::read(fd.Get(), out.data() + length, out.size() - length);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            sodium_memzero(out.data(), out.size());
+            out.clear();
+            return Quote(file) + ": cannot be read (" + std::strerror(errno) + ")";
+        }
+        if (got == 0) break;
+        length += static_cast<std::size_t>(got);
+    }
+    if (length > static_cast<std::size_t>(maxBytes)) {
+        sodium_memzero(out.data(), out.size());
+        out.clear();
+        return Quote(file) + ": more than the " + std::to_string(maxBytes) +
+               " bytes such a file can hold";
+    }
+    out.resize(length);
     return {};
+}
+
+std::string ModeText(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+    return text;
+}
+
+// A key others can read is no secret: say so and make it owner-only. A folder others may write
+// to lets them swap the key, which no mode on the file prevents; the sticky bit does.
+void GuardKeyFile(const fs::path& file, const struct stat& info) {
+    if ((info.st_mode & 077) != 0) {
+        const std::string mode = ModeText(info.st_mode);
+        if (::chmod(file.c_str(), 0600) == 0)
+            engine::Log::Warning(Quote(file) + ": the key file was open to others (mode " + mode +
+                                 "); now owner-only (0600)");
+        else
+            engine::Log::Warning(Quote(file) + ": the key file is open to others (mode " + mode +
+                                 ") and cannot be made owner-only (" + std::strerror(errno) + ")");
+    }
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    struct stat folderInfo {};
+    if (::stat(folder.c_str(), &folderInfo) != 0) return;
+    if ((folderInfo.st_mode & S_IWOTH) == 0 || (folderInfo.st_mode & S_ISVTX) != 0) return;
+    const std::string mode = ModeText(folderInfo.st_mode);
+    const mode_t tightened = folderInfo.st_mode & 07755;
+    if (folderInfo.st_uid == ::geteuid() && ::chmod(folder.c_str(), tightened) == 0)
+        engine::Log::Warning(Quote(folder) + ": others could replace the key in its folder (mode " +
+                             mode + "); now " + ModeText(tightened));
+    else
+        engine::Log::Warning(Quote(folder) + ": others can replace the key in its folder (mode " +
+                             mode + "); keep the key file in a folder only you can write to");
 }
 
 // A crash half-way leaves only the temporary file: the key file appears whole or not at all.
@@ -90,15 +168,13 @@ std::string KeyFileFromSettings(const fs::path& folder, fs::path& keyFile, bool&
     std::error_code error;
     if (!fs::exists(settings, error)) return {};
     std::string text;
-    if (auto message = ReadAll(settings, text); !message.empty()) return message;
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
-        return Quote(settings) + ": $: expected a JSON object";
-    const auto named = json.find("keyFile");
-    if (named == json.end()) return {};
-    if (!named->is_string() || named->get_ref<const std::string&>().empty())
-        return Quote(settings) + ": $.keyFile: expected the path of a key file";
-    keyFile = folder / fs::path(named->get<std::string>());
+    struct stat info {};
+    if (auto message = ReadSmallFile(settings, MaxSettingsBytes, text, info); !message.empty())
+        return message;
+    const KeySettings::Result named = KeySettings::Parse(text, settings);
+    if (!named.Ok()) return named.Error;
+    if (!named.KeyFile) return {};
+    keyFile = *named.KeyFile;
     mustExist = true;
     return {};
 }
@@ -132,10 +208,13 @@ DeviceKey::LoadResult DeviceKey::LoadOrCreate(const std::filesystem::path& folde
     std::error_code error;
     if (fs::exists(keyFile, error)) {
         std::string text;
-        if (auto message = ReadAll(keyFile, text); !message.empty()) return {std::nullopt, message};
+        struct stat info {};
+        if (auto message = ReadSmallFile(keyFile, MaxKeyFileBytes, text, info); !message.empty())
+            return {std::nullopt, message};
         auto message = ParseKey(keyFile, text, key._key);
         sodium_memzero(text.data(), text.size());
         if (!message.empty()) return {std::nullopt, message};
+        GuardKeyFile(keyFile, info);
         return {key, {}};
     }
     if (mustExist)

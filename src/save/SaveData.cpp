@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/OutsideJson.h"
+
 namespace save {
 
 std::string SaveData::ToJsonText() const {
@@ -13,8 +15,9 @@ std::string SaveData::ToJsonText() const {
 }
 
 SaveData::ParseResult SaveData::FromJsonText(std::string_view text) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) return {std::nullopt, "not JSON text"};
+    engine::OutsideJson::Result parsed = engine::OutsideJson::Parse(text);
+    if (!parsed.Ok()) return {std::nullopt, "not JSON text (" + parsed.Error + ")"};
+    const nlohmann::json root = std::move(parsed.Value);
     if (!root.is_object()) return {std::nullopt, "$: expected an object"};
     const auto fields = root.find("saveFields");
     if (fields == root.end() || !fields->is_object())

@@ -12,6 +12,7 @@
 #include "container/Inject.h"
 #include "container/Tickables.h"
 #include "core/GlobalTimer.h"
+#include "engine/json/OutsideJson.h"
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/promise/Promise.h"
@@ -121,17 +122,17 @@ template <class T>
 std::optional<T> SaveSystem::GetValue(NameField nameField) const {
     const std::string* text = Text(nameField);
     if (!text || text->empty()) return std::nullopt;
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    const engine::OutsideJson::Result parsed = engine::OutsideJson::Parse(*text);
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
         // Converting a number T cannot hold is undefined; it is refused instead.
-        if (json.is_number() && !FitsIn<T>(json)) {
+        if (parsed.Ok() && parsed.Value.is_number() && !FitsIn<T>(parsed.Value)) {
             ReportUnfit(nameField, *text);
             return std::nullopt;
         }
     }
-    if (!json.is_discarded()) {
+    if (parsed.Ok()) {
         try {
-            return json.get<T>();
+            return parsed.Value.get<T>();
         } catch (const nlohmann::json::exception&) {
             // Falls through to the report below: a rule never sees the exception.
         }

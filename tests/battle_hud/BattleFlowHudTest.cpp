@@ -16,6 +16,7 @@
 #include "flow/EntryPoint.h"
 #include "flow/MetaGameState.h"
 #include "states/GameStateMachine.h"
+#include "support/PastTutorial.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ class BattleFlowHudTest : public ::testing::Test {
                                                 content::GameScene::DefaultContentDirectory());
         ASSERT_NE(result.entryPoint, nullptr) << result.error;
         entry = result.entryPoint;
+        support::StartPastTheTutorial(*entry);
         engine.RunFrame(Frame);
         container = entry->GetContainer();
         machine = entry->GetGameStateMachine();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "battle/drops/DropController.h"
 #include "battle/monsters/MonstersController.h"
@@ -131,6 +132,32 @@ TEST_F(BrokenContent, StopsStartUpNamingTheFileAndPathAndBuildsNothing) {
         << result.error;
     EXPECT_NE(result.error.find("Health"), std::string::npos) << result.error;
     EXPECT_EQ(engine.GetScene().ObjectCount(), 0);
+}
+
+TEST_F(BrokenContent, ANumberOrNestingBeyondTheReadersStopsStartUpWithTheFileAndPath) {
+    struct Case {
+        const char* file;
+        std::string from, to;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"chapters/Chapter1.json", R"("ChestSpawnTime": 60)", R"("ChestSpawnTime": 1e999)",
+         "Chapter1.json: not valid JSON (number overflow parsing '1e999' at $.ChestSpawnTime)"},
+        {"localization/Common.json", R"("English": "Loading...")", R"("English": -1e999)",
+         R"(Common.json: $: not valid JSON: number overflow parsing '-1e999' at $["UI/Loading"])"},
+        {"items/AllItemsConfigs.json", "[", std::string(100, '['),
+         "AllItemsConfigs.json: not valid JSON (nested deeper than 64 levels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        SetUp();
+        Replace(c.file, c.from, c.to);
+        engine::Engine engine;
+        auto result = content::GameScene::Build(engine.GetScene(), dir);
+        EXPECT_EQ(result.entryPoint, nullptr);
+        EXPECT_NE(result.error.find(c.expected), std::string::npos) << result.error;
+        EXPECT_EQ(engine.GetScene().ObjectCount(), 0);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "../../frontend/model/FrontendSettings.h"
 
@@ -45,20 +46,24 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndSavedValuesComeBack) {
 
 TEST_F(SettingsFile, BrokenFilesKeepTheDefaultsNameTheFaultAndStayUntouched) {
     struct Case {
-        const char* text;
-        const char* expected;
+        std::string text;
+        std::string expected;
     };
     const Case cases[] = {
         {"{not json", "expected a JSON object"},
         {"[true]", "expected a JSON object"},
         {R"({"cameraShake": "off"})", "cameraShake: expected true or false"},
+        {R"({"cameraShake": 1e999})", "number overflow parsing '1e999' at $.cameraShake"},
+        {R"({"fullscreen": )" + std::string(5000, '[') + std::string(5000, ']') + "}",
+         "nested deeper than 64 levels at $.fullscreen"},
+        {std::string(FrontendSettings::MaxFileBytes, ' ') + "{}", "a small regular file"},
     };
     for (const Case& c : cases) {
         Write(c.text);
         FrontendSettings s;
         s.cameraShake = false;
         std::string error;
-        EXPECT_FALSE(FrontendSettings::Load(file, s, error)) << c.text;
+        EXPECT_FALSE(FrontendSettings::Load(file, s, error)) << c.text.substr(0, 60);
         EXPECT_TRUE(s.cameraShake) << "defaults, not half-read values";
         EXPECT_NE(error.find(file.string()), std::string::npos) << error;
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
@@ -66,6 +71,16 @@ TEST_F(SettingsFile, BrokenFilesKeepTheDefaultsNameTheFaultAndStayUntouched) {
         const std::string kept((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
         EXPECT_EQ(kept, c.text);
+    }
+}
+
+TEST_F(SettingsFile, AFileThatIsNoRegularFileIsAnErrorAndNothingIsRead) {
+    std::filesystem::create_directories(file);
+    for (const std::filesystem::path& path : {std::filesystem::path("/dev/zero"), file}) {
+        FrontendSettings s;
+        std::string error;
+        EXPECT_FALSE(FrontendSettings::Load(path, s, error)) << path;
+        EXPECT_EQ(error, path.string() + ": expected a JSON object in a small regular file");
     }
 }
 

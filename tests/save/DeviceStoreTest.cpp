@@ -68,8 +68,19 @@ TEST_F(DeviceStoreTest, BadKeySettingsAreClearErrorsAndNothingIsReplaced) {
         const char* expected;
     };
     const std::string notHex(64, 'z');
+    const std::string hugeKey(1 << 20, 'a');
+    const std::string hugeSettings = std::string(1 << 20, ' ') + "{}";
+    const std::string deepSettings =
+        R"({"keyFile": "a", "x": )" + std::string(70, '[') + std::string(70, ']') + "}";
     const Case cases[] = {
         {"named file missing", R"({"keyFile": "gone.key"})", nullptr, "does not exist"},
+        {"named key is a device", R"({"keyFile": "/dev/zero"})", nullptr,
+         "\"/dev/zero\": not a regular file"},
+        {"named key is a folder", R"({"keyFile": "."})", nullptr, "not a regular file"},
+        {"key file huge", nullptr, hugeKey.c_str(), "save.key\": 1048576 bytes, more than the 80"},
+        {"settings huge", hugeSettings.c_str(), nullptr, "settings.json\": 1048578 bytes"},
+        {"settings nested deep", deepSettings.c_str(), nullptr,
+         "nested deeper than 64 levels at $.x"},
         {"settings not JSON", "{keyFile", nullptr, "expected a JSON object"},
         {"keyFile not a path", R"({"keyFile": 3})", nullptr, "$.keyFile"},
         {"key too short", nullptr, "abcd\n", "not a key"},
@@ -88,6 +99,51 @@ TEST_F(DeviceStoreTest, BadKeySettingsAreClearErrorsAndNothingIsReplaced) {
             std::ifstream in(KeyFolder() / "save.key");
             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.keyFile);
         }
+    }
+}
+
+TEST_F(DeviceStoreTest, AKeyFileThatIsAPipeIsRefusedWithoutWaitingForAWriter) {
+    std::filesystem::create_directories(KeyFolder());
+    ASSERT_EQ(::mkfifo((KeyFolder() / "save.key").c_str(), 0600), 0);
+    DeviceKey::LoadResult loaded = DeviceKey::LoadOrCreate(KeyFolder());
+    EXPECT_FALSE(loaded.Ok());
+    EXPECT_NE(loaded.Error.find("save.key\": not a regular file"), std::string::npos)
+        << loaded.Error;
+}
+
+TEST_F(DeviceStoreTest, AKeyOpenToOthersIsWarnedAboutAndMadeOwnerOnly) {
+    ASSERT_TRUE(DeviceKey::LoadOrCreate(KeyFolder()).Ok());
+    const std::filesystem::path key = KeyFolder() / "save.key";
+    struct Case {
+        const char* name;
+        mode_t keyMode;
+        mode_t folderMode;
+        const char* warning;  // nullptr: none
+        mode_t keyModeAfter;
+        mode_t folderModeAfter;
+    };
+    const Case cases[] = {
+        {"owner-only stays quiet", 0600, 0700, nullptr, 0600, 0700},
+        {"readable by all", 0644, 0700, "(mode 0644); now owner-only (0600)", 0600, 0700},
+        {"readable by the group", 0640, 0700, "(mode 0640)", 0600, 0700},
+        {"folder anyone may write", 0600, 0777, "its folder (mode 0777); now 0755", 0600, 0755},
+        {"a folder with the sticky bit keeps names safe", 0600, 01777, nullptr, 0600, 01777},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(::chmod(key.c_str(), c.keyMode), 0);
+        ASSERT_EQ(::chmod(KeyFolder().c_str(), c.folderMode), 0);
+        LogCapture log;
+        DeviceKey::LoadResult loaded = DeviceKey::LoadOrCreate(KeyFolder());
+        EXPECT_TRUE(loaded.Ok()) << loaded.Error;
+        if (c.warning)
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+        else
+            EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+        EXPECT_EQ(PermissionsOf(key), c.keyModeAfter);
+        struct stat folder {};
+        ASSERT_EQ(::stat(KeyFolder().c_str(), &folder), 0);
+        EXPECT_EQ(folder.st_mode & 07777, c.folderModeAfter);
     }
 }
 
@@ -234,8 +290,13 @@ TEST_F(DeviceStoreTest, StoredTextThatIsNotASaveTableIsHandledAsDamage) {
     Start().SetValue(NameField::PlayerGold, 100.0);
     CountSeconds(1);
     Start();
-    for (const char* text : {"not json", "[]", R"({"saveFields": {"PlayerGold": 5}})"}) {
-        SCOPED_TRACE(text);
+    const std::string deep = R"({"saveFields": {"PlayerGold": )" + std::string(8000, '[') +
+                             std::string(8000, ']') + "}}";
+    for (const std::string& text :
+         {std::string("not json"), std::string("[]"),
+          std::string(R"({"saveFields": {"PlayerGold": 5}})"),
+          std::string(R"({"saveFields": {"PlayerGold": 1e999}})"), deep}) {
+        SCOPED_TRACE(text.substr(0, 60));
         ASSERT_TRUE(_device->Store()->Write("Save", text));
         SaveSystem& system = Start();
         EXPECT_EQ(system.GetValue<double>(NameField::PlayerGold), 100.0);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/OutsideJson.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -56,15 +57,9 @@ LocalizationLoadResult Localization::LoadFromText(std::string_view jsonText,
 
 std::string Localization::ParseTable(std::string_view jsonText, std::string_view source,
                                      Table& out) {
-    json root;
-    try {
-        root = json::parse(jsonText);
-    } catch (const json::parse_error& e) {
-        // The message carries the line and column; its "[json.exception...] " tag is noise.
-        std::string_view what = e.what();
-        if (auto tag = what.find("] "); tag != std::string_view::npos) what.remove_prefix(tag + 2);
-        return Fault(source, JsonPath(), "not valid JSON: " + std::string(what));
-    }
+    OutsideJson::Result parsed = OutsideJson::Parse(jsonText);
+    if (!parsed.Ok()) return Fault(source, JsonPath(), "not valid JSON: " + parsed.Error);
+    const json root = std::move(parsed.Value);
     if (!root.is_object()) return Fault(source, JsonPath(), "expected an object of terms");
 
     for (auto term = root.begin(); term != root.end(); ++term) {

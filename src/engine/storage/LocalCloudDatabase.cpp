@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/json/OutsideJson.h"
 #include "engine/storage/CloudTree.h"
 #include "engine/storage/StoragePaths.h"
 
@@ -77,6 +78,15 @@ void LocalCloudDatabase::Set(std::string_view path, const json& value, CloudCall
     if (_offline) return Deliver(done, CloudResult::Failure(OfflineMessage));
     const CloudPath parsed = CloudPath::Parse(path);
     if (!parsed.IsValid()) return Deliver(done, CloudResult::Failure(parsed.Error()));
+    // Checked before the value is copied, as the copy recurses. Documents are read back under
+    // the same bound: a deeper one could never be read again.
+    const std::size_t levelsAbove = parsed.Segments().size();
+    if (levelsAbove > OutsideJson::MaxDepth + 1 ||
+        !OutsideJson::WithinDepth(value, OutsideJson::MaxDepth + 1 - levelsAbove))
+        return Deliver(done,
+                       CloudResult::Failure("cannot store at " + CloudPath::Quote(parsed.Text()) +
+                                            ": nested deeper than " +
+                                            std::to_string(OutsideJson::MaxDepth) + " levels"));
     Deliver(done, Write(parsed, value));
 }
 
@@ -198,11 +208,12 @@ CloudResult LocalCloudDatabase::LoadDocument(const std::string& name) {
 }
 
 CloudResult LocalCloudDatabase::ParseDocument(const std::string& name, std::string_view text) {
-    json document = json::parse(text, nullptr, false);
-    if (document.is_discarded())
+    OutsideJson::Result document = OutsideJson::Parse(text);
+    if (!document.Ok())
         return CloudResult::Failure(_connection.Path().string() + ": document " +
-                                    CloudPath::Quote(name) + " is not valid JSON");
-    return CloudResult::Success(std::move(document));
+                                    CloudPath::Quote(name) + " is not valid JSON (" +
+                                    document.Error + ")");
+    return CloudResult::Success(std::move(document.Value));
 }
 
 std::string LocalCloudDatabase::StoreDocument(const std::string& name, const json& document) {

@@ -124,8 +124,8 @@ TEST_F(LocalizationTest, CheckCompleteListsTheLanguagesEachTermLacks) {
 
 TEST(LocalizationLoad, ErrorsNameTheSourceAndTheJsonPathAndAddNothing) {
     struct Case {
-        const char* json;
-        const char* fragment;
+        std::string json;
+        std::string fragment;
     };
     const Case cases[] = {
         {R"({"A": {"English": "a"}, )", "ui.json: $: not valid JSON"},
@@ -140,6 +140,10 @@ TEST(LocalizationLoad, ErrorsNameTheSourceAndTheJsonPathAndAddNothing) {
         {R"({"A": {"English": "a"}, "UI/Bad": {"Russian": null}})",
          R"(ui.json: $["UI/Bad"]["Russian"]: expected a string)"},
         {"{\"A\": {\"English\": \"\xff\"}}", "ui.json: $: not valid JSON"},
+        {R"({"A": {"English": "a"}, "UI/Count": {"English": 1e999}})",
+         R"(ui.json: $: not valid JSON: number overflow parsing '1e999' at $["UI/Count"].English)"},
+        {R"({"A": {"English": "a"}, "B": )" + std::string(70, '[') + std::string(70, ']') + "}",
+         "ui.json: $: not valid JSON: nested deeper than 64 levels at $.B"},
     };
     for (const auto& c : cases) {
         Localization localization;

@@ -303,4 +303,62 @@ TEST_F(LocalCloudDatabaseTest, AnUnreadableDocumentIsAnErrorUntilReplacedWhole) 
     EXPECT_EQ(Node("users/def/Save"), "y");
 }
 
+TEST_F(LocalCloudDatabaseTest, ADocumentNestedTooDeepIsAnErrorAndTheOthersStillRead) {
+    ASSERT_TRUE(Set("rating/abc/Wave", 3).Ok);
+    ASSERT_TRUE(Set("users/abc/Save", "x").Ok);
+    _db.reset();
+    {
+        // As a crafted row from another client would leave it.
+        const std::string deep =
+            R"({"abc": {"Wave": )" + std::string(8000, '[') + std::string(8000, ']') + "}}";
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(_file.string().c_str(), &raw), SQLITE_OK);
+        sqlite3_stmt* update = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(raw, "UPDATE documents SET value = ?1 WHERE name = 'rating'",
+                                     -1, &update, nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_text(update, 1, deep.c_str(), static_cast<int>(deep.size()), SQLITE_STATIC);
+        EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+        sqlite3_finalize(update);
+        sqlite3_close(raw);
+    }
+    Reopen();
+    const CloudChildrenResult children = Children("rating", "Wave", 10);
+    EXPECT_FALSE(children.Ok);
+    EXPECT_NE(children.Error.find("nested deeper than 64 levels"), std::string::npos)
+        << children.Error;
+    for (const CloudResult& r : {Get("rating"), Get("")}) {
+        EXPECT_FALSE(r.Ok);
+        EXPECT_NE(r.Error.find("\"rating\""), std::string::npos) << r.Error;
+    }
+    EXPECT_EQ(Node("users/abc/Save"), "x");
+}
+
+TEST_F(LocalCloudDatabaseTest, AValueTooDeepToReadBackIsRefusedAndWritesNothing) {
+    // Levels of the document: one per path segment below its name, then the value's own.
+    auto nested = [](std::size_t levels) {
+        json value = 1;
+        for (std::size_t i = 0; i < levels; ++i) {
+            json wrapper = json::object();
+            wrapper["n"] = std::move(value);
+            value = std::move(wrapper);
+        }
+        return value;
+    };
+    ASSERT_TRUE(Set("deep/a", nested(63)).Ok);
+    const json stored = Node("deep/a");
+    Reopen();
+    EXPECT_EQ(Node("deep/a"), stored) << "the deepest value allowed reads back";
+
+    for (const auto& [path, levels] : {std::pair{"deep/a", 64}, std::pair{"deep/a/b/c", 62},
+                                       std::pair{"other", 65}, std::pair{"other", 100000}}) {
+        SCOPED_TRACE(std::string(path) + " " + std::to_string(levels));
+        const CloudResult r = Set(path, nested(static_cast<std::size_t>(levels)));
+        EXPECT_FALSE(r.Ok);
+        EXPECT_NE(r.Error.find("nested deeper than 64 levels"), std::string::npos) << r.Error;
+    }
+    EXPECT_EQ(Node("deep/a"), stored);
+    EXPECT_EQ(Node("other"), json());
+}
+
 }  // namespace
