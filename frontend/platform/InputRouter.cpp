@@ -13,24 +13,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiScreen.h"
 #include "ui/UiRenderer.h"
 
 namespace frontend {
 namespace {
 
 constexpr float ControllerDeadZone = 0.22f;
-
-engine::Button* FindPause(const engine::GameObject& object) {
-    if (!object.ActiveSelf()) return nullptr;
-    if (auto* button = object.GetComponent<engine::Button>()) {
-        std::string name = object.GetName();
-        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (name.find("pause") != std::string::npos && button->CanBeClicked()) return button;
-    }
-    for (const engine::Transform* child : object.GetTransform().Children())
-        if (auto* found = FindPause(child->GetGameObject())) return found;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -43,10 +32,7 @@ InputRouter::~InputRouter() {
 }
 
 engine::Button* InputRouter::FindPauseButton(const engine::Scene& scene) {
-    for (const engine::GameObject* root : scene.GetRootGameObjects())
-        if (root->ActiveInHierarchy() && root->GetComponent<engine::Canvas>())
-            if (auto* found = FindPause(*root)) return found;
-    return nullptr;
+    return engine::UiScreen::PauseButton(scene);
 }
 
 void InputRouter::Begin(engine::Canvas* canvas, const UiRenderer& ui, float windowHeight,

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "core/UIWindow.h"
-#include "engine/animation/Animator.h"
 #include "engine/input/Joystick.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Camera.h"
@@ -30,9 +29,6 @@
 namespace frontend {
 namespace {
 
-constexpr int ShowHash = engine::Animator::StringToHash("Show");
-constexpr int HideHash = engine::Animator::StringToHash("Hide");
-
 ImU32 ToU32(engine::Color c, float alpha) {
     auto b = [](float v) {
         return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -47,12 +43,6 @@ engine::Color Scaled(engine::Color c, float f) {
 engine::Color Grey(engine::Color c) {
     const float l = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
     return {l * 0.8f + 0.1f, l * 0.8f + 0.1f, l * 0.8f + 0.1f, c.a * 0.7f};
-}
-
-float EaseOutBack(float t) {
-    const float c1 = 1.70158f, c3 = c1 + 1.0f;
-    const float u = t - 1.0f;
-    return 1.0f + c3 * u * u * u + c1 * u * u;
 }
 
 // Scales the vertices drawn since `from` about `center` (window animations, pressed buttons).
@@ -107,39 +97,12 @@ void UiRenderer::Draw(const engine::Scene& scene, double realTime, ImDrawList& l
 }
 
 bool UiRenderer::WindowVisibility(engine::GameObject& object, float& alpha, float& scale) {
-    alpha = 1.0f;
-    scale = 1.0f;
-    auto* animator = object.GetComponent<engine::Animator>();
-    if (!animator) return true;
     const bool isWindow = object.GetComponent<core::UIWindow>() != nullptr;
-    const bool hasShow = animator->HasParameter(ShowHash);
-    const bool hasHide = animator->HasParameter(HideHash);
-    if (!isWindow && !hasHide) return true;
-    auto [it, added] = _windows.try_emplace(object.GetInstanceID());
-    WindowState& state = it->second;
-    // A window stays hidden until shown; any other object with a "Hide" trigger starts shown.
-    if (added) state.shown = !isWindow;
-    if (hasShow && animator->ConsumeTrigger(ShowHash)) {
-        state.shown = true;
-        state.changedAt = _time;
-    }
-    if (hasHide && animator->ConsumeTrigger(HideHash)) {
-        state.shown = false;
-        state.changedAt = _time;
-    }
-    const float t = static_cast<float>(_time - state.changedAt);
-    if (state.shown) {
-        const float p = std::clamp(t / ShowSeconds, 0.0f, 1.0f);
-        alpha = p;
-        scale = 0.9f + 0.1f * EaseOutBack(p);
-        ++_windowsVisible;
-        return true;
-    }
-    const float p = std::clamp(t / HideSeconds, 0.0f, 1.0f);
-    if (p >= 1.0f) return false;
-    alpha = 1.0f - p;
-    scale = 1.0f - 0.05f * p;
-    return true;
+    const engine::WindowVisibility::Look look = _visibility.Read(object, isWindow, _time);
+    alpha = look.alpha;
+    scale = look.scale;
+    if (_visibility.ShownSeconds(object, _time) >= 0.0) ++_windowsVisible;
+    return look.drawn;
 }
 
 void UiRenderer::DrawNode(engine::GameObject& object, const engine::Rect& parentRect, Frame frame,
@@ -481,9 +444,7 @@ void UiRenderer::DrawStick(const engine::Joystick& stick, const engine::Canvas& 
 }
 
 double UiRenderer::ShownSeconds(const engine::GameObject& window) const {
-    auto it = _windows.find(window.GetInstanceID());
-    if (it == _windows.end() || !it->second.shown) return -1.0;
-    return _time - it->second.changedAt;
+    return _visibility.ShownSeconds(window, _time);
 }
 
 engine::Selectable* UiRenderer::TopButton() const {

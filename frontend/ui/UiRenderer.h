@@ -14,6 +14,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/WindowVisibility.h"
 #include "model/InstanceBatches.h"
 
 namespace engine {
@@ -52,8 +53,8 @@ struct TextRun {
 
 class UiRenderer {
   public:
-    static constexpr float ShowSeconds = 0.25f;
-    static constexpr float HideSeconds = 0.25f;
+    static constexpr float ShowSeconds = engine::WindowVisibility::ShowSeconds;
+    static constexpr float HideSeconds = engine::WindowVisibility::HideSeconds;
     static constexpr float NumberTweenSeconds = 0.45f;
 
     explicit UiRenderer(const UiFonts& fonts) : _fonts(fonts) {
@@ -82,10 +83,6 @@ class UiRenderer {
     double ShownSeconds(const engine::GameObject& window) const;
 
   private:
-    struct WindowState {
-        bool shown = false;
-        double changedAt = -100.0;
-    };
     struct NumberState {
         double from = 0, to = 0, startedAt = -100.0;
         std::string text;  // what is on screen
@@ -125,7 +122,7 @@ class UiRenderer {
     int _windowsVisible = 0;
     std::vector<UiTarget> _targets;
     std::vector<engine::Canvas*> _canvases;
-    std::unordered_map<engine::InstanceId, WindowState> _windows;
+    engine::WindowVisibility _visibility;
     std::unordered_map<engine::InstanceId, NumberState> _numbers;
     std::string _icon;
 };
