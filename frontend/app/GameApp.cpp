@@ -167,6 +167,7 @@ bool GameApp::Initialize(std::string& error) {
 
 bool GameApp::BuildGame(std::string& error) {
     engine::Random::InitState(_options.seed);
+    battle::DeveloperPanel::SetToolsShown(_options.dev);
     _engine = std::make_unique<engine::Engine>();
     engine::Scene& scene = _engine->GetScene();
     const auto content = content::GameScene::DefaultContentDirectory();
@@ -283,7 +284,11 @@ void GameApp::HandleInput() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         ImGui_ImplSDL2_ProcessEvent(&event);
-        _input->Process(event, io.WantCaptureMouse, io.WantCaptureKeyboard);
+        bool panelMouse = io.WantCaptureMouse;
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+            panelMouse = _panel->Shield().TakesPress(panelMouse, static_cast<float>(event.button.x),
+                                                     static_cast<float>(event.button.y));
+        _input->Process(event, panelMouse, io.WantCaptureKeyboard);
     }
     const InputRouter::Actions actions = _input->TakeActions();
     if (actions.quit) _running = false;
@@ -424,7 +429,8 @@ void GameApp::Render(bool measure) {
 }
 
 void GameApp::DrawOverlay() {
-    if (Unattended() || !_panel->IsOpen()) return;
+    _panel->Shield().Clear();
+    if (!_options.dev || Unattended() || !_panel->IsOpen()) return;
     DevPanel::View view;
     view.ready = _devModel != nullptr;
     if (_devModel) {
