@@ -301,7 +301,7 @@ void GameApp::HandleInput() {
         if (engine::Button* pause = InputRouter::FindPauseButton(_engine->GetScene()))
             pause->Click();
     if (actions.confirm)
-        if (auto* button = dynamic_cast<engine::Button*>(_ui->TopButton())) button->Click();
+        if (engine::Button* button = _ui->TopButton()) button->Click();
     if (actions.screenshot) TakeScreenshot("grovewarden-screenshot.png");
 }
 

@@ -49,6 +49,11 @@ engine::Vector2 InputRouter::ToCanvas(int x, int y) const {
     return _canvas ? _canvas->ScreenToCanvasPoint(screen) : screen;
 }
 
+engine::UiHit InputRouter::HitAt(int x, int y) const {
+    return _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y)))
+               : engine::UiHit{};
+}
+
 void InputRouter::Hover(const engine::Selectable* now) {
     engine::Selectable* before = _hovered.Get();
     if (before == now) return;
@@ -76,15 +81,14 @@ bool InputRouter::TypeKey(SDL_Keycode key) {
 }
 
 void InputRouter::PointerDown(int x, int y) {
-    const UiTarget* hit =
-        _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y))) : nullptr;
+    const engine::UiHit hit = HitAt(x, y);
     const engine::Vector2 point = ToCanvas(x, y);
     if (hit) {
-        if (hit->selectable && hit->selectable->CanBeClicked()) {
-            _pressed = hit->selectable;
-            hit->selectable->OnPointerDown(point);
-        } else if (hit->scroll) {
-            _dragScroll = hit->scroll;
+        if (hit.selectable && hit.selectable->CanBeClicked()) {
+            _pressed = hit.selectable;
+            hit.selectable->OnPointerDown(point);
+        } else if (hit.scrollRect) {
+            _dragScroll = hit.scrollRect;
         }
         return;  // a graphic swallows the press even when nothing handles it
     }
@@ -105,10 +109,8 @@ void InputRouter::PointerMove(int x, int y, int dx, int dy) {
         _stickMoved = true;
     }
     if (!_stickPointer) {
-        const UiTarget* hit =
-            _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y))) : nullptr;
-        Hover(hit && hit->selectable && hit->selectable->CanBeClicked() ? hit->selectable
-                                                                        : nullptr);
+        const engine::UiHit hit = HitAt(x, y);
+        Hover(hit && hit.selectable && hit.selectable->CanBeClicked() ? hit.selectable : nullptr);
     }
 }
 
@@ -116,9 +118,8 @@ void InputRouter::PointerUp(int x, int y) {
     const engine::Vector2 point = ToCanvas(x, y);
     if (auto* pressed = _pressed.Get()) {
         pressed->OnPointerUp(point);
-        const UiTarget* hit =
-            _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y))) : nullptr;
-        if (hit && hit->selectable == pressed) {
+        const engine::UiHit hit = HitAt(x, y);
+        if (hit && hit.selectable == pressed) {
             pressed->OnPointerClick(point);
             // A click on a text field starts typing into it; a click elsewhere ends that.
             auto* field = dynamic_cast<engine::InputField*>(pressed);
@@ -179,11 +180,9 @@ void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWa
             if (!panelWantsMouse) {
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
-                const UiTarget* hit =
-                    _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y)))
-                        : nullptr;
-                if (hit && hit->scroll)
-                    hit->scroll->ScrollBy({0.0f, -static_cast<float>(e.wheel.y) * 80.0f});
+                const engine::UiHit hit = HitAt(x, y);
+                if (hit && hit.scrollRect)
+                    hit.scrollRect->ScrollBy({0.0f, -static_cast<float>(e.wheel.y) * 80.0f});
             }
             break;
         case SDL_CONTROLLERDEVICEADDED:

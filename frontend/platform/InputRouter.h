@@ -8,6 +8,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/UiRaycaster.h"
 
 namespace engine {
 class Button;
@@ -54,6 +55,7 @@ class InputRouter {
 
   private:
     engine::Vector2 ToCanvas(int x, int y) const;
+    engine::UiHit HitAt(int x, int y) const;
     void PointerDown(int x, int y);
     void PointerMove(int x, int y, int dx, int dy);
     void PointerUp(int x, int y);

@@ -70,16 +70,9 @@ ImVec4 Intersect(ImVec4 a, ImVec4 b) {
 
 void UiRenderer::Draw(const engine::Scene& scene, double realTime, ImDrawList& list) {
     _time = realTime;
-    _targets.clear();
-    _canvases.clear();
     _windowsVisible = 0;
-    for (engine::GameObject* root : scene.GetRootGameObjects()) {
-        if (!root->ActiveInHierarchy()) continue;
-        if (auto* canvas = root->GetComponent<engine::Canvas>(); canvas && canvas->IsEnabled())
-            _canvases.push_back(canvas);
-    }
-    engine::Canvas::SortByDrawOrder(_canvases);
-    for (engine::Canvas* canvas : _canvases) {
+    _screen.Collect(scene);
+    for (engine::Canvas* canvas : _screen.Canvases()) {
         const engine::Vector2 screen = canvas->ScreenSize();
         Frame frame{canvas,
                     canvas->ScaleFactor(),
@@ -98,10 +91,10 @@ void UiRenderer::Draw(const engine::Scene& scene, double realTime, ImDrawList& l
 
 bool UiRenderer::WindowVisibility(engine::GameObject& object, float& alpha, float& scale) {
     const bool isWindow = object.GetComponent<core::UIWindow>() != nullptr;
-    const engine::WindowVisibility::Look look = _visibility.Read(object, isWindow, _time);
+    const engine::WindowVisibility::Look look = _screen.Visibility().Read(object, isWindow, _time);
     alpha = look.alpha;
     scale = look.scale;
-    if (_visibility.ShownSeconds(object, _time) >= 0.0) ++_windowsVisible;
+    if (_screen.Visibility().ShownSeconds(object, _time) >= 0.0) ++_windowsVisible;
     return look.drawn;
 }
 
@@ -160,18 +153,10 @@ void UiRenderer::DrawNode(engine::GameObject& object, const engine::Rect& parent
         list.PushClipRect(ImVec2(frame.clip.x, frame.clip.y), ImVec2(frame.clip.z, frame.clip.w),
                           false);
     }
-    engine::Graphic* graphic = nullptr;
-    if (auto* image = object.GetComponent<engine::Image>(); image && image->IsEnabled()) {
+    if (auto* image = object.GetComponent<engine::Image>(); image && image->IsEnabled())
         DrawImage(*image, min, max, frame, object, list);
-        graphic = image;
-    }
-    if (auto* text = object.GetComponent<engine::Text>(); text && text->IsEnabled()) {
+    if (auto* text = object.GetComponent<engine::Text>(); text && text->IsEnabled())
         DrawText(*text, min, max, frame, list);
-        if (!graphic) graphic = text;
-    }
-    if (graphic && graphic->IsRaycastTarget() && frame.blocks)
-        _targets.push_back(
-            {min, max, frame.clip, graphic, frame.selectable, frame.scroll, frame.canvas});
 
     for (engine::Transform* child : object.GetTransform().Children())
         DrawNode(child->GetGameObject(), rect, frame, list);
@@ -444,26 +429,17 @@ void UiRenderer::DrawStick(const engine::Joystick& stick, const engine::Canvas& 
 }
 
 double UiRenderer::ShownSeconds(const engine::GameObject& window) const {
-    return _visibility.ShownSeconds(window, _time);
+    return _screen.Visibility().ShownSeconds(window, _time);
 }
 
-engine::Selectable* UiRenderer::TopButton() const {
-    for (auto it = _targets.rbegin(); it != _targets.rend(); ++it)
-        if (it->selectable && dynamic_cast<engine::Button*>(it->selectable) &&
-            it->selectable->CanBeClicked())
-            return it->selectable;
-    return nullptr;
+engine::Button* UiRenderer::TopButton() {
+    return _screen.TopButton();
 }
 
-const UiTarget* UiRenderer::HitTest(ImVec2 point) const {
-    for (auto it = _targets.rbegin(); it != _targets.rend(); ++it) {
-        const UiTarget& t = *it;
-        if (point.x < t.clip.x || point.y < t.clip.y || point.x >= t.clip.z || point.y >= t.clip.w)
-            continue;
-        if (point.x >= t.min.x && point.x < t.max.x && point.y >= t.min.y && point.y < t.max.y)
-            return &t;
-    }
-    return nullptr;
+engine::UiHit UiRenderer::HitTest(ImVec2 point) const {
+    if (_screen.Canvases().empty()) return {};
+    const float height = _screen.Canvases().front()->ScreenSize().y;
+    return _screen.Hit({point.x - _originX, height - point.y});
 }
 
 }  // namespace frontend

@@ -2,8 +2,8 @@
 // Draws every canvas of the scene from the engine's widget model with ImGui's draw lists:
 // rounded panels, raised buttons with hover / pressed / disabled looks, icons for sprite
 // names, texts (translated when they carry a term) with number tweens, fill bars, and the
-// windows' show and hide animations read from their "Show" / "Hide" triggers. It also keeps
-// what it drew as pointer targets, so input hits exactly what is on screen.
+// windows' show and hide animations read from their "Show" / "Hide" triggers. The pointer
+// asks the widget model's hit test over the same record of what was drawn.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -14,10 +14,12 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiScreen.h"
 #include "engine/ui/WindowVisibility.h"
 #include "model/InstanceBatches.h"
 
 namespace engine {
+class Button;
 class Camera;
 class Canvas;
 class GameObject;
@@ -36,14 +38,6 @@ namespace frontend {
 class UiFonts;
 
 // A pointer target as drawn this frame, in window points (y down).
-struct UiTarget {
-    ImVec2 min, max;
-    ImVec4 clip;  // x0, y0, x1, y1
-    engine::Graphic* graphic = nullptr;
-    engine::Selectable* selectable = nullptr;
-    engine::ScrollRect* scroll = nullptr;
-    const engine::Canvas* canvas = nullptr;
-};
 
 // One stretch of a text with "<color=...>" mark-up, in its own colour.
 struct TextRun {
@@ -57,10 +51,7 @@ class UiRenderer {
     static constexpr float HideSeconds = engine::WindowVisibility::HideSeconds;
     static constexpr float NumberTweenSeconds = 0.45f;
 
-    explicit UiRenderer(const UiFonts& fonts) : _fonts(fonts) {
-        _targets.reserve(512);
-        _canvases.reserve(8);
-    }
+    explicit UiRenderer(const UiFonts& fonts) : _fonts(fonts) {}
     void SetLocalization(const engine::Localization* localization) { _localization = localization; }
 
     // Draws the canvases in their draw order; `realTime` drives the UI animations.
@@ -72,10 +63,12 @@ class UiRenderer {
     void DrawStick(const engine::Joystick& stick, const engine::Canvas& canvas, float windowHeight,
                    ImDrawList& list) const;
 
-    // The top-most target under a point in window points; nullptr when none.
-    const UiTarget* HitTest(ImVec2 point) const;
-    // The top-most clickable button on screen (a controller's confirm); nullptr when none.
-    engine::Selectable* TopButton() const;
+    // What a press at a point in window points reaches, through the widget model's hit test
+    // over what the last frame drew.
+    engine::UiHit HitTest(ImVec2 point) const;
+    // The top-most button a press reaches (a controller's confirm); nullptr when none.
+    engine::Button* TopButton();
+    engine::UiScreen& Screen() { return _screen; }
     // Where the canvases' screen starts in the window (the UI column of a wide window).
     void SetOrigin(float x) { _originX = x; }
     int WindowsVisible() const { return _windowsVisible; }
@@ -120,9 +113,7 @@ class UiRenderer {
     double _time = 0.0;
     float _originX = 0.0f;
     int _windowsVisible = 0;
-    std::vector<UiTarget> _targets;
-    std::vector<engine::Canvas*> _canvases;
-    engine::WindowVisibility _visibility;
+    engine::UiScreen _screen;  // the window's hit test reads what this draws
     std::unordered_map<engine::InstanceId, NumberState> _numbers;
     std::string _icon;
 };

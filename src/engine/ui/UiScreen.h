@@ -31,6 +31,7 @@ class UiScreen {
     // The headless frame: reads every window's triggers as drawing them would.
     void Sweep(double realTime, const std::function<bool(const GameObject&)>& isWindow);
     WindowVisibility& Visibility() { return _visibility; }
+    const WindowVisibility& Visibility() const { return _visibility; }
     const std::vector<Canvas*>& Canvases() const { return _canvases; }
 
     // The top-most hit at a screen point (y up, the canvases' screen units); the canvas hit
