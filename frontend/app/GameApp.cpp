@@ -37,6 +37,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiFocus.h"
+#include "engine/ui/UiScreen.h"
 #include "flow/CoreGameState.h"
 #include "flow/EntryPoint.h"
 #include "flow/InitializeGameState.h"
@@ -300,9 +302,26 @@ void GameApp::HandleInput() {
     if (actions.pause)
         if (engine::Button* pause = InputRouter::FindPauseButton(_engine->GetScene()))
             pause->Click();
-    if (actions.confirm)
-        if (engine::Button* button = _ui->TopButton()) button->Click();
+    MoveFocus(actions);
     if (actions.screenshot) TakeScreenshot("grovewarden-screenshot.png");
+}
+
+// Keys and the controller press the focused button of any window; in play, where the same
+// keys steer the hero, the focus waits (the pause button is reachable only then).
+void GameApp::MoveFocus(const InputRouter::Actions& actions) {
+    engine::UiFocus& focus = _ui->Focus();
+    if (actions.pointerMoved) focus.SetRingShown(false);
+    const bool used = actions.confirm || actions.focusMove >= 0 || actions.focusCycle != 0;
+    if (!used) return;
+    engine::UiScreen& screen = _ui->Screen();
+    const engine::Button* pause = InputRouter::FindPauseButton(_engine->GetScene());
+    for (const engine::UiScreen::Reach& reach : screen.ReachableButtons())
+        if (reach.button == pause) return;
+    focus.SetRingShown(true);
+    if (actions.focusMove >= 0)
+        focus.Move(screen, static_cast<engine::UiFocus::Direction>(actions.focusMove));
+    if (actions.focusCycle != 0) focus.Cycle(screen, actions.focusCycle < 0);
+    if (actions.confirm) focus.Press(screen);
 }
 
 // A new player's first lobby entry starts the tutorial's battle at once. A look at the lobby

@@ -11,6 +11,7 @@
 #include "model/FrameTimes.h"
 #include "model/FrontendSettings.h"
 #include "model/GameOptions.h"
+#include "platform/InputRouter.h"
 
 namespace battle {
 class DeveloperPanel;
@@ -60,6 +61,7 @@ class GameApp {
     // One frame; false when the run is over.
     bool Frame();
     void HandleInput();
+    void MoveFocus(const InputRouter::Actions& actions);
     void UpdateBattle();
     void LeaveTheTutorialBattle();
     void PressNextButton();

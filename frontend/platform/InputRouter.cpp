@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiFocus.h"
 #include "engine/ui/UiScreen.h"
 #include "ui/UiRenderer.h"
 
@@ -20,6 +21,26 @@ namespace frontend {
 namespace {
 
 constexpr float ControllerDeadZone = 0.22f;
+
+int FocusDirection(SDL_Keycode key) {
+    using D = engine::UiFocus::Direction;
+    switch (key) {
+        case SDLK_LEFT:
+        case SDLK_a:
+            return static_cast<int>(D::Left);
+        case SDLK_RIGHT:
+        case SDLK_d:
+            return static_cast<int>(D::Right);
+        case SDLK_UP:
+        case SDLK_w:
+            return static_cast<int>(D::Up);
+        case SDLK_DOWN:
+        case SDLK_s:
+            return static_cast<int>(D::Down);
+        default:
+            return -1;
+    }
+}
 
 }  // namespace
 
@@ -163,6 +184,12 @@ void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWa
                 _actions.pause = true;
             else if (key == SDLK_F12)
                 _actions.screenshot = true;
+            else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE)
+                _actions.confirm = true;
+            else if (key == SDLK_TAB)
+                _actions.focusCycle = (e.key.keysym.mod & KMOD_SHIFT) ? -1 : 1;
+            else if (const int direction = FocusDirection(key); direction >= 0)
+                _actions.focusMove = direction;
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -170,6 +197,7 @@ void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWa
                 PointerDown(e.button.x, e.button.y);
             break;
         case SDL_MOUSEMOTION:
+            _actions.pointerMoved = true;
             if (!panelWantsMouse || _pressed.Get() || _stickPointer)
                 PointerMove(e.motion.x, e.motion.y, e.motion.xrel, e.motion.yrel);
             break;
@@ -198,6 +226,16 @@ void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWa
         case SDL_CONTROLLERBUTTONDOWN:
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) _actions.pause = true;
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) _actions.confirm = true;
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER) _actions.focusCycle = -1;
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) _actions.focusCycle = 1;
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT)
+                _actions.focusMove = static_cast<int>(engine::UiFocus::Direction::Left);
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
+                _actions.focusMove = static_cast<int>(engine::UiFocus::Direction::Right);
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_UP)
+                _actions.focusMove = static_cast<int>(engine::UiFocus::Direction::Up);
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_DOWN)
+                _actions.focusMove = static_cast<int>(engine::UiFocus::Direction::Down);
             break;
         default:
             break;

@@ -31,8 +31,11 @@ class InputRouter {
         bool toggleFullscreen = false;
         bool pause = false;  // Esc, P, Start, or the window lost focus
         bool focusLost = false;
-        bool confirm = false;     // the controller's A
+        bool confirm = false;     // Enter, Space, the controller's A: press the focused button
         bool screenshot = false;  // F12
+        int focusMove = -1;       // an engine::UiFocus::Direction from arrows, WASD, the d-pad
+        int focusCycle = 0;       // Tab +1, Shift+Tab or a left shoulder -1, right shoulder +1
+        bool pointerMoved = false;
     };
 
     InputRouter();

@@ -71,6 +71,7 @@ ImVec4 Intersect(ImVec4 a, ImVec4 b) {
 void UiRenderer::Draw(const engine::Scene& scene, double realTime, ImDrawList& list) {
     _time = realTime;
     _windowsVisible = 0;
+    _ringFound = false;
     _screen.Collect(scene);
     for (engine::Canvas* canvas : _screen.Canvases()) {
         const engine::Vector2 screen = canvas->ScreenSize();
@@ -87,6 +88,11 @@ void UiRenderer::Draw(const engine::Scene& scene, double realTime, ImDrawList& l
                     1.0f};
         DrawNode(canvas->GetGameObject(), canvas->GetRect(), frame, list);
     }
+    // A focus left on a closed window moves on to what is on top now.
+    if (_focus.RingShown() && _focus.Focused()) _focus.Refresh(_screen);
+    if (_ringFound && _focus.RingShown())
+        list.AddRect(ImVec2(_ringMin.x - 4, _ringMin.y - 4), ImVec2(_ringMax.x + 4, _ringMax.y + 4),
+                     IM_COL32(255, 214, 64, 255), 10.0f, 0, 5.0f);
 }
 
 bool UiRenderer::WindowVisibility(engine::GameObject& object, float& alpha, float& scale) {
@@ -123,6 +129,12 @@ void UiRenderer::DrawNode(engine::GameObject& object, const engine::Rect& parent
     const ImVec2 max(_originX + (rect.x + rect.width) * s, frame.height - rect.y * s);
     const ImVec2 center((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
     const int firstVertex = list.VtxBuffer.Size;
+    if (const engine::Button* focused = _focus.Focused();
+        focused && &focused->GetGameObject() == &object) {
+        _ringFound = true;
+        _ringMin = min;
+        _ringMax = max;
+    }
 
     float pressScale = 1.0f;
     if (auto* selectable = object.GetComponent<engine::Selectable>();

@@ -14,6 +14,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiFocus.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/WindowVisibility.h"
 #include "model/InstanceBatches.h"
@@ -69,6 +70,8 @@ class UiRenderer {
     // The top-most button a press reaches (a controller's confirm); nullptr when none.
     engine::Button* TopButton();
     engine::UiScreen& Screen() { return _screen; }
+    // Keys and the controller act on this; its ring is drawn around the focused button.
+    engine::UiFocus& Focus() { return _focus; }
     // Where the canvases' screen starts in the window (the UI column of a wide window).
     void SetOrigin(float x) { _originX = x; }
     int WindowsVisible() const { return _windowsVisible; }
@@ -114,6 +117,9 @@ class UiRenderer {
     float _originX = 0.0f;
     int _windowsVisible = 0;
     engine::UiScreen _screen;  // the window's hit test reads what this draws
+    engine::UiFocus _focus;
+    bool _ringFound = false;
+    ImVec2 _ringMin, _ringMax;
     std::unordered_map<engine::InstanceId, NumberState> _numbers;
     std::string _icon;
 };
