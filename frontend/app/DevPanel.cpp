@@ -12,7 +12,11 @@ DevPanel::Requests DevPanel::Draw(const View& view) {
     ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowBgAlpha(0.82f);
     ImGui::SetNextWindowCollapsed(true, ImGuiCond_FirstUseEver);
-    if (!ImGui::Begin("Developer", nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
+    const bool expanded = ImGui::Begin("Developer", nullptr, ImGuiWindowFlags_AlwaysAutoResize);
+    // The title bar of a collapsed panel takes presses too.
+    const ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+    _shield.SetRect(pos.x, pos.y, size.x, size.y);
+    if (!expanded) {
         ImGui::End();
         return r;
     }
@@ -27,7 +31,7 @@ DevPanel::Requests DevPanel::Draw(const View& view) {
                               number > 0 ? number : -number);
                 if (ImGui::RadioButton(label, _selected == number)) _selected = number;
             }
-        if (ImGui::Button("Start battle", ImVec2(160, 0))) r.startChapter = _selected;
+        if (ImGui::Button("Start battle (no energy)", ImVec2(220, 0))) r.startChapter = _selected;
     } else {
         ImGui::Text("Wave %d, %d monsters live, %d drawn", view.wave, view.liveMonsters,
                     view.drawnMonsters);

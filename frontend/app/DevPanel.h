@@ -4,6 +4,7 @@
 // hero health, frame time, draw calls) and the window switches.
 #include <vector>
 
+#include "model/PanelShield.h"
 #include "skills/registry/PlayerSkillKey.h"
 
 namespace frontend {
@@ -43,8 +44,11 @@ class DevPanel {
     Requests Draw(const View& view);
     bool IsOpen() const { return _open; }
     void Toggle() { _open = !_open; }
+    // Where it was drawn; cleared on a frame that does not draw it.
+    PanelShield& Shield() { return _shield; }
 
   private:
+    PanelShield _shield;
     int _selected = 1;
     int _skill = 0;
     bool _open = true;

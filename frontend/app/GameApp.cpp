@@ -39,6 +39,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiFocus.h"
+#include "engine/ui/UiScreen.h"
 #include "flow/CoreGameState.h"
 #include "flow/EntryPoint.h"
 #include "flow/InitializeGameState.h"
@@ -169,6 +171,7 @@ bool GameApp::Initialize(std::string& error) {
 
 bool GameApp::BuildGame(std::string& error) {
     engine::Random::InitState(_options.seed);
+    battle::DeveloperPanel::SetToolsShown(_options.dev);
     _engine = std::make_unique<engine::Engine>();
     engine::Scene& scene = _engine->GetScene();
     const auto content = content::GameScene::DefaultContentDirectory();
@@ -290,7 +293,11 @@ void GameApp::HandleInput() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         ImGui_ImplSDL2_ProcessEvent(&event);
-        _input->Process(event, io.WantCaptureMouse, io.WantCaptureKeyboard);
+        bool panelMouse = io.WantCaptureMouse;
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+            panelMouse = _panel->Shield().TakesPress(panelMouse, static_cast<float>(event.button.x),
+                                                     static_cast<float>(event.button.y));
+        _input->Process(event, panelMouse, io.WantCaptureKeyboard);
     }
     const InputRouter::Actions actions = _input->TakeActions();
     if (actions.quit) _running = false;
@@ -302,9 +309,26 @@ void GameApp::HandleInput() {
     if (actions.pause)
         if (engine::Button* pause = InputRouter::FindPauseButton(_engine->GetScene()))
             pause->Click();
-    if (actions.confirm)
-        if (auto* button = dynamic_cast<engine::Button*>(_ui->TopButton())) button->Click();
+    MoveFocus(actions);
     if (actions.screenshot) TakeScreenshot("grovewarden-screenshot.png");
+}
+
+// Keys and the controller press the focused button of any window; in play, where the same
+// keys steer the hero, the focus waits (the pause button is reachable only then).
+void GameApp::MoveFocus(const InputRouter::Actions& actions) {
+    engine::UiFocus& focus = _ui->Focus();
+    if (actions.pointerMoved) focus.SetRingShown(false);
+    const bool used = actions.confirm || actions.focusMove >= 0 || actions.focusCycle != 0;
+    if (!used) return;
+    engine::UiScreen& screen = _ui->Screen();
+    const engine::Button* pause = InputRouter::FindPauseButton(_engine->GetScene());
+    for (const engine::UiScreen::Reach& reach : screen.ReachableButtons())
+        if (reach.button == pause) return;
+    focus.SetRingShown(true);
+    if (actions.focusMove >= 0)
+        focus.Move(screen, static_cast<engine::UiFocus::Direction>(actions.focusMove));
+    if (actions.focusCycle != 0) focus.Cycle(screen, actions.focusCycle < 0);
+    if (actions.confirm) focus.Press(screen);
 }
 
 namespace {
@@ -487,7 +511,8 @@ void GameApp::Render(bool measure) {
 }
 
 void GameApp::DrawOverlay() {
-    if (Unattended() || !_panel->IsOpen()) return;
+    _panel->Shield().Clear();
+    if (!_options.dev || Unattended() || !_panel->IsOpen()) return;
     DevPanel::View view;
     view.ready = _devModel != nullptr;
     if (_devModel) {

@@ -11,6 +11,7 @@
 #include "model/FrameTimes.h"
 #include "model/FrontendSettings.h"
 #include "model/GameOptions.h"
+#include "platform/InputRouter.h"
 
 namespace battle {
 class DeveloperPanel;
@@ -70,6 +71,7 @@ class GameApp {
     // One frame; false when the run is over.
     bool Frame();
     void HandleInput();
+    void MoveFocus(const InputRouter::Actions& actions);
     void UpdateBattle();
     // Unattended battles: starts the asked chapter from the lobby, again after each battle
     // that ends before its time, with the tutorial's lobby steps done as a player does them.

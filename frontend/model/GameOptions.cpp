@@ -19,7 +19,7 @@ const char* GameOptions::Usage() {
     return "usage: grovewarden [--bot] [--boss] [--seconds N] [--screenshot FILE.png] [--chapter "
            "N]\n"
            "                   [--bench-monsters N] [--size WxH] [--seed N] [--fullscreen]\n"
-           "                   [--no-vsync] [--lobby [--press BUTTON]... --capture WINDOW]";
+           "                   [--no-vsync] [--dev] [--lobby [--press BUTTON]... --capture WINDOW]";
 }
 
 std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& args,
@@ -40,6 +40,8 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         };
         if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--dev") {
+            o.dev = true;
         } else if (a == "--boss") {
             o.bossAtStart = true;
         } else if (a == "--fullscreen") {

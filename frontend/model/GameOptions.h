@@ -8,6 +8,7 @@ namespace frontend {
 
 struct GameOptions {
     bool bot = false;          // the bot plays a battle of `chapter` at once
+    bool dev = false;          // the developer's button, chapter choice and panel
     bool bossAtStart = false;  // the battle opens with its first boss fight
     double seconds = 0.0;      // game seconds of battle before quitting (0: play on)
     std::string capture;       // a window's object name: the screenshot waits for it

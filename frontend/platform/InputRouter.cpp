@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiFocus.h"
+#include "engine/ui/UiScreen.h"
 #include "ui/UiRenderer.h"
 
 namespace frontend {
@@ -20,16 +22,24 @@ namespace {
 
 constexpr float ControllerDeadZone = 0.22f;
 
-engine::Button* FindPause(const engine::GameObject& object) {
-    if (!object.ActiveSelf()) return nullptr;
-    if (auto* button = object.GetComponent<engine::Button>()) {
-        std::string name = object.GetName();
-        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (name.find("pause") != std::string::npos && button->CanBeClicked()) return button;
+int FocusDirection(SDL_Keycode key) {
+    using D = engine::UiFocus::Direction;
+    switch (key) {
+        case SDLK_LEFT:
+        case SDLK_a:
+            return static_cast<int>(D::Left);
+        case SDLK_RIGHT:
+        case SDLK_d:
+            return static_cast<int>(D::Right);
+        case SDLK_UP:
+        case SDLK_w:
+            return static_cast<int>(D::Up);
+        case SDLK_DOWN:
+        case SDLK_s:
+            return static_cast<int>(D::Down);
+        default:
+            return -1;
     }
-    for (const engine::Transform* child : object.GetTransform().Children())
-        if (auto* found = FindPause(child->GetGameObject())) return found;
-    return nullptr;
 }
 
 }  // namespace
@@ -43,10 +53,7 @@ InputRouter::~InputRouter() {
 }
 
 engine::Button* InputRouter::FindPauseButton(const engine::Scene& scene) {
-    for (const engine::GameObject* root : scene.GetRootGameObjects())
-        if (root->ActiveInHierarchy() && root->GetComponent<engine::Canvas>())
-            if (auto* found = FindPause(*root)) return found;
-    return nullptr;
+    return engine::UiScreen::PauseButton(scene);
 }
 
 void InputRouter::Begin(engine::Canvas* canvas, const UiRenderer& ui, float windowHeight,
@@ -61,6 +68,11 @@ engine::Vector2 InputRouter::ToCanvas(int x, int y) const {
     const engine::Vector2 screen{static_cast<float>(x) - _originX,
                                  _windowHeight - static_cast<float>(y)};
     return _canvas ? _canvas->ScreenToCanvasPoint(screen) : screen;
+}
+
+engine::UiHit InputRouter::HitAt(int x, int y) const {
+    return _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y)))
+               : engine::UiHit{};
 }
 
 void InputRouter::Hover(const engine::Selectable* now) {
@@ -90,15 +102,14 @@ bool InputRouter::TypeKey(SDL_Keycode key) {
 }
 
 void InputRouter::PointerDown(int x, int y) {
-    const UiTarget* hit =
-        _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y))) : nullptr;
+    const engine::UiHit hit = HitAt(x, y);
     const engine::Vector2 point = ToCanvas(x, y);
     if (hit) {
-        if (hit->selectable && hit->selectable->CanBeClicked()) {
-            _pressed = hit->selectable;
-            hit->selectable->OnPointerDown(point);
-        } else if (hit->scroll) {
-            _dragScroll = hit->scroll;
+        if (hit.selectable && hit.selectable->CanBeClicked()) {
+            _pressed = hit.selectable;
+            hit.selectable->OnPointerDown(point);
+        } else if (hit.scrollRect) {
+            _dragScroll = hit.scrollRect;
         }
         return;  // a graphic swallows the press even when nothing handles it
     }
@@ -119,10 +130,8 @@ void InputRouter::PointerMove(int x, int y, int dx, int dy) {
         _stickMoved = true;
     }
     if (!_stickPointer) {
-        const UiTarget* hit =
-            _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y))) : nullptr;
-        Hover(hit && hit->selectable && hit->selectable->CanBeClicked() ? hit->selectable
-                                                                        : nullptr);
+        const engine::UiHit hit = HitAt(x, y);
+        Hover(hit && hit.selectable && hit.selectable->CanBeClicked() ? hit.selectable : nullptr);
     }
 }
 
@@ -130,9 +139,8 @@ void InputRouter::PointerUp(int x, int y) {
     const engine::Vector2 point = ToCanvas(x, y);
     if (auto* pressed = _pressed.Get()) {
         pressed->OnPointerUp(point);
-        const UiTarget* hit =
-            _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y))) : nullptr;
-        if (hit && hit->selectable == pressed) {
+        const engine::UiHit hit = HitAt(x, y);
+        if (hit && hit.selectable == pressed) {
             pressed->OnPointerClick(point);
             // A click on a text field starts typing into it; a click elsewhere ends that.
             auto* field = dynamic_cast<engine::InputField*>(pressed);
@@ -176,6 +184,12 @@ void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWa
                 _actions.pause = true;
             else if (key == SDLK_F12)
                 _actions.screenshot = true;
+            else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE)
+                _actions.confirm = true;
+            else if (key == SDLK_TAB)
+                _actions.focusCycle = (e.key.keysym.mod & KMOD_SHIFT) ? -1 : 1;
+            else if (const int direction = FocusDirection(key); direction >= 0)
+                _actions.focusMove = direction;
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -183,6 +197,7 @@ void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWa
                 PointerDown(e.button.x, e.button.y);
             break;
         case SDL_MOUSEMOTION:
+            _actions.pointerMoved = true;
             if (!panelWantsMouse || _pressed.Get() || _stickPointer)
                 PointerMove(e.motion.x, e.motion.y, e.motion.xrel, e.motion.yrel);
             break;
@@ -193,11 +208,9 @@ void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWa
             if (!panelWantsMouse) {
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
-                const UiTarget* hit =
-                    _ui ? _ui->HitTest(ImVec2(static_cast<float>(x), static_cast<float>(y)))
-                        : nullptr;
-                if (hit && hit->scroll)
-                    hit->scroll->ScrollBy({0.0f, -static_cast<float>(e.wheel.y) * 80.0f});
+                const engine::UiHit hit = HitAt(x, y);
+                if (hit && hit.scrollRect)
+                    hit.scrollRect->ScrollBy({0.0f, -static_cast<float>(e.wheel.y) * 80.0f});
             }
             break;
         case SDL_CONTROLLERDEVICEADDED:
@@ -213,6 +226,16 @@ void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWa
         case SDL_CONTROLLERBUTTONDOWN:
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) _actions.pause = true;
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) _actions.confirm = true;
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER) _actions.focusCycle = -1;
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) _actions.focusCycle = 1;
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT)
+                _actions.focusMove = static_cast<int>(engine::UiFocus::Direction::Left);
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
+                _actions.focusMove = static_cast<int>(engine::UiFocus::Direction::Right);
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_UP)
+                _actions.focusMove = static_cast<int>(engine::UiFocus::Direction::Up);
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_DOWN)
+                _actions.focusMove = static_cast<int>(engine::UiFocus::Direction::Down);
             break;
         default:
             break;

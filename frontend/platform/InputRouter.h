@@ -8,6 +8,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/UiRaycaster.h"
 
 namespace engine {
 class Button;
@@ -30,8 +31,11 @@ class InputRouter {
         bool toggleFullscreen = false;
         bool pause = false;  // Esc, P, Start, or the window lost focus
         bool focusLost = false;
-        bool confirm = false;     // the controller's A
+        bool confirm = false;     // Enter, Space, the controller's A: press the focused button
         bool screenshot = false;  // F12
+        int focusMove = -1;       // an engine::UiFocus::Direction from arrows, WASD, the d-pad
+        int focusCycle = 0;       // Tab +1, Shift+Tab or a left shoulder -1, right shoulder +1
+        bool pointerMoved = false;
     };
 
     InputRouter();
@@ -54,6 +58,7 @@ class InputRouter {
 
   private:
     engine::Vector2 ToCanvas(int x, int y) const;
+    engine::UiHit HitAt(int x, int y) const;
     void PointerDown(int x, int y);
     void PointerMove(int x, int y, int dx, int dy);
     void PointerUp(int x, int y);

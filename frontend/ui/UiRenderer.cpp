@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "core/UIWindow.h"
-#include "engine/animation/Animator.h"
 #include "engine/input/Joystick.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Camera.h"
@@ -30,9 +29,6 @@
 namespace frontend {
 namespace {
 
-constexpr int ShowHash = engine::Animator::StringToHash("Show");
-constexpr int HideHash = engine::Animator::StringToHash("Hide");
-
 ImU32 ToU32(engine::Color c, float alpha) {
     auto b = [](float v) {
         return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -47,12 +43,6 @@ engine::Color Scaled(engine::Color c, float f) {
 engine::Color Grey(engine::Color c) {
     const float l = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
     return {l * 0.8f + 0.1f, l * 0.8f + 0.1f, l * 0.8f + 0.1f, c.a * 0.7f};
-}
-
-float EaseOutBack(float t) {
-    const float c1 = 1.70158f, c3 = c1 + 1.0f;
-    const float u = t - 1.0f;
-    return 1.0f + c3 * u * u * u + c1 * u * u;
 }
 
 // Scales the vertices drawn since `from` about `center` (window animations, pressed buttons).
@@ -80,16 +70,10 @@ ImVec4 Intersect(ImVec4 a, ImVec4 b) {
 
 void UiRenderer::Draw(const engine::Scene& scene, double realTime, ImDrawList& list) {
     _time = realTime;
-    _targets.clear();
-    _canvases.clear();
     _windowsVisible = 0;
-    for (engine::GameObject* root : scene.GetRootGameObjects()) {
-        if (!root->ActiveInHierarchy()) continue;
-        if (auto* canvas = root->GetComponent<engine::Canvas>(); canvas && canvas->IsEnabled())
-            _canvases.push_back(canvas);
-    }
-    engine::Canvas::SortByDrawOrder(_canvases);
-    for (engine::Canvas* canvas : _canvases) {
+    _ringFound = false;
+    _screen.Collect(scene);
+    for (engine::Canvas* canvas : _screen.Canvases()) {
         const engine::Vector2 screen = canvas->ScreenSize();
         Frame frame{canvas,
                     canvas->ScaleFactor(),
@@ -104,42 +88,20 @@ void UiRenderer::Draw(const engine::Scene& scene, double realTime, ImDrawList& l
                     1.0f};
         DrawNode(canvas->GetGameObject(), canvas->GetRect(), frame, list);
     }
+    // A focus left on a closed window moves on to what is on top now.
+    if (_focus.RingShown() && _focus.Focused()) _focus.Refresh(_screen);
+    if (_ringFound && _focus.RingShown())
+        list.AddRect(ImVec2(_ringMin.x - 4, _ringMin.y - 4), ImVec2(_ringMax.x + 4, _ringMax.y + 4),
+                     IM_COL32(255, 214, 64, 255), 10.0f, 0, 5.0f);
 }
 
 bool UiRenderer::WindowVisibility(engine::GameObject& object, float& alpha, float& scale) {
-    alpha = 1.0f;
-    scale = 1.0f;
-    auto* animator = object.GetComponent<engine::Animator>();
-    if (!animator) return true;
     const bool isWindow = object.GetComponent<core::UIWindow>() != nullptr;
-    const bool hasShow = animator->HasParameter(ShowHash);
-    const bool hasHide = animator->HasParameter(HideHash);
-    if (!isWindow && !hasHide) return true;
-    auto [it, added] = _windows.try_emplace(object.GetInstanceID());
-    WindowState& state = it->second;
-    // A window stays hidden until shown; any other object with a "Hide" trigger starts shown.
-    if (added) state.shown = !isWindow;
-    if (hasShow && animator->ConsumeTrigger(ShowHash)) {
-        state.shown = true;
-        state.changedAt = _time;
-    }
-    if (hasHide && animator->ConsumeTrigger(HideHash)) {
-        state.shown = false;
-        state.changedAt = _time;
-    }
-    const float t = static_cast<float>(_time - state.changedAt);
-    if (state.shown) {
-        const float p = std::clamp(t / ShowSeconds, 0.0f, 1.0f);
-        alpha = p;
-        scale = 0.9f + 0.1f * EaseOutBack(p);
-        ++_windowsVisible;
-        return true;
-    }
-    const float p = std::clamp(t / HideSeconds, 0.0f, 1.0f);
-    if (p >= 1.0f) return false;
-    alpha = 1.0f - p;
-    scale = 1.0f - 0.05f * p;
-    return true;
+    const engine::WindowVisibility::Look look = _screen.Visibility().Read(object, isWindow, _time);
+    alpha = look.alpha;
+    scale = look.scale;
+    if (_screen.Visibility().ShownSeconds(object, _time) >= 0.0) ++_windowsVisible;
+    return look.drawn;
 }
 
 void UiRenderer::DrawNode(engine::GameObject& object, const engine::Rect& parentRect, Frame frame,
@@ -167,6 +129,12 @@ void UiRenderer::DrawNode(engine::GameObject& object, const engine::Rect& parent
     const ImVec2 max(_originX + (rect.x + rect.width) * s, frame.height - rect.y * s);
     const ImVec2 center((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
     const int firstVertex = list.VtxBuffer.Size;
+    if (const engine::Button* focused = _focus.Focused();
+        focused && &focused->GetGameObject() == &object) {
+        _ringFound = true;
+        _ringMin = min;
+        _ringMax = max;
+    }
 
     float pressScale = 1.0f;
     if (auto* selectable = object.GetComponent<engine::Selectable>();
@@ -197,18 +165,10 @@ void UiRenderer::DrawNode(engine::GameObject& object, const engine::Rect& parent
         list.PushClipRect(ImVec2(frame.clip.x, frame.clip.y), ImVec2(frame.clip.z, frame.clip.w),
                           false);
     }
-    engine::Graphic* graphic = nullptr;
-    if (auto* image = object.GetComponent<engine::Image>(); image && image->IsEnabled()) {
+    if (auto* image = object.GetComponent<engine::Image>(); image && image->IsEnabled())
         DrawImage(*image, min, max, frame, object, list);
-        graphic = image;
-    }
-    if (auto* text = object.GetComponent<engine::Text>(); text && text->IsEnabled()) {
+    if (auto* text = object.GetComponent<engine::Text>(); text && text->IsEnabled())
         DrawText(*text, min, max, frame, list);
-        if (!graphic) graphic = text;
-    }
-    if (graphic && graphic->IsRaycastTarget() && frame.blocks)
-        _targets.push_back(
-            {min, max, frame.clip, graphic, frame.selectable, frame.scroll, frame.canvas});
 
     for (engine::Transform* child : object.GetTransform().Children())
         DrawNode(child->GetGameObject(), rect, frame, list);
@@ -481,28 +441,17 @@ void UiRenderer::DrawStick(const engine::Joystick& stick, const engine::Canvas& 
 }
 
 double UiRenderer::ShownSeconds(const engine::GameObject& window) const {
-    auto it = _windows.find(window.GetInstanceID());
-    if (it == _windows.end() || !it->second.shown) return -1.0;
-    return _time - it->second.changedAt;
+    return _screen.Visibility().ShownSeconds(window, _time);
 }
 
-engine::Selectable* UiRenderer::TopButton() const {
-    for (auto it = _targets.rbegin(); it != _targets.rend(); ++it)
-        if (it->selectable && dynamic_cast<engine::Button*>(it->selectable) &&
-            it->selectable->CanBeClicked())
-            return it->selectable;
-    return nullptr;
+engine::Button* UiRenderer::TopButton() {
+    return _screen.TopButton();
 }
 
-const UiTarget* UiRenderer::HitTest(ImVec2 point) const {
-    for (auto it = _targets.rbegin(); it != _targets.rend(); ++it) {
-        const UiTarget& t = *it;
-        if (point.x < t.clip.x || point.y < t.clip.y || point.x >= t.clip.z || point.y >= t.clip.w)
-            continue;
-        if (point.x >= t.min.x && point.x < t.max.x && point.y >= t.min.y && point.y < t.max.y)
-            return &t;
-    }
-    return nullptr;
+engine::UiHit UiRenderer::HitTest(ImVec2 point) const {
+    if (_screen.Canvases().empty()) return {};
+    const float height = _screen.Canvases().front()->ScreenSize().y;
+    return _screen.Hit({point.x - _originX, height - point.y});
 }
 
 }  // namespace frontend

@@ -2,8 +2,8 @@
 // Draws every canvas of the scene from the engine's widget model with ImGui's draw lists:
 // rounded panels, raised buttons with hover / pressed / disabled looks, icons for sprite
 // names, texts (translated when they carry a term) with number tweens, fill bars, and the
-// windows' show and hide animations read from their "Show" / "Hide" triggers. It also keeps
-// what it drew as pointer targets, so input hits exactly what is on screen.
+// windows' show and hide animations read from their "Show" / "Hide" triggers. The pointer
+// asks the widget model's hit test over the same record of what was drawn.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -14,9 +14,13 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiFocus.h"
+#include "engine/ui/UiScreen.h"
+#include "engine/ui/WindowVisibility.h"
 #include "model/InstanceBatches.h"
 
 namespace engine {
+class Button;
 class Camera;
 class Canvas;
 class GameObject;
@@ -35,14 +39,6 @@ namespace frontend {
 class UiFonts;
 
 // A pointer target as drawn this frame, in window points (y down).
-struct UiTarget {
-    ImVec2 min, max;
-    ImVec4 clip;  // x0, y0, x1, y1
-    engine::Graphic* graphic = nullptr;
-    engine::Selectable* selectable = nullptr;
-    engine::ScrollRect* scroll = nullptr;
-    const engine::Canvas* canvas = nullptr;
-};
 
 // One stretch of a text with "<color=...>" mark-up, in its own colour.
 struct TextRun {
@@ -52,14 +48,11 @@ struct TextRun {
 
 class UiRenderer {
   public:
-    static constexpr float ShowSeconds = 0.25f;
-    static constexpr float HideSeconds = 0.25f;
+    static constexpr float ShowSeconds = engine::WindowVisibility::ShowSeconds;
+    static constexpr float HideSeconds = engine::WindowVisibility::HideSeconds;
     static constexpr float NumberTweenSeconds = 0.45f;
 
-    explicit UiRenderer(const UiFonts& fonts) : _fonts(fonts) {
-        _targets.reserve(512);
-        _canvases.reserve(8);
-    }
+    explicit UiRenderer(const UiFonts& fonts) : _fonts(fonts) {}
     void SetLocalization(const engine::Localization* localization) { _localization = localization; }
 
     // Draws the canvases in their draw order; `realTime` drives the UI animations.
@@ -71,10 +64,14 @@ class UiRenderer {
     void DrawStick(const engine::Joystick& stick, const engine::Canvas& canvas, float windowHeight,
                    ImDrawList& list) const;
 
-    // The top-most target under a point in window points; nullptr when none.
-    const UiTarget* HitTest(ImVec2 point) const;
-    // The top-most clickable button on screen (a controller's confirm); nullptr when none.
-    engine::Selectable* TopButton() const;
+    // What a press at a point in window points reaches, through the widget model's hit test
+    // over what the last frame drew.
+    engine::UiHit HitTest(ImVec2 point) const;
+    // The top-most button a press reaches (a controller's confirm); nullptr when none.
+    engine::Button* TopButton();
+    engine::UiScreen& Screen() { return _screen; }
+    // Keys and the controller act on this; its ring is drawn around the focused button.
+    engine::UiFocus& Focus() { return _focus; }
     // Where the canvases' screen starts in the window (the UI column of a wide window).
     void SetOrigin(float x) { _originX = x; }
     int WindowsVisible() const { return _windowsVisible; }
@@ -82,10 +79,6 @@ class UiRenderer {
     double ShownSeconds(const engine::GameObject& window) const;
 
   private:
-    struct WindowState {
-        bool shown = false;
-        double changedAt = -100.0;
-    };
     struct NumberState {
         double from = 0, to = 0, startedAt = -100.0;
         std::string text;  // what is on screen
@@ -123,9 +116,10 @@ class UiRenderer {
     double _time = 0.0;
     float _originX = 0.0f;
     int _windowsVisible = 0;
-    std::vector<UiTarget> _targets;
-    std::vector<engine::Canvas*> _canvases;
-    std::unordered_map<engine::InstanceId, WindowState> _windows;
+    engine::UiScreen _screen;  // the window's hit test reads what this draws
+    engine::UiFocus _focus;
+    bool _ringFound = false;
+    ImVec2 _ringMin, _ringMax;
     std::unordered_map<engine::InstanceId, NumberState> _numbers;
     std::string _icon;
 };

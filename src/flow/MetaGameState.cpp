@@ -50,9 +50,11 @@ void MetaGameState::PlayerInfoClicked() {
 
 // Live but unseen: its buttons answer a call (the simulator and tests press them) while the
 // renderer draws nothing of it, so the pointer cannot reach it, until the developer button
-// shows it.
+// shows it. A player's window has neither the button nor the choice.
 void MetaGameState::PrepareDeveloperChoice() {
-    if (!_engineObjects.TryGetObject(_chapterChoice)) return;
+    const bool shown = battle::DeveloperPanel::ToolsShown();
+    _mainScreenUIMediator.SetDeveloperButtonShown(shown);
+    if (!shown || !_engineObjects.TryGetObject(_chapterChoice)) return;
     _chapterChoice->SetChapters(_developerPanel.ChapterChoices());
     _chapterChoice->OnChapterChosen.Remove<&MetaGameState::ChapterChosen>(this);
     _chapterChoice->OnChapterChosen.Add<&MetaGameState::ChapterChosen>(this);

@@ -1,7 +1,8 @@
 #pragma once
 // The lobby: the panel above, the main screen and the meta sub-machines. Entered again after
-// every battle, so entering rebuilds the lobby. The developer's chapter choice stays live
-// behind the main screen's developer button as a development aid (it spends no energy).
+// every battle, so entering rebuilds the lobby. Where developer tools are shown, the
+// developer's chapter choice stays live behind the main screen's developer button (its
+// battles spend no energy).
 #include "container/EngineObjectContainer.h"
 #include "container/Inject.h"
 #include "states/GameStateMachine.h"

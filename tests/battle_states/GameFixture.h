@@ -14,8 +14,11 @@
 #include "battle/states/BattleState.h"
 #include "container/Container.h"
 #include "content/GameScene.h"
+#include "core/UIWindow.h"
+#include "engine/core/Engine.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiScreen.h"
 #include "flow/EntryPoint.h"
 #include "states/GameStateMachine.h"
 
@@ -72,6 +75,38 @@ class GameFixture : public ::testing::Test {
         Frames(static_cast<int>(seconds / game->FrameSeconds() + 0.5f));
     }
 
+    // What the window would draw and a pointer reach, kept by Play().
+    engine::UiScreen screen;
+
+    // Frames as the window runs them: each ends with the screen drawn.
+    void Play(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            game->RunFrame();
+            screen.Collect(game->GetEngine().GetScene());
+            screen.Sweep(game->GetEngine().GetTime().UnscaledTime(),
+                         [](const engine::GameObject& o) {
+                             return o.GetComponent<core::UIWindow>() != nullptr;
+                         });
+        }
+    }
+    void PlaySeconds(float seconds) {
+        Play(static_cast<int>(seconds / game->FrameSeconds() + 0.5f));
+    }
+    bool Drawn(const engine::Component* window) {
+        const double now = game->GetEngine().GetTime().UnscaledTime();
+        return window && screen.Visibility().LastLook(window->GetGameObject()).drawn &&
+               screen.Visibility().ShownSeconds(window->GetGameObject(), now) >= 0.0;
+    }
+    // A press at the button's centre, through the hit test; false when something else (or
+    // nothing drawn) is there.
+    bool Press(engine::Button* button) {
+        for (const engine::UiScreen::Reach& reach : screen.ReachableButtons())
+            if (reach.button == button) {
+                button->Click();
+                return true;
+            }
+        return false;
+    }
     // Presses the lobby's button for the chapter and waits until play has started.
     void StartBattle(int chapter) {
         auto* choice = Window<ChapterChoiceWindow>();

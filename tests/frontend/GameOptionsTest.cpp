@@ -33,9 +33,14 @@ TEST(GameOptions, ReadsTheUnattendedRun) {
     EXPECT_TRUE(lobby->lobby);
     EXPECT_EQ(lobby->press, (std::vector<std::string>{"ShopButton", "Buy"}));
 
+    auto dev = GameOptions::Parse({"--dev"}, error);
+    ASSERT_TRUE(dev) << error;
+    EXPECT_TRUE(dev->dev);
+
     auto plain = GameOptions::Parse({}, error);
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain->bot);
+    EXPECT_FALSE(plain->dev) << "a player's window has no developer tools";
     EXPECT_EQ(plain->width, 540);
     EXPECT_EQ(plain->height, 960);
 }

@@ -63,7 +63,17 @@ class DeveloperPanel {
     // not a chapter (logged with the number).
     bool StartChapter(int chapterNumber);
 
+    // Whether the lobby offers the developer's button and chapter choice. On by default (the
+    // simulator and tests); a player's window turns it off before the game is built.
+    static void SetToolsShown(bool shown) { ToolsShownFlag() = shown; }
+    static bool ToolsShown() { return ToolsShownFlag(); }
+
   private:
+    static bool& ToolsShownFlag() {
+        static bool shown = true;
+        return shown;
+    }
+
     WaveSpawnController& _waveSpawnController;
     MonstersController& _monstersController;
     FpsController& _fpsController;

@@ -198,6 +198,9 @@ void BattleState::Unsubscribe() {
 }
 
 void BattleState::PauseClicked() {
+    // Only play can be paused: a pause, level-up, chest or tutorial already holds the game,
+    // and replacing it would leave its window up with nothing behind it.
+    if (!_pauseStateMachine.IsActiveState<skills::PlayPauseState>()) return;
     _pauseStateMachine.Enter<skills::ButtonPauseState>();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/WindowVisibility.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ bool Enabled(const Component* c) {
 
 // Depth-first in reverse draw order: later siblings first, children before their parent.
 Graphic* TopMost(const GameObject& object, const Rect& parentRect, CanvasGroupState groups,
-                 bool isCanvas, Vector2 point) {
+                 bool isCanvas, Vector2 point, const WindowVisibility* seen) {
     if (!object.ActiveInHierarchy()) return nullptr;
     Rect rect = parentRect;
     if (!isCanvas) {
@@ -28,10 +29,18 @@ Graphic* TopMost(const GameObject& object, const Rect& parentRect, CanvasGroupSt
     if (Enabled(object.GetComponent<RectMask>()) && !rect.Contains(point)) return nullptr;
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->IsEnabled())
         groups = group->Apply(groups);
+    if (seen) {
+        // What the window does not draw (a hidden window, a transparent group) takes no press.
+        const WindowVisibility::Look look = seen->LastLook(object);
+        if (!look.drawn) return nullptr;
+        groups.alpha *= look.alpha;
+        if (groups.alpha <= 0.004f) return nullptr;
+    }
 
     const Transform& t = object.GetTransform();
     for (int i = t.ChildCount(); i-- > 0;) {
-        if (Graphic* hit = TopMost(t.GetChild(i)->GetGameObject(), rect, groups, false, point))
+        if (Graphic* hit =
+                TopMost(t.GetChild(i)->GetGameObject(), rect, groups, false, point, seen))
             return hit;
     }
     if (!groups.blocksRaycasts) return nullptr;
@@ -42,11 +51,11 @@ Graphic* TopMost(const GameObject& object, const Rect& parentRect, CanvasGroupSt
 
 }  // namespace
 
-UiHit UiRaycaster::Hit(const Canvas& canvas, Vector2 canvasPoint) {
+UiHit UiRaycaster::Hit(const Canvas& canvas, Vector2 canvasPoint, const WindowVisibility* seen) {
     UiHit hit;
     if (!canvas.IsActiveAndEnabled()) return hit;
     const GameObject& root = canvas.GetGameObject();
-    hit.graphic = TopMost(root, canvas.GetRect(), {}, true, canvasPoint);
+    hit.graphic = TopMost(root, canvas.GetRect(), {}, true, canvasPoint, seen);
     if (!hit.graphic) return hit;
 
     bool handlerFound = false;

@@ -11,6 +11,7 @@ class GameObject;
 class Graphic;
 class ScrollRect;
 class Selectable;
+class WindowVisibility;
 
 struct UiHit {
     // The top-most raycast target under the point; it hides everything below, even when it
@@ -29,8 +30,10 @@ class UiRaycaster {
   public:
     // Skips inactive objects, disabled components, subtrees under a CanvasGroup that lets hits
     // through, and parts of a RectMask's subtree outside its rect. An inactive or disabled
-    // canvas is hit by nothing.
-    static UiHit Hit(const Canvas& canvas, Vector2 canvasPoint);
+    // canvas is hit by nothing. With `seen`, also what the window does not draw: hidden
+    // windows and transparent groups.
+    static UiHit Hit(const Canvas& canvas, Vector2 canvasPoint,
+                     const WindowVisibility* seen = nullptr);
 };
 
 }  // namespace engine

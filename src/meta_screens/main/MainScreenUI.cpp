@@ -36,6 +36,10 @@ void MainScreenUI::SetDailyRewardNotification(bool shown) {
     if (_w.dailyRewardDot) _w.dailyRewardDot->SetActive(shown);
 }
 
+void MainScreenUI::SetDeveloperButtonShown(bool shown) {
+    if (_w.developerButton) _w.developerButton->GetGameObject().SetActive(shown);
+}
+
 void MainScreenUI::SetRaitingInfo(std::string rank, std::string wave) {
     if (_w.rankText) _w.rankText->SetText(std::move(rank));
     if (_w.waveText) _w.waveText->SetText(std::move(wave));

@@ -50,6 +50,8 @@ class MainScreenUI final : public battle::CanvasGroupWindow {
     void ShowWarning();
     bool IsWarningShown() const;
     void SetDailyRewardNotification(bool shown);
+    // The developer button exists in developer builds of the window only.
+    void SetDeveloperButtonShown(bool shown);
     void SetRaitingInfo(std::string rank, std::string wave);
 
     const Widgets& GetWidgets() const { return _w; }

@@ -80,6 +80,10 @@ void MainScreenUIMediator::Hide() {
     if (MainScreenUI* window = Window()) window->Hide();
 }
 
+void MainScreenUIMediator::SetDeveloperButtonShown(bool shown) {
+    if (MainScreenUI* window = Window()) window->SetDeveloperButtonShown(shown);
+}
+
 void MainScreenUIMediator::Subscribe() {
     MainScreenUI* window = Window();
     if (!window) return;

@@ -60,6 +60,7 @@ class MainScreenUIMediator final : public olm::quillon::IDisposable {
     // Nothing but the chapter choice without the screen in the registry.
     void Show();
     void Hide();
+    void SetDeveloperButtonShown(bool shown);
     // The chapter that start would enter; null when the chapter map is empty.
     battle::Chapter* CurrentChapter() const { return _currentChapter; }
     int CurrentChapterNumber() const { return _currentChapterNumber; }

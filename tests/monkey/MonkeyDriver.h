@@ -1,0 +1,65 @@
+#pragma once
+// A seeded player that presses at random: clicks at random points and on random reachable
+// buttons through the widget model's hit test, the keys' game actions (pause, confirm, the
+// stick) and the window's focus loss, through lobby, battles and their windows. After every
+// frame it checks that the game can still be left by input; the first broken rule ends the run.
+#include <cstdint>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/ui/UiScreen.h"
+
+namespace battle {
+class GameSimulation;
+}
+namespace engine {
+class GameObject;
+class Joystick;
+}  // namespace engine
+
+namespace monkey {
+
+class MonkeyDriver {
+  public:
+    // Seconds of frozen game time under no window that takes a press: a soft lock.
+    static constexpr double LockSeconds = 5.0;
+    // Show and hide animations may overlap this long.
+    static constexpr double OverlapSeconds = 1.0;
+
+    MonkeyDriver(battle::GameSimulation& game, std::uint64_t seed);
+
+    // Runs up to `frames` frames; the broken rule, or empty when every frame kept them all.
+    std::string Run(int frames);
+
+    int Frames() const { return _frames; }
+    int Battles() const { return _battles; }
+    const std::set<std::string>& WindowsSeen() const { return _windowsSeen; }
+
+  private:
+    void Act();
+    void Click(engine::Vector2 screenPoint);
+    void Pause();
+    void Observe();
+    std::string Check();
+    bool UnderWindow(const engine::GameObject& object, const engine::GameObject& window) const;
+
+    battle::GameSimulation& _game;
+    std::mt19937_64 _random;
+    engine::UiScreen _screen;
+    engine::Joystick* _stick = nullptr;
+    int _stickFrames = 0;  // frames the stick keeps its input
+    int _frames = 0;
+    int _battles = 0;
+    bool _inBattle = false;
+    int _errorsAtStart = 0;
+    double _lastGameTime = 0.0;
+    double _gameTimeMovedAt = 0.0;  // real seconds
+    double _stackedSince = -1.0;    // real seconds; -1 while one holder at most is up
+    std::vector<engine::GameObject*> _drawnWindows;  // bottom to top, this frame
+    std::set<std::string> _windowsSeen;
+};
+
+}  // namespace monkey
