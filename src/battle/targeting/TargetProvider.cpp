@@ -1,5 +1,7 @@
 #include "battle/targeting/TargetProvider.h"
 
+#include <algorithm>
+
 #include "battle/monsters/MonsterTable.h"
 #include "battle/monsters/MonsterView.h"
 #include "battle/monsters/MonstersController.h"
@@ -20,6 +22,18 @@ void TargetProvider::Initialization(MonstersController& monstersController,
                                     PlayerController& playerController) {
     _monsterBase = &monstersController.GetSpawnedMonstersBase();
     _playerController = &playerController;
+}
+
+void TargetProvider::Reserve(int monsters) {
+    const auto n = static_cast<size_t>(std::max(monsters, 0));
+    for (int band = 0; band < 3; ++band) {
+        _bands[band].reserve(n);
+        _bandRecords[band].reserve(n);
+    }
+    _records.reserve(n);
+    _freeRecords.reserve(n);
+    _bag.reserve(n);
+    _recordOf.Reserve(monsters);
 }
 
 TargetProvider::Band TargetProvider::InnermostBand(const Record& record) const {

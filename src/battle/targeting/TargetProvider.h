@@ -34,6 +34,9 @@ class TargetProvider {
     // At every battle start: the live table and the hero.
     void Initialization(MonstersController& monstersController, PlayerController& playerController);
 
+    // Room for this many monsters in the bands at once; a battle takes it at its start.
+    void Reserve(int monsters);
+
     // Contact events of the range volumes; ids not in the live table, or of dead monsters,
     // are ignored.
     void AddToNearest(int monsterID) { SetInside(monsterID, Band::Near, true); }
