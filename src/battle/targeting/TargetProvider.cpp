@@ -166,14 +166,14 @@ bool TargetProvider::TryGetTarget(IMonster*& target) {
     return false;
 }
 
-bool TargetProvider::TryGetTarget(const IMonster* curentTarget, IMonster*& target) {
-    if (curentTarget) {
-        for (int band = 0; band < 2; ++band)
-            for (IMonster* monster : _bands[band])
-                if (monster == curentTarget && !monster->IsDead()) {
-                    target = monster;
-                    return true;
-                }
+bool TargetProvider::TryGetTarget(int curentTargetID, IMonster*& target) {
+    if (const int* found = curentTargetID >= 0 ? _recordOf.Find(curentTargetID) : nullptr) {
+        const Record& record = _records[static_cast<size_t>(*found)];
+        if ((record.band == Band::Near || record.band == Band::Midrange) &&
+            !record.monster->IsDead()) {
+            target = record.monster;
+            return true;
+        }
     }
     return TryGetTarget(target);
 }

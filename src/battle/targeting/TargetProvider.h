@@ -52,9 +52,10 @@ class TargetProvider {
 
     // A random monster of the first non-empty band, nearest first.
     bool TryGetTarget(IMonster*& target);
-    // The current target while it is alive in the near or midrange band, else as above. The
-    // pointer is compared, never followed, so a target freed since is safe to pass.
-    bool TryGetTarget(const IMonster* curentTarget, IMonster*& target);
+    // The current target (its MonsterID, -1 for none) while it is alive in the near or
+    // midrange band, else as above. By id: a freed target's memory may hold a new monster by
+    // now, and which one that is would depend on the allocator.
+    bool TryGetTarget(int curentTargetID, IMonster*& target);
     // Up to `targetsCount` distinct monsters of the far volume in random order; with
     // `canRepeat` every pass through them yields each once. `targets` is cleared first.
     bool TryGetTargets(int targetsCount, bool canRepeat, std::vector<IMonster*>& targets);
