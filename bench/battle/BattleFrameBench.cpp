@@ -10,6 +10,7 @@
 
 #include "../../tests/battle_scenario/BattleRig.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/random/Random.h"
 #include "support/AllocationCounter.h"
 
@@ -21,7 +22,12 @@ using Clock = std::chrono::steady_clock;
 void Populate(battle::rig::BattleRig& rig, int count) {
     engine::Transform& point = rig.Scene().CreateGameObject("BenchSpawnPoint").GetTransform();
     const float radius = std::max(20.0f, std::sqrt(static_cast<float>(count)) * 0.9f);
-    rig.Monsters().GetSpawnedMonstersBase().Reserve(count);
+    // Past the room a battle takes at its start: the bench makes the rest itself.
+    rig.Monsters().Reserve(count);
+    rig.Targets().Reserve(count);
+    rig.Timer().OnEveryTick.Reserve(static_cast<std::size_t>(count) + 64);
+    engine::PhysicsWorld& physics = rig.Engine().GetPhysics();
+    physics.Reserve(physics.ColliderCount() + 2 * count, 8 * count);
     while (rig.Monsters().GetSpawnedMonstersBase().Count() < count) {
         const engine::Vector2 at = engine::Random::InsideUnitCircle() * radius;
         point.SetPosition({at.x, 0.0f, at.y});

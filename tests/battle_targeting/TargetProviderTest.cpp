@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle_monsters/BattleFieldFixture.h"
+#include "engine/random/Random.h"
 
 namespace battle::testing {
 namespace {
@@ -81,11 +82,27 @@ TEST_F(TargetProviderTest, KeepTargetWhileCloseAndAlive) {
     WalkIn(a, 2);
     WalkIn(b, 3);
     IMonster* target = nullptr;
-    ASSERT_TRUE(_targets.TryGetTarget(&a, target));
+    ASSERT_TRUE(_targets.TryGetTarget(a.GetMonsterID(), target));
     EXPECT_EQ(target, &a);  // midrange counts as close
     _targets.RemoveFromMidrange(a.GetMonsterID());
-    ASSERT_TRUE(_targets.TryGetTarget(&a, target));
+    ASSERT_TRUE(_targets.TryGetTarget(a.GetMonsterID(), target));
     EXPECT_EQ(target, &b);
+}
+
+// The monsters that spawn after a target died may be built in its freed memory; the choice
+// must not depend on where the allocator put them, or builds with other allocators part.
+TEST_F(TargetProviderTest, ADeadTargetIsReplacedByARandomDrawWhoeverTookItsPlace) {
+    IMonster& dying = Place({0, 0, 0});
+    WalkIn(dying, 3);
+    const int dyingID = dying.GetMonsterID();
+    _monsters->DealDamageToMonster(dyingID, 1000.0f);
+    _monsters->ReleaseRemovedMonsters();
+    for (int i = 0; i < 4; ++i) WalkIn(Place({static_cast<float>(i), 0, 1}), 3);
+    const engine::RandomState before = engine::Random::GetState();
+    IMonster* target = nullptr;
+    ASSERT_TRUE(_targets.TryGetTarget(dyingID, target));
+    EXPECT_NE(target->GetMonsterID(), dyingID);
+    EXPECT_NE(engine::Random::GetState().words, before.words) << "kept a newcomer as the target";
 }
 
 TEST_F(TargetProviderTest, MultiTargetWithAndWithoutRepetition) {

@@ -1,5 +1,7 @@
 #include "battle/monsters/MonstersController.h"
 
+#include <algorithm>
+
 #include "battle/monsters/IDamageTextSpawner.h"
 #include "battle/monsters/IMonsterLoot.h"
 #include "battle/monsters/MonsterView.h"
@@ -31,6 +33,11 @@ void MonstersController::Unsubscribe(IMonster& monster) {
     monster.OnAttackPlayer.Remove<&MonstersController::AttackPlayer>(this);
     monster.OnMonsterDeath.Remove<&MonstersController::MonsterDeath>(this);
     monster.OnDestroyColliderExit.Remove<&MonstersController::DestroyColliderExit>(this);
+}
+
+void MonstersController::Reserve(int monsters) {
+    _spawnedMonstersBase.Reserve(monsters);
+    _snapshot.reserve(static_cast<size_t>(std::max(monsters, 0)));
 }
 
 void MonstersController::ActivateMonsters() {

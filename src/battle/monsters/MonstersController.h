@@ -38,6 +38,9 @@ class MonstersController {
     // id is in the table already (the monster is then dropped).
     IMonster* RegisterMonster(std::unique_ptr<IMonster> monster);
 
+    // Room for this many live monsters in the table and the walks over it.
+    void Reserve(int monsters);
+
     // Once per frame: every live monster chases its target.
     void ActivateMonsters();
     // Ids not in the table are ignored.

@@ -17,6 +17,7 @@
 #include "core/IDeltaTimeSource.h"
 #include "core/ObjectPoolExtensions.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -91,6 +92,7 @@ void WaveSpawnController::StartSpawnMonsters(Chapter& chapter) {
     MonsterParentView* parent = nullptr;
     _monsterParent = _engineObjects.TryGetObject(parent) ? &parent->GetTransform() : nullptr;
     if (!_monsterParent) return;
+    ReserveForBattle();
 
     if (engine::TweenService* tweens = Tweens())
         _fpsSample = tweens->DelayedCall(FpsSampleDelay, [this] { _unitFactory.CheckLowFps(); });
@@ -347,6 +349,22 @@ engine::TweenService* WaveSpawnController::Tweens() const {
     if (!_monsterParent) return nullptr;
     engine::Scene& scene = _monsterParent->GetScene();
     return scene.HasEngine() ? &scene.GetEngine().GetTweens() : nullptr;
+}
+
+void WaveSpawnController::ReserveForBattle() {
+    // A monster brings its body and at most one more volume; each volume touches a few others
+    // (the hero's range volumes, a spell's area) at a time.
+    constexpr int CollidersPerMonster = 2;
+    constexpr int PairsPerMonster = 8;
+    constexpr int Capacity = BattleMonsterCapacity;
+    _monstersController.Reserve(Capacity);
+    _targetProvider.Reserve(Capacity);
+    _globalTimer.OnEveryTick.Reserve(static_cast<std::size_t>(Capacity) + 64);
+    engine::Scene& scene = _monsterParent->GetScene();
+    if (!scene.HasEngine()) return;
+    engine::PhysicsWorld& physics = scene.GetEngine().GetPhysics();
+    physics.Reserve(physics.ColliderCount() + Capacity * CollidersPerMonster,
+                    Capacity * PairsPerMonster);
 }
 
 engine::Transform* WaveSpawnController::HeroTransform() const {

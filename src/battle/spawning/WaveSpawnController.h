@@ -49,6 +49,10 @@ class WaveSpawnController : public olm::quillon::IDisposable {
     static constexpr float NestLifetime = 20.0f;       // real seconds
     static constexpr float FpsSampleDelay = 3.0f;
     static constexpr int MaxActiveNests = 16;
+    // Live monsters a battle makes room for at its start, well past any chapter's peak, so
+    // the lists that follow the field (table, bands, contacts, the attack cadence) never grow
+    // during the battle.
+    static constexpr int BattleMonsterCapacity = 4096;
 
     QUILLON_INJECT(WaveSpawnController, core::GlobalTimer& globalTimer,
                    core::IDeltaTimeSource& deltaTimeSource, MonstersController& monstersController,
@@ -133,6 +137,7 @@ class WaveSpawnController : public olm::quillon::IDisposable {
     MonsterSpawnPreset* PlacePreset(int spawnType, engine::Vector3 position);
     const std::vector<MonsterSpawnConfig*>& CurrentWaveKinds() const;
     engine::Transform* HeroTransform() const;
+    void ReserveForBattle();
     int HeroID() const;
     int HeroDestroyColliderID() const;
     engine::TweenService* Tweens() const;

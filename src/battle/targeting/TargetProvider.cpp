@@ -1,5 +1,7 @@
 #include "battle/targeting/TargetProvider.h"
 
+#include <algorithm>
+
 #include "battle/monsters/MonsterTable.h"
 #include "battle/monsters/MonsterView.h"
 #include "battle/monsters/MonstersController.h"
@@ -20,6 +22,18 @@ void TargetProvider::Initialization(MonstersController& monstersController,
                                     PlayerController& playerController) {
     _monsterBase = &monstersController.GetSpawnedMonstersBase();
     _playerController = &playerController;
+}
+
+void TargetProvider::Reserve(int monsters) {
+    const auto n = static_cast<size_t>(std::max(monsters, 0));
+    for (int band = 0; band < 3; ++band) {
+        _bands[band].reserve(n);
+        _bandRecords[band].reserve(n);
+    }
+    _records.reserve(n);
+    _freeRecords.reserve(n);
+    _bag.reserve(n);
+    _recordOf.Reserve(monsters);
 }
 
 TargetProvider::Band TargetProvider::InnermostBand(const Record& record) const {
@@ -152,14 +166,14 @@ bool TargetProvider::TryGetTarget(IMonster*& target) {
     return false;
 }
 
-bool TargetProvider::TryGetTarget(const IMonster* curentTarget, IMonster*& target) {
-    if (curentTarget) {
-        for (int band = 0; band < 2; ++band)
-            for (IMonster* monster : _bands[band])
-                if (monster == curentTarget && !monster->IsDead()) {
-                    target = monster;
-                    return true;
-                }
+bool TargetProvider::TryGetTarget(int curentTargetID, IMonster*& target) {
+    if (const int* found = curentTargetID >= 0 ? _recordOf.Find(curentTargetID) : nullptr) {
+        const Record& record = _records[static_cast<size_t>(*found)];
+        if ((record.band == Band::Near || record.band == Band::Midrange) &&
+            !record.monster->IsDead()) {
+            target = record.monster;
+            return true;
+        }
     }
     return TryGetTarget(target);
 }

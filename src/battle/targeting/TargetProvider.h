@@ -34,6 +34,9 @@ class TargetProvider {
     // At every battle start: the live table and the hero.
     void Initialization(MonstersController& monstersController, PlayerController& playerController);
 
+    // Room for this many monsters in the bands at once; a battle takes it at its start.
+    void Reserve(int monsters);
+
     // Contact events of the range volumes; ids not in the live table, or of dead monsters,
     // are ignored.
     void AddToNearest(int monsterID) { SetInside(monsterID, Band::Near, true); }
@@ -49,9 +52,10 @@ class TargetProvider {
 
     // A random monster of the first non-empty band, nearest first.
     bool TryGetTarget(IMonster*& target);
-    // The current target while it is alive in the near or midrange band, else as above. The
-    // pointer is compared, never followed, so a target freed since is safe to pass.
-    bool TryGetTarget(const IMonster* curentTarget, IMonster*& target);
+    // The current target (its MonsterID, -1 for none) while it is alive in the near or
+    // midrange band, else as above. By id: a freed target's memory may hold a new monster by
+    // now, and which one that is would depend on the allocator.
+    bool TryGetTarget(int curentTargetID, IMonster*& target);
     // Up to `targetsCount` distinct monsters of the far volume in random order; with
     // `canRepeat` every pass through them yields each once. `targets` is cleared first.
     bool TryGetTargets(int targetsCount, bool canRepeat, std::vector<IMonster*>& targets);

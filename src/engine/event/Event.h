@@ -2,7 +2,7 @@
 // Multicast event. A member-function handler is identified by (object, member function), so
 // removing then adding the same pair never doubles it. Handlers removed during a dispatch are
 // not called afterwards in that dispatch; handlers added during a dispatch wait for the next.
-// Adding a handler may allocate; dispatch never does.
+// Adding a handler allocates only past the reserved room; dispatch never does.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -75,6 +75,9 @@ class Event {
             _handlers.clear();
         }
     }
+
+    // Room for this many handlers, for events that many objects join and leave mid-battle.
+    void Reserve(std::size_t handlers) { _handlers.reserve(handlers); }
 
     std::size_t Count() const {
         std::size_t n = 0;

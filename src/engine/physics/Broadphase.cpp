@@ -16,6 +16,22 @@ constexpr double kMinCellBudget = 1024.0;
 
 }  // namespace
 
+void Broadphase::Reserve(int volumes) {
+    const auto n = static_cast<size_t>(std::max(volumes, 0));
+    for (auto* list : {&_small, &_large, &_crowd, &_crowdLarge, &_staging, &_entries, &_scratch})
+        list->reserve(n);
+    _smallCell.reserve(n);
+    _boxes.reserve(n);
+    for (auto* list : {&_runBegin, &_runX, &_runZ, &_rowRuns}) list->reserve(n + 1);
+    _runGroup.reserve(n + 1);
+    // PlanGrid never lays out more cells than its budget for this many volumes.
+    const auto cells =
+        static_cast<size_t>(std::max(kMinCellBudget, kCellsPerVolume * static_cast<double>(n)));
+    for (auto* list : {&_cellStart, &_cellRunStart, &_cursor, &_multiRowCells})
+        list->reserve(cells + 1);
+    _cellGroups.reserve(cells);
+}
+
 void Broadphase::BeginStep(int count, std::vector<std::uint64_t>& keys) {
     // About two pairs per volume before the first growth; afterwards the recent peak.
     ReserveWithHeadroom(keys, std::max(_lastPairCount + _lastPairCount / 4,

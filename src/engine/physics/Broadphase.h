@@ -39,6 +39,10 @@ class Broadphase {
     void SetCellSize(float size) { _fixedCell = size > 0.0f ? size : 0.0f; }
     float CellSize() const { return _cell; }
 
+    // Room for a step of `volumes` volumes, the grid they plan included, so steps within it
+    // never grow a buffer.
+    void Reserve(int volumes);
+
     // Replaces `keys` with the pair key of every overlapping pair of the `count` volumes:
     // unsorted, no duplicates. `read(i, volume, boxes)` fills volume i, appending its box
     // shape to `boxes` when it is a box; it is called once per volume, in index order.

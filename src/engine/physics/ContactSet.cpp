@@ -16,6 +16,14 @@ T* Storage(std::vector<T>& buffer, size_t needed) {
 
 }  // namespace
 
+void ContactSet::Reserve(size_t pairs, std::uint32_t slots) {
+    const size_t bound = std::max<size_t>(pairs, 2 * size_t{slots});
+    for (auto* keys : {&_keys, &_nextKeys}) Storage(*keys, bound);
+    for (auto* states : {&_state, &_nextState}) Storage(*states, bound);
+    for (auto* list : {&_exiting, &_entering, &_nextHigh}) Storage(*list, bound);
+    Storage(_headHigh, slots);
+}
+
 void ContactSet::Merge(const std::vector<std::uint64_t>& found, std::uint32_t slotCount) {
     // Room for every old and new pair, and for one pair per collider at least on each side.
     const size_t bound = std::max<size_t>(_count + found.size(), 2 * size_t{slotCount});

@@ -19,6 +19,9 @@ class ContactSet {
         Gone,      // over; dropped by the next Merge
     };
 
+    // Room for `pairs` pairs among `slots` colliders, so a Merge within it never grows.
+    void Reserve(size_t pairs, std::uint32_t slots);
+
     // `found`: this step's overlapping pairs, sorted, every slot below slotCount.
     void Merge(const std::vector<std::uint64_t>& found, std::uint32_t slotCount);
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kDigitBits = 13;  // 32 KiB of counters: stays in L1
 constexpr size_t kSmall = 96;   // below this an insertion-friendly std::sort wins
+static_assert(MaxSortCounts == 5 * ((size_t{1} << kDigitBits) + 1));
 
 }  // namespace
 

@@ -8,8 +8,11 @@
 
 namespace engine::PairKeys {
 
-// Sorts ascending; `scratch` and `counts` are reused buffers (counts grows to at most 160 KiB,
-// once). Every slot in `keys` must be < slotCount.
+// The most `counts` ever holds: up to five passes of 13-bit digits (160 KiB).
+inline constexpr std::size_t MaxSortCounts = 5 * ((std::size_t{1} << 13) + 1);
+
+// Sorts ascending; `scratch` and `counts` are reused buffers (counts grows to MaxSortCounts at
+// most, once). Every slot in `keys` must be < slotCount.
 void Sort(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch,
           std::vector<std::uint32_t>& counts, std::uint32_t slotCount);
 

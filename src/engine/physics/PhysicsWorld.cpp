@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/Headroom.h"
 #include "engine/physics/PairKeys.h"
 #include "engine/physics/TriggerDispatch.h"
 #include "engine/scene/GameObject.h"
@@ -95,6 +96,22 @@ void PhysicsWorld::RebuildGroups() {
         }
         _groups[static_cast<size_t>(g)] = row;
     }
+}
+
+void PhysicsWorld::Reserve(int colliders, int pairs) {
+    const auto n = static_cast<size_t>(std::max(colliders, 0));
+    const auto p = std::max(static_cast<size_t>(std::max(pairs, 0)), 2 * n);
+    _colliders.reserve(n);
+    _slotIndex.reserve(n);
+    _slotOwner.reserve(n);
+    _slotGeneration.reserve(n);
+    _freeSlots.reserve(n);
+    _broadphase.Reserve(colliders);
+    // Broadphase::BeginStep asks for a quarter more than the last step's pairs.
+    ReserveWithHeadroom(_found, p + p / 4);
+    _sortScratch.reserve(_found.capacity());
+    _sortCounts.reserve(PairKeys::MaxSortCounts);
+    _contacts.Reserve(2 * p, static_cast<std::uint32_t>(n));
 }
 
 bool PhysicsWorld::IsTouching(const Collider& a, const Collider& b) const {

@@ -44,6 +44,10 @@ class PhysicsWorld {
     void SetCellSize(float size) { _broadphase.SetCellSize(size); }
     float CellSize() const { return _broadphase.CellSize(); }
 
+    // Room for `colliders` running colliders touching `pairs` pairs at once: registering
+    // and stepping within it allocates nothing, so a battle can take it all at its start.
+    void Reserve(int colliders, int pairs);
+
     int ColliderCount() const { return static_cast<int>(_colliders.size()); }
     // Pairs whose Enter has been sent and whose Exit has not.
     int TouchingCount() const { return _contacts.TouchingCount(); }

@@ -35,6 +35,7 @@ void BowSkillBase::Initialize(olm::quillon::Container& container,
     _upgrade = container.Resolve<BowPlayerSkillUpgrade>();
     _playerController = container.Resolve<battle::PlayerController>();
     _curentTarget = nullptr;
+    _curentTargetID = -1;
     _isOnCooldown = false;
     SkillParentView* parent = nullptr;
     if (objectContainer.TryGetObject(parent)) {
@@ -141,8 +142,9 @@ void BowSkillBase::ShootSingle() {
 
 void BowSkillBase::ShootPiercing() {
     battle::IMonster* target = nullptr;
-    if (!_targetProvider || !_targetProvider->TryGetTarget(_curentTarget, target)) return;
+    if (!_targetProvider || !_targetProvider->TryGetTarget(_curentTargetID, target)) return;
     _curentTarget = target;
+    _curentTargetID = target->GetMonsterID();
     BowPlayerSkillView* arrow = SpawnArrow();
     if (!arrow || !target->GetMonsterView()) return;
     const engine::Vector3 hero = _targetProvider->GetArrowParent()->Position();
@@ -165,14 +167,16 @@ void BowSkillBase::ShootRicochet() {
 
 void BowSkillBase::FindTarget() {
     battle::IMonster* target = nullptr;
-    if (_targetProvider && _targetProvider->TryGetTarget(_curentTarget, target)) {
+    if (_targetProvider && _targetProvider->TryGetTarget(_curentTargetID, target)) {
         _curentTarget = target;
+        _curentTargetID = target->GetMonsterID();
         battle::MonsterView* view = target->GetMonsterView();
         if (_playerController)
             _playerController->RotatePlayer(view ? &view->GetTransform() : nullptr);
         return;
     }
     _curentTarget = nullptr;
+    _curentTargetID = -1;
     if (_playerController) _playerController->RotatePlayer(nullptr);
 }
 

@@ -78,7 +78,8 @@ class BowSkillBase : public PlayerSkillBase {
     IAttackReloadSlider* _battleHudMediator = nullptr;
     battle::PlayerController* _playerController = nullptr;
     SkillParentView* _skillParent = nullptr;
-    const battle::IMonster* _curentTarget = nullptr;  // compared, never followed
+    const battle::IMonster* _curentTarget = nullptr;  // set just before it is used
+    int _curentTargetID = -1;                         // kept between shots
     std::vector<battle::IMonster*> _ricochetRoute;    // reused scratch
     float _damage = 0.0f;
     float _reloadTime = 0.0f;
