@@ -199,7 +199,9 @@ void SaveSystem::Save() {
 
 void SaveSystem::SaveRecordsToDB(std::string_view chapterName, int recordValue) {
     const Raitingdatabase* entry = _dataBaseConfig.FindRating(chapterName);
-    if (!entry || !UsesCloud()) return;
+    // The row is keyed by the player id, not by a signed-in account: it is written whether or
+    // not anyone is signed in or the cloud copy is switched on.
+    if (!entry || !_cloudDatabase) return;
     if (_playerId.empty()) {
         engine::Log::Error("SaveSystem: no player id; the rating record is not written");
         return;
