@@ -35,6 +35,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/LocalCloudDatabase.h"
+#include "engine/storage/OfflineCloudDatabase.h"
 #include "flow/InitializeGameState.h"
 #include "meta_screens/character/CharacterItemInfoWindow.h"
 #include "meta_screens/character/CharacterItemsWindow.h"
@@ -169,7 +170,10 @@ void EntryPoint::Start() {
     if (cloud.Ok()) {
         _cloudDatabase = std::move(cloud.Value);
     } else {
-        engine::Log::Error("cloud copy unavailable: " + cloud.Error);
+        // Said once, here: the save store does not need the cloud, so the game plays on.
+        engine::Log::Warning("cloud store unavailable (" + cloud.Error +
+                             "); the cloud copy and the rating are offline this run");
+        _cloudDatabase = std::make_unique<engine::OfflineCloudDatabase>(cloud.Error);
     }
     _authentication = std::make_unique<save::SignedOutAuthentication>();
 

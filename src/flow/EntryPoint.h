@@ -29,7 +29,7 @@ class MonsterParentView;
 class ResourcesInformationWindow;
 }  // namespace battle
 namespace engine {
-class LocalCloudDatabase;
+class ICloudDatabase;
 }
 namespace olm::quillon {
 class Container;
@@ -166,7 +166,8 @@ class EntryPoint final : public olm::quillon::SceneContext {
     // Services that stand in for the device and the platform, made when the game starts.
     std::unique_ptr<EngineDeltaTime> _deltaTime;
     std::unique_ptr<save::DeviceSaveStore> _deviceStore;
-    std::unique_ptr<engine::LocalCloudDatabase> _cloudDatabase;
+    // The embedded cloud store, or its offline stand-in when the store cannot be opened.
+    std::unique_ptr<engine::ICloudDatabase> _cloudDatabase;
     std::unique_ptr<save::SignedOutAuthentication> _authentication;
 };
 
