@@ -18,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/log/Log.h"
+#include "engine/log/PlayerLog.h"
 #include "engine/random/Random.h"
 #include "flow/EntryPoint.h"
 #include "save/SaveSystem.h"
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "grovewarden-sim: %s\n", error.c_str());
         return 2;
     }
+    // stdout carries only the JSON summaries: the log goes to stderr and its file.
+    engine::PlayerLog playerLog;
     if (options->quiet) engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     engine::Random::InitState(options->seed.value_or(1));
     if (options->chapter) return PlayBattles(*options);
