@@ -37,6 +37,7 @@
 #include "engine/storage/LocalCloudDatabase.h"
 #include "engine/storage/OfflineCloudDatabase.h"
 #include "flow/InitializeGameState.h"
+#include "flow/SaveTriggers.h"
 #include "meta_screens/character/CharacterItemInfoWindow.h"
 #include "meta_screens/character/CharacterItemsWindow.h"
 #include "meta_screens/character/CharacterMainWindow.h"
@@ -54,6 +55,7 @@
 #include "meta_screens/shop/GoodInfoWindow.h"
 #include "meta_screens/shop/ShopWindow.h"
 #include "save/DeviceSaveStore.h"
+#include "save/SaveSystem.h"
 #include "save/SignedOutAuthentication.h"
 #include "services/ads/ADS_Manager.h"
 #include "services/ads/EmbeddedRewardedVideoService.h"
@@ -269,8 +271,16 @@ void EntryPoint::Start() {
             pause->SetTutorial(tutorial);
     }
 
+    // Changes outside a running battle are written at the end of their frame.
+    container.Resolve<SaveTriggers>();
+
     _gameStateMachine = container.Resolve<olm::states::GameStateMachine>();
     if (_gameStateMachine) _gameStateMachine->Enter<InitializeGameState>();
+}
+
+void EntryPoint::SaveNow() {
+    if (!_container) return;
+    if (auto* saveSystem = _container->Resolve<save::SaveSystem>()) saveSystem->Save();
 }
 
 void EntryPoint::OnDestroy() {

@@ -146,6 +146,9 @@ class EntryPoint final : public olm::quillon::SceneContext {
     // Null until the entry point has started.
     olm::states::GameStateMachine* GetGameStateMachine() const { return _gameStateMachine; }
     olm::quillon::Container* GetContainer() const { return _container; }
+    // Writes the save at once, for a normal exit (before the container goes). Nothing before
+    // start-up has loaded the save.
+    void SaveNow();
 
     // Frames, value animations and sequences the engine services are sized for.
     static constexpr int TargetFrameRate = 60;

@@ -167,6 +167,7 @@ void SaveSystem::SetValueText(NameField nameField, std::string text) {
     _saveData.saveFields[std::string(ToString(nameField))] = std::move(text);
     _saveData.saveFields[std::string(ToString(NameField::TimeLastLoginGame))] =
         nlohmann::json(LocalDateTime::Now()).dump();
+    _unsaved = true;
 }
 
 const std::string* SaveSystem::Text(NameField nameField) const {
@@ -191,6 +192,8 @@ std::string SaveSystem::CloudRecordPath() const {
 
 void SaveSystem::Save() {
     if (!_isLoaded) return;
+    // Cleared before the write: a failed write is retried by the store, not every frame.
+    _unsaved = false;
     const std::string text = _saveData.ToJsonText();
     // Each write is its own durable transaction in the store: written is flushed.
     SaveSlots(*_deviceStore.Store()).Write(text);

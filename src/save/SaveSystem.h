@@ -1,6 +1,7 @@
 #pragma once
 // The player's progress: the save table in memory, filled from the defaults and the stored
-// copy, written to the device (and the cloud copy) once per counted second.
+// copy, written to the device (and the cloud copy) once per counted second and at once after a
+// change that must not wait.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,8 +61,11 @@ class SaveSystem final : public olm::quillon::IDisposable {
     // 30 letters or digits; becomes the player id.
     const std::string& GenerateId();
 
-    // Once per counted second. Writes nothing until the table has loaded.
+    // Once per counted second, and at once where a change must not wait (see
+    // flow::SaveTriggers). Writes nothing until the table has loaded.
     void Save();
+    // A value was stored since the last write.
+    bool HasUnsavedChanges() const { return _unsaved; }
     // `chapterName` is the mode's ChapterName member name.
     void SaveRecordsToDB(std::string_view chapterName, int recordValue);
     void DeleteSave();
@@ -95,6 +99,7 @@ class SaveSystem final : public olm::quillon::IDisposable {
     SaveData _saveData2;
     std::string _playerId;
     bool _isLoaded = false;
+    bool _unsaved = false;
 };
 
 template <class T>
