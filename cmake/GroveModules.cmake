@@ -38,6 +38,8 @@ function(grove_game_library name)
   endif()
 endfunction()
 
+set(GROVE_SLOW_SUITES sim)
+
 # One GoogleTest executable per leaf folder of tests/ that holds .cpp files:
 # tests/engine/scene -> test_engine_scene, registered with ctest as engine.scene.
 function(grove_test_suites root)
@@ -70,5 +72,9 @@ function(grove_test_suites root)
     add_test(NAME ${test_name} COMMAND test_${exe_suffix})
     set_tests_properties(${test_name} PROPERTIES
       ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-home/state")
+    # Suites that play whole battles; scripts/check leaves them out (ctest -LE slow).
+    if(rel IN_LIST GROVE_SLOW_SUITES)
+      set_tests_properties(${test_name} PROPERTIES LABELS slow)
+    endif()
   endforeach()
 endfunction()

@@ -2,7 +2,7 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="$(nproc 2>/dev/null || echo 2)"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 BUILD_PACKAGES=(cmake ninja-build g++ clang pkg-config libsqlite3-dev libsodium-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev)

@@ -1,6 +1,10 @@
 #include "SimOptions.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
+
+#include "skills/registry/PlayerSkillKey.h"
 
 namespace {
 bool ParseInt(const std::string& text, long long lo, long long hi, long long& out) {
@@ -13,6 +17,19 @@ bool ParseDouble(const std::string& text, double lo, double hi, double& out) {
     return ec == std::errc() && end == text.data() + text.size() && out >= lo && out <= hi;
 }
 
+// The game state machine's top-level states, as --until names them.
+constexpr const char* GameStates[] = {"InitializeGameState", "MetaGameState", "CoreGameState"};
+
+std::string SkillNames() {
+    std::string names;
+    for (std::string_view name : skills::PlayerSkillKeyNames) {
+        if (name == "None") continue;
+        if (!names.empty()) names += ", ";
+        names += name;
+    }
+    return names;
+}
+
 constexpr const char* Usage =
     "use --frames N, --until STATE, --seed S, --quiet; or a battle: --chapter N (-1: endless) "
     "[--battles K] [--fps F] [--max-seconds S] [--no-monsters] [--boss-at-start] [--wave W] "
@@ -22,6 +39,7 @@ constexpr const char* Usage =
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args,
                                             std::string& error) {
     SimOptions o;
+    std::string battleFlag, startUpFlag;  // the last flag given of each mode
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string* {
@@ -61,6 +79,14 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         } else if (a == "--until") {
             const std::string* v = value();
             if (!v) return std::nullopt;
+            if (std::none_of(std::begin(GameStates), std::end(GameStates),
+                             [&](const char* state) { return *v == state; })) {
+                error =
+                    "--until takes a game state: InitializeGameState, MetaGameState or "
+                    "CoreGameState, not '" +
+                    *v + "'";
+                return std::nullopt;
+            }
             o.until = *v;
         } else if (a == "--seed") {
             auto n = whole(0, 4'294'967'295LL);
@@ -95,6 +121,12 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         } else if (a == "--grant-skill") {
             const std::string* v = value();
             if (!v) return std::nullopt;
+            const auto key = skills::ParsePlayerSkillKey(*v);
+            if (!key || *key == skills::PlayerSkillKey::None) {
+                error = "--grant-skill: no skill is named '" + *v + "' (the skills are " +
+                        SkillNames() + ")";
+                return std::nullopt;
+            }
             o.grantSkills.push_back(*v);
         } else if (a == "--keep-save") {
             o.keepSave = true;
@@ -102,6 +134,20 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             error = "unknown argument '" + a + "' (" + Usage + ")";
             return std::nullopt;
         }
+        if (a == "--frames" || a == "--max-frames" || a == "--until") {
+            startUpFlag = a;
+        } else if (a != "--seed" && a != "--quiet" && a != "--chapter") {
+            battleFlag = a;
+        }
+    }
+    // A flag of the other mode would be silently ignored.
+    if (!o.chapter && !battleFlag.empty()) {
+        error = battleFlag + " sets up a battle: it needs --chapter N";
+        return std::nullopt;
+    }
+    if (o.chapter && !startUpFlag.empty()) {
+        error = startUpFlag + " runs start-up only: it takes no --chapter";
+        return std::nullopt;
     }
     return o;
 }

@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "SimOptions.h"
+#include "battle/chapters/AllChaptersConfig.h"
+#include "battle/chapters/Chapter.h"
 #include "battle/devtools/GameSimulation.h"
 #include "container/Container.h"
 #include "content/GameScene.h"
@@ -104,6 +106,23 @@ int PlayBattles(const SimOptions& options) {
         std::printf("%s\n", nlohmann::json({{"error", error}}).dump().c_str());
         return 1;
     }
+    // What only the content can tell: the chapter and its waves.
+    const auto& chapters = *simulation.GetContainer().Resolve<battle::AllChaptersConfig>();
+    const battle::Chapter* chapter = chapters.Find(battle.chapter);
+    if (!chapter) {
+        std::string known;
+        for (const auto& entry : chapters.ChaptersMap)
+            known += (known.empty() ? "" : ", ") + std::to_string(entry.first);
+        std::fprintf(stderr, "grovewarden-sim: --chapter %d: there is no such chapter (%s)\n",
+                     battle.chapter, known.c_str());
+        return 2;
+    }
+    const int waves = static_cast<int>(chapter->MonsterConfigs.size());
+    if (!chapter->IsEndless && battle.startWave > waves) {
+        std::fprintf(stderr, "grovewarden-sim: --wave %d: chapter %d has waves 1 to %d\n",
+                     battle.startWave, battle.chapter, waves);
+        return 2;
+    }
     battle.stopWhen = [](battle::GameSimulation&) { return g_stopRequested != 0; };
     int status = 0;
     for (int i = 0; i < options.battles && !g_stopRequested; ++i) {
@@ -158,6 +177,10 @@ int main(int argc, char** argv) {
             },
             options->maxFrames);
         reached = CurrentStateName(*scene.entryPoint) == options->until;
+        if (!reached)
+            std::fprintf(stderr, "grovewarden-sim: --until %s: not reached in %d frames (at %s)\n",
+                         options->until.c_str(), options->maxFrames,
+                         CurrentStateName(*scene.entryPoint).c_str());
     }
     scene.entryPoint->SaveNow();
 

@@ -14,6 +14,7 @@
 #include "app/BenchCrowd.h"
 #include "app/DevPanel.h"
 #include "battle/chapters/AllChaptersConfig.h"
+#include "battle/chapters/Chapter.h"
 #include "battle/chapters/MonsterKindSet.h"
 #include "battle/devtools/DeveloperPanel.h"
 #include "battle/devtools/SimBot.h"
@@ -22,6 +23,7 @@
 #include "battle/monsters/MonstersController.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerController.h"
+#include "battle/spawning/WaveSpawnController.h"
 #include "container/Container.h"
 #include "content/ConfigReader.h"
 #include "content/GameScene.h"
@@ -86,9 +88,9 @@ GameApp::~GameApp() {
     Shutdown();
 }
 
-void GameApp::Fail(const std::string& message) {
+void GameApp::Fail(const std::string& message, int exitCode) {
     std::fprintf(stderr, "grovewarden: %s\n", message.c_str());
-    _exitCode = 1;
+    _exitCode = exitCode;
     _running = false;
 }
 
@@ -176,6 +178,10 @@ bool GameApp::BuildGame(std::string& error) {
         return false;
     }
     _entryPoint = built.entryPoint;
+    // Lobby pictures show the lobby past the tutorial, not its first battle.
+    if (_options.lobby)
+        if (auto* tutorial = _entryPoint->GetReferences().tutorialManager.Get())
+            tutorial->FinishForNewProfile();
 
     engine::GameObject& cameraObject = scene.CreateGameObject("MainCamera");
     cameraObject.SetTag("MainCamera");
@@ -254,6 +260,7 @@ void GameApp::Connect() {
     _devModel = container->Resolve<battle::DeveloperPanel>();
     if (_devModel) _chapters = _devModel->ChapterNumbers();
     _player = container->Resolve<battle::PlayerController>();
+    _spawner = container->Resolve<battle::WaveSpawnController>();
     _ui->SetLocalization(container->Resolve<engine::Localization>());
     if (_player) _player->OnPlayerHealthChanged.Add<&GameApp::OnHeroHealth>(this);
     if (_options.bot)
@@ -303,25 +310,25 @@ void GameApp::HandleInput() {
     if (actions.screenshot) TakeScreenshot("grovewarden-screenshot.png");
 }
 
-// A new player's first lobby entry starts the tutorial's battle at once. A look at the lobby
-// counts that battle as played (once) and returns, as a player back from it would.
-void GameApp::LeaveTheTutorialBattle() {
-    olm::states::GameStateMachine* machine = _entryPoint->GetGameStateMachine();
-    if (_leftTutorialBattle || !machine || !machine->IsActiveState<flow::CoreGameState>()) return;
-    _leftTutorialBattle = true;
-    if (auto* tutorial = services::TutorialManager::Instance()) tutorial->MissionCompleteStepUp();
-    machine->Enter<flow::MetaGameState>();
-}
-
 namespace {
 
-// The first active object of that name below `t`, depth first.
-engine::GameObject* FindActive(engine::Transform& t, std::string_view name) {
+// The first object of that name below `t`, depth first, active ones before the others.
+engine::GameObject* FindNamed(engine::Transform& t, std::string_view name, bool activeOnly) {
     for (engine::Transform* child : t.Children()) {
         engine::GameObject& object = child->GetGameObject();
-        if (!object.ActiveInHierarchy()) continue;
+        if (activeOnly && !object.ActiveInHierarchy()) continue;
         if (object.GetName() == name) return &object;
-        if (engine::GameObject* found = FindActive(*child, name)) return found;
+        if (engine::GameObject* found = FindNamed(*child, name, activeOnly)) return found;
+    }
+    return nullptr;
+}
+
+// In every canvas of the scene.
+engine::GameObject* FindInCanvases(engine::Scene& scene, std::string_view name, bool activeOnly) {
+    for (engine::GameObject* root : scene.GetRootGameObjects()) {
+        if (!root->GetComponent<engine::Canvas>()) continue;
+        if (engine::GameObject* found = FindNamed(root->GetTransform(), name, activeOnly))
+            return found;
     }
     return nullptr;
 }
@@ -334,44 +341,100 @@ void GameApp::PressNextButton() {
     const olm::states::GameStateMachine* machine = _entryPoint->GetGameStateMachine();
     if (!machine || !machine->IsActiveState<flow::MetaGameState>()) return;
     const std::string& name = _options.press[_pressedCount];
-    for (engine::GameObject* root : _engine->GetScene().GetRootGameObjects()) {
-        if (!root->GetComponent<engine::Canvas>()) continue;
-        engine::GameObject* found = FindActive(root->GetTransform(), name);
-        engine::Button* button = found ? found->GetComponent<engine::Button>() : nullptr;
-        if (!button) continue;
-        button->Click();
-        ++_pressedCount;
-        _nextPressFrame = _frames + 36;
+    engine::GameObject* found = FindInCanvases(_engine->GetScene(), name, true);
+    engine::Button* button = found ? found->GetComponent<engine::Button>() : nullptr;
+    if (!button) {
+        if (++_pressWaitFrames > PressWaitFrames)
+            Fail("--press " + name + ": no button of that name is on screen", 2);
         return;
     }
+    button->Click();
+    ++_pressedCount;
+    _pressWaitFrames = 0;
+    _captureWaitFrames = 0;
+    _nextPressFrame = _frames + PressIntervalFrames;
+}
+
+bool GameApp::CaptureCanHappen() {
+    if (_options.capture.empty() || !_devModel) return true;
+    if (!FindInCanvases(_engine->GetScene(), _options.capture, false)) {
+        Fail("--capture " + _options.capture + ": no window of that name", 2);
+        return false;
+    }
+    if (CaptureShownSeconds() >= 0) return true;
+    if (_options.lobby) {
+        if (_pressedCount < _options.press.size()) return true;
+        if (++_captureWaitFrames <= CaptureWaitFrames) return true;
+        Fail(_options.capture + " did not show within " + std::to_string(CaptureWaitFrames / 60) +
+             " seconds" +
+             (_options.press.empty() ? std::string(" in the lobby") : " of the last press"));
+        return false;
+    }
+    // With --seconds, the time limit says it.
+    if (_options.seconds > 0 || _battleStartTime < 0) return true;
+    if (_engine->GetTime().GameTime() - _battleStartTime <= BattleCaptureSeconds) return true;
+    Fail(_options.capture + " did not show within " +
+         std::to_string(static_cast<int>(BattleCaptureSeconds)) + " seconds of battle");
+    return false;
+}
+
+// While the tutorial points at a lobby button, the bot presses it (once the window can take
+// the press) as the player it stands in for would; true while it does.
+bool GameApp::PressTutorialButton() {
+    services::TutorialManager* tutorial = services::TutorialManager::Instance();
+    if (!tutorial || !tutorial->IsMissionRunning()) return false;
+    if (tutorial->TutorialStep() != _tutorialStepPressed) {
+        _tutorialStepPressed = tutorial->TutorialStep();
+        _tutorialPresses = 0;
+    }
+    // A press that does not take (a talent it cannot afford) stops being tried.
+    constexpr int MaxPresses = 5;
+    if (_tutorialPresses >= MaxPresses) return false;
+    if (_frames < _nextPressFrame) return true;
+    auto* button = tutorial->CurrentButton()->GetComponent<engine::Button>();
+    if (!button) return false;
+    button->Click();
+    ++_tutorialPresses;
+    _nextPressFrame = _frames + PressIntervalFrames;
+    return true;
+}
+
+void GameApp::StartBattles() {
+    olm::states::GameStateMachine* machine = _entryPoint->GetGameStateMachine();
+    if (_battleStartTime < 0 && _frames > StartUpFrameLimit) {
+        Fail("no battle started within " + std::to_string(StartUpFrameLimit) + " frames");
+        return;
+    }
+    if (!machine || !_devModel) return;
+    if (machine->IsActiveState<flow::CoreGameState>()) {
+        // A new player's first lobby entry starts the tutorial's battle of the current
+        // chapter: once the bot has answered its window, a battle of another chapter asked
+        // for replaces it, as the pause window's home button would.
+        const services::TutorialManager* tutorial = services::TutorialManager::Instance();
+        const battle::Chapter* running = _spawner ? _spawner->GetCurrentChapter() : nullptr;
+        if (running && running->ChapterNumber != _options.chapter &&
+            (!tutorial || tutorial->TutorialStep() != 0))
+            machine->Enter<flow::MetaGameState>();
+        return;
+    }
+    if (!machine->IsActiveState<flow::MetaGameState>()) return;
+    if (_bot && PressTutorialButton()) return;
+    if (_options.bossAtStart) _devModel->SetBossAtStart(true);
+    if (!_devModel->StartChapter(_options.chapter))
+        Fail("cannot start a battle of chapter " + std::to_string(_options.chapter), 2);
 }
 
 void GameApp::UpdateBattle() {
     Connect();
-    if (_options.lobby) {
-        LeaveTheTutorialBattle();
-        PressNextButton();
-    }
+    if (_options.lobby) PressNextButton();
+    if (!_running || !CaptureCanHappen()) return;
+    // Only the bot plays on after a battle; an unattended run without it keeps its result.
+    if (Unattended() && !_options.lobby && (_bot || _battleStartTime < 0)) StartBattles();
+    if (!_running) return;
     const bool inBattle = _devModel && _devModel->IsInBattle();
-    if (Unattended() && !_options.lobby && !_battleRequested) {
-        if (_frames > StartUpFrameLimit) {
-            Fail("no battle started within " + std::to_string(StartUpFrameLimit) + " frames");
-            return;
-        }
-        const olm::states::GameStateMachine* machine = _entryPoint->GetGameStateMachine();
-        if (machine && machine->IsActiveState<flow::CoreGameState>()) {
-            // The tutorial's first battle is already on: it is chapter 1's.
-            _battleRequested = true;
-        } else if (_devModel) {
-            if (_options.bossAtStart) _devModel->SetBossAtStart(true);
-            if (!_devModel->StartChapter(_options.chapter)) {
-                Fail("cannot start a battle of chapter " + std::to_string(_options.chapter));
-                return;
-            }
-            _battleRequested = true;
-        }
-    }
     if (inBattle && _battleStartTime < 0) _battleStartTime = _engine->GetTime().GameTime();
+    if (inBattle && !_wasInBattle) ++_battles;
+    _wasInBattle = inBattle;
     if (inBattle && _lastHealth < 0 && _player && _player->GetPlayer()) {
         _lastHealth = _player->GetPlayer()->Health;
         if (const engine::Transform* t = _player->GetPlayerPosition()) _rig->SnapTo(t->Position());
@@ -473,12 +536,8 @@ void GameApp::DrawOverlay() {
 
 double GameApp::CaptureShownSeconds() const {
     if (_options.capture.empty()) return -1.0;
-    for (const engine::GameObject* root : _engine->GetScene().GetRootGameObjects()) {
-        if (!root->GetComponent<engine::Canvas>()) continue;
-        if (const engine::Transform* found = root->GetTransform().Find(_options.capture))
-            return _ui->ShownSeconds(found->GetGameObject());
-    }
-    return -1.0;
+    engine::GameObject* found = FindInCanvases(_engine->GetScene(), _options.capture, true);
+    return found ? _ui->ShownSeconds(*found) : -1.0;
 }
 
 bool GameApp::OnScreen(engine::Vector3 world) const {
@@ -543,6 +602,7 @@ bool GameApp::TakeScreenshot(const std::string& file) {
 void GameApp::PrintSummary() {
     const nlohmann::json summary = {
         {"gameSeconds", _engine->GetTime().GameTime() - _battleStartTime},
+        {"battles", _battles},
         {"frames", _frames},
         {"monstersDrawn", _collector->Stats().monsters},
         {"liveMonsters", _devModel ? _devModel->LiveMonsters() : 0},
@@ -618,7 +678,8 @@ bool GameApp::Frame() {
     const bool timeUp = _options.seconds > 0 && _battleStartTime >= 0 &&
                         _engine->GetTime().GameTime() - _battleStartTime >= _options.seconds;
     // The window animates in over UiRenderer::ShowSeconds; the picture waits a little longer.
-    const bool captured = CaptureShownSeconds() > UiRenderer::ShowSeconds + 0.15;
+    const bool captured = _pressedCount >= _options.press.size() &&
+                          CaptureShownSeconds() > UiRenderer::ShowSeconds + 0.15;
     if (!_options.capture.empty() && timeUp && !captured) {
         Fail(_options.capture + " did not show within " + std::to_string(_options.seconds) +
              " seconds of battle");

@@ -16,6 +16,7 @@ namespace battle {
 class DeveloperPanel;
 class PlayerController;
 class SimBot;
+class WaveSpawnController;
 }  // namespace battle
 namespace engine {
 class Camera;
@@ -47,11 +48,20 @@ class GameApp {
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    // The process exit code: 0 on a normal end, 1 on a failure (printed to stderr).
+    // The process exit code: 0 on a normal end, 1 on a failure, 2 on a command line naming
+    // what is not there (both printed to stderr).
     int Run();
 
     // Unattended runs give up when no battle starts within this many frames.
     static constexpr int StartUpFrameLimit = 600;
+    // Frames between two presses: a window's buttons wait for it to animate in.
+    static constexpr int PressIntervalFrames = 36;
+    // --press gives up on a button not on screen after this many frames in the lobby.
+    static constexpr int PressWaitFrames = 180;
+    // --capture gives up on a window not shown this many frames after the last press.
+    static constexpr int CaptureWaitFrames = 240;
+    // In battle without --seconds, the captured window has this many battle seconds to show.
+    static constexpr double BattleCaptureSeconds = 30.0;
 
   private:
     bool Initialize(std::string& error);
@@ -61,8 +71,13 @@ class GameApp {
     bool Frame();
     void HandleInput();
     void UpdateBattle();
-    void LeaveTheTutorialBattle();
+    // Unattended battles: starts the asked chapter from the lobby, again after each battle
+    // that ends before its time, with the tutorial's lobby steps done as a player does them.
+    void StartBattles();
+    bool PressTutorialButton();
     void PressNextButton();
+    // Ends the run when the --capture window cannot show.
+    bool CaptureCanHappen();
     void Render(bool measure);
     void DrawOverlay();
     bool TakeScreenshot(const std::string& file);
@@ -80,7 +95,7 @@ class GameApp {
     // Seconds the --capture window has been on screen; -1 while it is not.
     double CaptureShownSeconds() const;
     void PrintSummary();
-    void Fail(const std::string& message);
+    void Fail(const std::string& message, int exitCode = 1);
     void SaveSettings();
 
     GameOptions _options;
@@ -103,10 +118,13 @@ class GameApp {
     std::vector<int> _chapters;  // read once: the panel lists them every frame
     battle::PlayerController* _player = nullptr;
     std::unique_ptr<battle::SimBot> _bot;
-    bool _battleRequested = false;
-    bool _leftTutorialBattle = false;
+    battle::WaveSpawnController* _spawner = nullptr;
     std::size_t _pressedCount = 0;  // of --press, clicked so far
     int _nextPressFrame = 0;
+    int _pressWaitFrames = 0;    // in the lobby without finding the next --press button
+    int _captureWaitFrames = 0;  // since the last press, without the --capture window
+    int _tutorialPresses = 0;    // of the tutorial's current step, by the bot
+    int _tutorialStepPressed = 0;
     std::unique_ptr<BenchCrowd> _crowd;
     FrameTimes _frameTimes;
     FrameTimes _renderTimes;
@@ -115,7 +133,9 @@ class GameApp {
     int _exitCode = 0;
     int _frames = 0;
     int _lastHealth = -1;
-    double _battleStartTime = -1.0;
+    double _battleStartTime = -1.0;  // of the first battle
+    int _battles = 0;                // begun so far
+    bool _wasInBattle = false;
     double _lastFrameTicks = 0.0;
     int _benchFramesLeft = 0;
     int _screenshotColours = 0;

@@ -93,7 +93,8 @@ std::optional<LocalDateTime> LocalDateTime::Parse(std::string_view text) {
     if (at != text.size()) return std::nullopt;
     const year_month_day date{year(y), month(static_cast<unsigned>(mo)),
                               day(static_cast<unsigned>(d))};
-    if (!date.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
+    if (!date.ok() || y < FirstYear || y > LastYear || h > 23 || mi > 59 || s > 59)
+        return std::nullopt;
     const auto local = sys_days(date) + hours(h) + minutes(mi) + seconds(s) + milliseconds(millis);
     return LocalDateTime(time_point_cast<Clock::duration>(local - minutes(offsetMinutes)),
                          offsetMinutes);

@@ -14,11 +14,17 @@ class LocalDateTime {
   public:
     using Clock = std::chrono::system_clock;
 
+    // The years a stored date may name; outside them a moment no longer fits the clock's
+    // 64-bit nanoseconds (or is no sound save date), so such text does not parse.
+    static constexpr int FirstYear = 1970;
+    static constexpr int LastYear = 2200;
+
     LocalDateTime() = default;
     // The offset is the local one at `moment`.
     static LocalDateTime FromTimePoint(Clock::time_point moment);
     static LocalDateTime Now() { return FromTimePoint(Clock::now()); }
-    // Millisecond precision; empty when the text is not "YYYY-MM-DDTHH:MM:SS[.f+](Z|±HH:MM)".
+    // Millisecond precision; empty when the text is not "YYYY-MM-DDTHH:MM:SS[.f+](Z|±HH:MM)"
+    // or its year lies outside FirstYear..LastYear.
     static std::optional<LocalDateTime> Parse(std::string_view text);
 
     std::string ToIso8601() const;

@@ -175,6 +175,27 @@ const std::string* SaveSystem::Text(NameField nameField) const {
     return found == _saveData.saveFields.end() ? nullptr : &found->second;
 }
 
+std::optional<double> SaveSystem::ReadNumber(NameField nameField) const {
+    const std::string* text = Text(nameField);
+    if (!text || text->empty()) return std::nullopt;
+    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_number()) return json.get<double>();
+    engine::Log::Error("SaveSystem: " + std::string(ToString(nameField)) +
+                       " does not hold a number: " + *text);
+    return std::nullopt;
+}
+
+void SaveSystem::ReportReplaced(NameField nameField, double found, double replacement) {
+    engine::Log::Warning("SaveSystem: " + std::string(ToString(nameField)) + " " +
+                         nlohmann::json(found).dump() + " is out of its range; " +
+                         nlohmann::json(replacement).dump() + " is used");
+}
+
+void SaveSystem::ReportUnfit(NameField nameField, const std::string& text) {
+    engine::Log::Error("SaveSystem: " + std::string(ToString(nameField)) +
+                       " holds a number out of range: " + text);
+}
+
 bool SaveSystem::Check_IsNullOrEmpty(NameField nameField) const {
     const std::string* text = Text(nameField);
     return !text || text->empty();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,7 @@
 #include "save/IAuthentication.h"
 #include "save/LocalDateTime.h"
 #include "save/NameField.h"
+#include "save/NumberRange.h"
 #include "save/SaveData.h"
 #include "save/SaveFieldData.h"
 #include "save/SaveSlots.h"
@@ -48,9 +50,15 @@ class SaveSystem final : public olm::quillon::IDisposable {
     void SetValue(NameField nameField, const T& value) {
         SetValueText(nameField, nlohmann::json(value).dump());
     }
-    // Nothing when the key is empty or its text does not parse as T (logged as an error).
+    // Nothing when the key is empty or its text does not parse as T (logged as an error); for a
+    // number type, also nothing (logged) for a number that T cannot hold.
     template <class T>
     std::optional<T> GetValue(NameField nameField) const;
+    // The number under the key, kept within [lowest, highest]: a value outside (infinities
+    // included) is logged with the key and replaced by the nearest bound; text that is no
+    // number is logged and gives `fallback`, as empty text does quietly.
+    template <class T>
+    T GetNumber(NameField nameField, T lowest, T highest, T fallback) const;
     bool Check_IsNullOrEmpty(NameField nameField) const;
 
     const SaveData& GetSaveData() const { return _saveData; }
@@ -77,6 +85,10 @@ class SaveSystem final : public olm::quillon::IDisposable {
 
   private:
     void SetValueText(NameField nameField, std::string text);
+    // Nothing for empty text, and nothing (logged) for text that is no JSON number.
+    std::optional<double> ReadNumber(NameField nameField) const;
+    static void ReportReplaced(NameField nameField, double found, double replacement);
+    static void ReportUnfit(NameField nameField, const std::string& text);
     const std::string* Text(NameField nameField) const;
     void Refresh();
     void Merge(const SaveData& stored);
@@ -107,6 +119,13 @@ std::optional<T> SaveSystem::GetValue(NameField nameField) const {
     const std::string* text = Text(nameField);
     if (!text || text->empty()) return std::nullopt;
     const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        // Converting a number T cannot hold is undefined; it is refused instead.
+        if (json.is_number() && !FitsIn<T>(json)) {
+            ReportUnfit(nameField, *text);
+            return std::nullopt;
+        }
+    }
     if (!json.is_discarded()) {
         try {
             return json.get<T>();
@@ -117,6 +136,21 @@ std::optional<T> SaveSystem::GetValue(NameField nameField) const {
     engine::Log::Error("SaveSystem: " + std::string(ToString(nameField)) +
                        " does not hold the expected value: " + *text);
     return std::nullopt;
+}
+
+template <class T>
+T SaveSystem::GetNumber(NameField nameField, T lowest, T highest, T fallback) const {
+    static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+    const std::optional<double> number = ReadNumber(nameField);
+    if (!number) return fallback;
+    // Parsed JSON numbers are finite: there is no NaN to place.
+    double kept = *number;
+    if (kept < static_cast<double>(lowest))
+        kept = static_cast<double>(lowest);
+    else if (kept > static_cast<double>(highest))
+        kept = static_cast<double>(highest);
+    if (kept != *number) ReportReplaced(nameField, *number, kept);
+    return static_cast<T>(kept);
 }
 
 }  // namespace save

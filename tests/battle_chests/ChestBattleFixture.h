@@ -37,6 +37,7 @@
 #include "flow/EntryPoint.h"
 #include "skills/registry/PlayerSkillsController.h"
 #include "skills/registry/SkillProvider.h"
+#include "support/PastTutorial.h"
 
 namespace battle::testing {
 
@@ -57,6 +58,7 @@ class ChestBattleFixture : public ::testing::Test {
                                                content::GameScene::DefaultContentDirectory());
         EXPECT_TRUE(built.error.empty()) << built.error;
         _entry = built.entryPoint;
+        if (_entry) support::StartPastTheTutorial(*_entry);
         _engine.RunFrame(Frame);  // start-up: the lobby
         _c = _entry ? _entry->GetContainer() : nullptr;
     }

@@ -2,10 +2,14 @@
 
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "BankFixture.h"
 #include "core/WholeNumber.h"
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
 
 namespace economy::testing {
@@ -150,6 +154,38 @@ TEST_F(BankControllerTest, EmeraldsChangeAsHeldAndSpendCurrencyRoutesByType) {
     EXPECT_EQ(_events.Emeralds, (std::vector<int>{89, 89}));
     EXPECT_EQ(bank.GetGoldValue(PlayerGoldType::Total), 90);
     EXPECT_EQ(_events.Gold, std::vector<int>{90});
+}
+
+// What the bank reads back stays within 0..MaxAmount, the fix logged with the key.
+TEST_F(BankControllerTest, StoredAmountsOutOfRangeAreReadAsTheNearestEnd) {
+    struct Case {
+        NameField Field;
+        nlohmann::json Stored;
+        double Read;
+    };
+    const Case cases[] = {
+        {NameField::PlayerGold, -1000000, 0},
+        {NameField::PlayerGold, 1e300, BankController::MaxAmount},
+        {NameField::Emeralds, -0.5, 0},
+        {NameField::Emeralds, 1e300, BankController::MaxAmount},
+        {NameField::PlayerBattleGoldRecord, -20, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string key(save::ToString(c.Field));
+        SCOPED_TRACE(key + " " + c.Stored.dump());
+        Begin();
+        _system->SetValue(c.Field, c.Stored);
+        engine::LogCapture log;
+        BankController& bank = Restart();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, key));
+        bank.RecieveEmeralds(0);
+        bank.RecieveGold(0.5, false);
+        if (c.Field == NameField::PlayerBattleGoldRecord) {
+            EXPECT_EQ(bank.GetGoldValue(PlayerGoldType::BattleRecord), 0);
+        } else {
+            EXPECT_DOUBLE_EQ(Stored(c.Field), c.Read);
+        }
+    }
 }
 
 TEST_F(BankControllerTest, RecordPersistsAcrossRunsAndANewBattleStartsAtZero) {

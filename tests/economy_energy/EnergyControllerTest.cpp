@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "EnergyFixture.h"
 #include "engine/log/Log.h"
 
@@ -71,6 +73,9 @@ TEST_F(EnergyControllerTest, AnUnusableReferenceAddsNothingLosesNothingAndRestar
     const std::vector<Case> cases = {
         {"ClockMovedBack", TimeText(std::chrono::hours(1)), "later than now"},
         {"NotADate", "last tuesday", "does not hold a date and time"},
+        // Out of the clock's years: would wrap to a date long past and refill at once.
+        {"FarFuture", "9999-12-31T23:59:59.000+00:00", "does not hold a date and time"},
+        {"BeforeNineteenSeventy", "1969-12-31T23:59:59.000Z", "does not hold a date and time"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -84,6 +89,29 @@ TEST_F(EnergyControllerTest, AnUnusableReferenceAddsNothingLosesNothingAndRestar
 
         _clock.Moment += seconds(1000);
         EXPECT_EQ(Restart().GetCurrentEnergy(), 23) << c.Name << ": counts from the new reference";
+    }
+}
+
+// A stored energy out of 0..cap would start the game below zero or above the cap.
+TEST_F(EnergyControllerTest, AStoredEnergyOutOfRangeStartsAtTheNearestEnd) {
+    struct Case {
+        nlohmann::json Stored;
+        int Energy;  // 1000 s away: three units on top
+    };
+    const Case cases[] = {
+        {-1000000, 3}, {-1, 3}, {-1e300, 3}, {1e300, 30}, {31, 30}, {"twenty", 3},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        save::SaveSystem& system = Start();
+        system.SetValue(save::NameField::CurrentEnergy, c.Stored);
+        system.SetValue(save::NameField::LastEnergyAddTime, TimeText(-seconds(1000)));
+        EnergyController& energy = Launch();
+        EXPECT_EQ(energy.GetCurrentEnergy(), c.Energy) << c.Stored.dump();
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "CurrentEnergy") ||
+                    log.Contains(LogLevel::Error, "CurrentEnergy"))
+            << c.Stored.dump();
+        EXPECT_GE(*StoredEnergy(), 0) << c.Stored.dump();
     }
 }
 

@@ -22,6 +22,7 @@
 #include "skills/registry/IPlayerSkill.h"
 #include "skills/registry/PlayerSkillListConfig.h"
 #include "skills/registry/PlayerSkillsController.h"
+#include "support/PastTutorial.h"
 
 namespace economy {
 namespace {
@@ -46,6 +47,7 @@ class StartUpItems : public ::testing::Test {
         auto built = content::GameScene::Build(_engine->GetScene(),
                                                content::GameScene::DefaultContentDirectory());
         EXPECT_TRUE(built.error.empty()) << built.error;
+        support::StartPastTheTutorial(*built.entryPoint);
         _engine->RunFrame(1.0f / 60.0f);
         _container = built.entryPoint->GetContainer();
         return *_container;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "PatrolFixture.h"
 #include "engine/log/Log.h"
 
@@ -40,6 +42,22 @@ TEST_F(PatrolControllerTest, TheClaimsLeftRenewOnlyOnANewDay) {
     EXPECT_EQ(StoredInt(NameField::TakenEnergyPatrol), 2);
 }
 
+// Claims left are never below none nor above a day's three, whatever the store holds.
+TEST_F(PatrolControllerTest, StoredClaimsLeftOutOfRangeAreReadAsTheNearestEnd) {
+    struct Case {
+        nlohmann::json Stored;
+        int Left;
+    };
+    const Case cases[] = {{-5, 0}, {-1e300, 0}, {4, 3}, {1e300, 3}, {2, 2}};
+    for (const Case& c : cases) {
+        _system->SetValue(NameField::ShowedAdInPatrol, c.Stored);
+        _system->SetValue(NameField::TakenEnergyPatrol, c.Stored);
+        StartClaimedAgo(2h);
+        EXPECT_EQ(_patrol->ShowedAd(), c.Left) << c.Stored.dump();
+        EXPECT_EQ(_patrol->TakenEnergyPatrol(), c.Left) << c.Stored.dump();
+    }
+}
+
 TEST_F(PatrolControllerTest, ARunningGameStopsCountingJustAboveADay) {
     StartClaimedAgo(1438min);
     _clock.Moment += 1min;
@@ -73,12 +91,16 @@ TEST_F(PatrolControllerTest, AClockMovedBeforeTheLastClaimShowsNoPatrolTimeAndKe
     EXPECT_EQ(_patrol->CalculatePatrolTime(), 20min);
 }
 
+// A date out of the clock's years would wrap to one centuries ago and pay for all of them.
 TEST_F(PatrolControllerTest, AnUnreadableClaimTimeStartsThePatrolOver) {
-    _system->SetValue(NameField::LastPatrolRewardTime, std::string("yesterday"));
-    engine::LogCapture log;
-    _patrol->Initialize();
-    EXPECT_EQ(_patrol->PatrolTime(), 10min);
-    EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
+    for (const char* stored :
+         {"yesterday", "9999-12-31T23:59:59.000+00:00", "1969-12-31T23:59:59.000Z"}) {
+        _system->SetValue(NameField::LastPatrolRewardTime, std::string(stored));
+        engine::LogCapture log;
+        _patrol->Initialize();
+        EXPECT_EQ(_patrol->PatrolTime(), 10min) << stored;
+        EXPECT_GE(log.Count(engine::LogLevel::Error), 1) << stored;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -148,6 +149,33 @@ TEST_F(TalentTest, StoredLevelsComeBackWithTheirStats) {
     EXPECT_EQ(LevelOf(TalentName::Stamina), 2);
     EXPECT_EQ(_stats->MaxHealth(), 125);
     EXPECT_FLOAT_EQ(_stats->FoodRestore(), 92.0f);
+}
+
+// A level out of its range is a count gone wrong, not an unreadable list: the others stay and
+// buying goes on.
+TEST_F(TalentTest, AStoredLevelOutOfRangeIsReadAsTheNearestEnd) {
+    struct Case {
+        nlohmann::json Stored;
+        int Level;
+    };
+    const Case cases[] = {{-3, 0}, {-1e300, 0}, {1e300, std::numeric_limits<int>::max() - 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Stored.dump());
+        Boot(0.0);
+        nlohmann::json list = nlohmann::json::parse(R"([{"Name": 0, "Level": 0},
+            {"Name": 1, "Level": 2}, {"Name": 2, "Level": 0}, {"Name": 3, "Level": 0}])");
+        list[0]["Level"] = c.Stored;
+        _system->SetValue(NameField::PlayerTalents, list);
+        CountSeconds(1);
+        engine::LogCapture log;
+        TalentController& talents = Boot(1000.0);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Level"));
+        EXPECT_EQ(LevelOf(TalentName::Strenght), c.Level);
+        EXPECT_EQ(LevelOf(TalentName::Stamina), 2);
+        talents.LevelUpTalent(TalentName::Armor);
+        EXPECT_EQ(LevelOf(TalentName::Armor), 1);
+        EXPECT_EQ(Gold(), 0);
+    }
 }
 
 TEST_F(TalentTest, AStoredListThatCannotBeReadIsNeitherReplacedNorPaidInto) {

@@ -28,6 +28,7 @@
 #include "save/SaveSystem.h"
 #include "states/CoreStateMachine.h"
 #include "states/GameStateMachine.h"
+#include "support/PastTutorial.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ class SaveTriggersTest : public ::testing::Test {
                                                content::GameScene::DefaultContentDirectory());
         ASSERT_TRUE(built.error.empty()) << built.error;
         _entry = built.entryPoint;
+        support::StartPastTheTutorial(*_entry);
         _engine.RunFrame(FrameSeconds);
         _c = _entry->GetContainer();
         ASSERT_NE(_c, nullptr);

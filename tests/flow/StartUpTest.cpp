@@ -30,6 +30,7 @@
 #include "skills/registry/PlayerSkillsController.h"
 #include "skills/registry/SkillProvider.h"
 #include "states/GameStateMachine.h"
+#include "support/PastTutorial.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ class StartUp : public ::testing::Test {
         auto result = content::GameScene::Build(engine.GetScene(),
                                                 content::GameScene::DefaultContentDirectory());
         EXPECT_TRUE(result.error.empty()) << result.error;
+        support::StartPastTheTutorial(*result.entryPoint);
         return *result.entryPoint;
     }
     void TearDown() override {
@@ -175,6 +177,7 @@ TEST_F(DamagedCloudStore, IsReportedOnceAndTheGamePlaysOnToTheLobby) {
     auto built =
         content::GameScene::Build(engine.GetScene(), content::GameScene::DefaultContentDirectory());
     ASSERT_TRUE(built.error.empty()) << built.error;
+    support::StartPastTheTutorial(*built.entryPoint);
     engine.RunFrame(1.0f / 60.0f);
     GameStateMachine& machine = *built.entryPoint->GetGameStateMachine();
     ASSERT_TRUE(machine.IsActiveState<flow::MetaGameState>())

@@ -45,6 +45,7 @@
 #include "services/rating/RaitingWindow.h"
 #include "services/rating/RatingStateMachine.h"
 #include "states/GameStateMachine.h"
+#include "support/PastTutorial.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ class DungeonsFlow : public ::testing::Test {
                                                content::GameScene::DefaultContentDirectory());
         ASSERT_TRUE(built.error.empty()) << built.error;
         _entry = built.entryPoint;
+        support::StartPastTheTutorial(*_entry);
         _engine.RunFrame(FrameSeconds);
         _c = _entry->GetContainer();
         ASSERT_NE(_c, nullptr);

@@ -1,8 +1,8 @@
 #pragma once
 // The lobby through the game's own start-up: the real content and container, saves in a
 // private folder, one frame run so the meta game state has been entered. A new player's first
-// lobby entry starts the tutorial's battle at once; unless a test wants that, the fixture then
-// finishes the tutorial and enters the lobby again.
+// lobby entry starts the tutorial's battle at once; unless a test wants that, the profile
+// starts past the tutorial.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +17,7 @@
 #include "save/SaveSystem.h"
 #include "services/tutorial/TutorialManager.h"
 #include "states/GameStateMachine.h"
+#include "support/PastTutorial.h"
 
 namespace lobby_test {
 
@@ -36,10 +37,10 @@ class LobbyFixture : public ::testing::Test {
         ASSERT_TRUE(built.error.empty()) << built.error;
         entry = built.entryPoint;
         BeforeStart();
+        if (SkipsTutorial()) support::StartPastTheTutorial(*entry);
         engine.RunFrame(FrameSeconds);
         container = entry->GetContainer();
         ASSERT_NE(container, nullptr);
-        if (SkipsTutorial()) SetTutorialStepAndEnterLobby(services::TutorialManager::FinishedStep);
     }
     virtual bool SkipsTutorial() const { return true; }
     // Between building the scene and its first frame.

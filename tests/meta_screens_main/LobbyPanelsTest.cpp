@@ -106,12 +106,13 @@ TEST_F(LobbyPanels, TheLockIconReplacesTheMenuIcon) {
     EXPECT_FALSE(lock->ActiveSelf());
 }
 
-TEST_F(LobbyPanels, TheEnergyCountdownReadsMinutesAndSeconds) {
+TEST_F(LobbyPanels, TheEnergyCountdownReadsMinutesWithinTheHourAndSeconds) {
     auto& panel = MainScreenBuilder::BuildAbovePanel(engine.GetScene(), Canvas());
     const struct {
         long long seconds;
         const char* text;
-    } cases[] = {{0, "00:00"}, {65, "01:05"}, {599, "09:59"}, {3599, "59:59"}, {-4, "00:00"}};
+    } cases[] = {{0, "00:00"},    {65, "01:05"},   {599, "09:59"},  {3599, "59:59"},
+                 {3600, "00:00"}, {3900, "05:00"}, {7199, "59:59"}, {-4, "00:00"}};
     for (const auto& c : cases) {
         panel.SetRemainingEnergyTimer(std::chrono::seconds(c.seconds));
         EXPECT_EQ(panel.GetWidgets().energyTimerText->GetText(), c.text) << c.seconds;

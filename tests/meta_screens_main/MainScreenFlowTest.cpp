@@ -7,7 +7,6 @@
 #include "battle/devtools/ChapterChoiceWindow.h"
 #include "battle/level/LobbyScene.h"
 #include "battle/progress/ChapterProgressController.h"
-#include "content/ConfigReader.h"
 #include "core/FormatNumsHelper.h"
 #include "economy/bank/BankController.h"
 #include "economy/energy/EnergyConfig.h"
@@ -47,8 +46,7 @@
 #include "services/rating/RatingStateMachine.h"
 #include "services/sessions/DailyRewardState.h"
 #include "services/settings/SetingsMetaState.h"
-#include "services/tutorial/TutorialBuilder.h"
-#include "services/tutorial/TutorialConfig.h"
+#include "services/tutorial/TutorialManager.h"
 
 namespace {
 
@@ -310,28 +308,10 @@ TEST_F(Lobby, ThePlayersRatingLineShowsDashesWithoutARank) {
     EXPECT_EQ(Screen().GetWidgets().waveText->GetText(), "wave " + rating.PlayerWave());
 }
 
-// The authored tutorial, switched on whatever the content says, in the scene before start-up.
+// A profile that has not begun the tutorial, with the content as shipped.
 class NewPlayer : public Lobby {
   protected:
     bool SkipsTutorial() const override { return false; }
-    void BeforeStart() override {
-        content::ConfigReader reader = content::ConfigReader::FromFile(
-            content::GameScene::DefaultContentDirectory() / "tutorial" / "Tutorial.json");
-        ASSERT_TRUE(services::TutorialConfig::Load(reader, _tutorialConfig)) << reader.Error();
-        _tutorialConfig.Enabled = true;
-        engine::Transform* ui = nullptr;
-        for (engine::GameObject* root : engine.GetScene().GetRootGameObjects())
-            if (root->GetName() == "UI") ui = &root->GetTransform();
-        ASSERT_NE(ui, nullptr);
-        if (services::TutorialManager::Instance()) return;
-        std::string error;
-        ASSERT_NE(services::TutorialBuilder::Build(engine.GetScene(), *ui, _tutorialConfig, error),
-                  nullptr)
-            << error;
-    }
-
-  private:
-    services::TutorialConfig _tutorialConfig;
 };
 
 TEST_F(NewPlayer, TheFirstLobbyEntryPaysTheTutorialGoldAndStartsTheFirstChapter) {

@@ -186,15 +186,15 @@ TEST_F(PatrolScreenTest, AnEnergyClaimPaysFiveHoursAndFreezesTheScreenUntilTheCl
     EXPECT_EQ(_patrol->TakenEnergyPatrol(), 2);
     EXPECT_EQ(TotalGold(), gold + 600);
     EXPECT_TRUE(_mediator->Take5H());
+    EXPECT_EQ(_patrol->PatrolTime(), 0s) << "every claim restarts the regular patrol as it pays";
     const std::string shown = Main().patrolTime->GetText();
     GameSecond();
     EXPECT_EQ(Main().patrolTime->GetText(), shown);
 
     Payout().ClaimButton()->Click();
     EXPECT_FALSE(_mediator->Take5H());
-    EXPECT_EQ(_patrol->PatrolTime(), 0s) << "every claim restarts the regular patrol";
     GameSecond();
-    EXPECT_EQ(Main().patrolTime->GetText(), "Patrol time: 00:00:01");
+    EXPECT_EQ(Main().patrolTime->GetText(), "Patrol time: 00:00:02");
 }
 
 TEST_F(PatrolScreenTest, WithFourteenEnergyTheEnergyClaimIsRefused) {

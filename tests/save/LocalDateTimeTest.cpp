@@ -36,5 +36,26 @@ TEST(LocalDateTimeTest, ParsesOffsetsAndRejectsMalformedText) {
     EXPECT_THROW(nlohmann::json("yesterday").get<LocalDateTime>(), nlohmann::json::exception);
 }
 
+// Beyond these years a moment overflows the clock's nanoseconds and would read as another date.
+TEST(LocalDateTimeTest, OnlyTheYearsNineteenSeventyToTwentyTwoHundredParse) {
+    struct Case {
+        const char* Text;
+        bool Parses;
+    };
+    const Case cases[] = {
+        {"1970-01-01T00:00:00.000Z", true},  {"2200-12-31T23:59:59.999+00:00", true},
+        {"1969-12-31T23:59:59.999Z", false}, {"2201-01-01T00:00:00.000Z", false},
+        {"2262-04-12T00:00:00.000Z", false}, {"9999-12-31T23:59:59.999+00:00", false},
+        {"0000-01-01T00:00:00.000Z", false},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = LocalDateTime::Parse(c.Text);
+        ASSERT_EQ(parsed.has_value(), c.Parses) << c.Text;
+        if (parsed) {
+            EXPECT_EQ(parsed->ToIso8601().substr(0, 4), std::string(c.Text).substr(0, 4)) << c.Text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace save

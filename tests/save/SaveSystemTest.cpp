@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "SaveFixture.h"
 #include "engine/log/Log.h"
@@ -118,6 +122,80 @@ TEST_F(SaveSystemTest, GetValueOfTheWrongShapeGivesNothingAndAnError) {
     LogCapture log;
     EXPECT_EQ(system.GetValue<int>(NameField::NamePlayer), std::nullopt);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "NamePlayer"));
+}
+
+// Stored numbers come back within their field's range, from the device copy or the cloud copy.
+TEST_F(SaveSystemTest, StoredNumbersAreKeptWithinTheirRangeAndEachFixIsLogged) {
+    struct Case {
+        const char* Stored;  // the value text
+        int Energy;          // read within 0..30, 7 when unreadable
+        std::optional<LogLevel> Logged;
+    };
+    constexpr auto Quiet = std::nullopt;
+    const Case cases[] = {
+        {"20", 20, Quiet},
+        {"0", 0, Quiet},
+        {"30", 30, Quiet},
+        {"12.75", 12, Quiet},
+        {"", 7, Quiet},
+        {"-1000000", 0, LogLevel::Warning},
+        {"31", 30, LogLevel::Warning},
+        {"1e300", 30, LogLevel::Warning},
+        {"-1e300", 0, LogLevel::Warning},
+        {"18446744073709551615", 30, LogLevel::Warning},
+        {"1e400", 7, LogLevel::Error},  // beyond a double: refused, not read as infinity
+        {"null", 7, LogLevel::Error},
+        {"\"20\"", 7, LogLevel::Error},
+        {"[20]", 7, LogLevel::Error},
+    };
+    for (const bool fromCloud : {false, true}) {
+        if (fromCloud) SignIn(true);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(fromCloud ? "cloud " : "device ") + c.Stored);
+            SaveSystem& first = Start();
+            SaveData data = first.GetSaveData();
+            data.saveFields["CurrentEnergy"] = c.Stored;
+            if (fromCloud)
+                _cloud->Set("Users/user-1/Save", data.ToJsonText(), {});
+            else
+                SaveSlots(*_device->Store()).Write(data.ToJsonText());
+
+            SaveSystem& second = Start();
+            ASSERT_TRUE(_initialized.IsResolved());
+            LogCapture log;
+            EXPECT_EQ(second.GetNumber(NameField::CurrentEnergy, 0, 30, 7), c.Energy);
+            if (!c.Logged) {
+                EXPECT_TRUE(log.Entries().empty());
+            } else {
+                EXPECT_EQ(log.Count(*c.Logged), 1);
+                EXPECT_TRUE(log.Contains(*c.Logged, "CurrentEnergy"));
+            }
+        }
+    }
+}
+
+// Converting a number the type cannot hold is undefined: it is refused and reported instead.
+TEST_F(SaveSystemTest, GetValueRefusesANumberItsTypeCannotHold) {
+    SaveSystem& system = Start();
+    struct Case {
+        nlohmann::json Stored;
+        bool FitsInt;
+        bool FitsFloat;
+    };
+    const Case cases[] = {
+        {2147483647, true, true}, {-2147483648LL, true, true}, {2147483648LL, false, true},
+        {1e300, false, false},    {-1e300, false, false},      {1e38, false, true},
+        {-0.5, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Stored.dump());
+        system.SetValue(NameField::TutorialStep, c.Stored);
+        LogCapture log;
+        EXPECT_EQ(system.GetValue<int>(NameField::TutorialStep).has_value(), c.FitsInt);
+        EXPECT_EQ(system.GetValue<float>(NameField::TutorialStep).has_value(), c.FitsFloat);
+        EXPECT_EQ(log.Count(LogLevel::Error), (c.FitsInt ? 0 : 1) + (c.FitsFloat ? 0 : 1));
+        EXPECT_TRUE(system.GetValue<double>(NameField::TutorialStep).has_value());
+    }
 }
 
 TEST_F(SaveSystemTest, NothingIsWrittenWhileTheTimerIsPaused) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "SessionsFixture.h"
 #include "engine/log/Log.h"
@@ -64,15 +67,34 @@ TEST_F(SessionManagerTest, ACountedDaySurvivesTheClockGoingBackAndForth) {
     EXPECT_TRUE(_sessions->IsNewDay());
 }
 
+// Counts out of 0..the largest int would go negative or overflow on the next start.
+TEST_F(SessionManagerTest, StoredCountsOutOfRangeAreReadAsTheNearestEnd) {
+    struct Case {
+        nlohmann::json Stored;
+        int Sessions;  // after this start
+    };
+    const Case cases[] = {{-4, 1}, {-1e300, 1}, {1e300, std::numeric_limits<int>::max()}, {41, 42}};
+    for (const Case& c : cases) {
+        save::SaveSystem& system = Start();
+        system.SetValue(NameField::NumberSessions, c.Stored);
+        SessionManager sessions(system, _analytics, _clock);
+        sessions.Initialize();
+        EXPECT_EQ(sessions.NumberSessions(), c.Sessions) << c.Stored.dump();
+    }
+}
+
+// A day far ahead would otherwise hold every later start on the same day, for good.
 TEST_F(SessionManagerTest, AnUnreadableStoredDayIsReportedAndRewrittenAsToday) {
-    save::SaveSystem& system = Start();
-    system.SetValue(NameField::FirstOpeningDay, std::string("01/05/2024"));
-    engine::LogCapture log;
-    SessionManager sessions(system, _analytics, _clock);
-    sessions.Initialize();
-    EXPECT_TRUE(sessions.IsNewDay());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
-    EXPECT_EQ(system.GetValue<std::string>(NameField::FirstOpeningDay), "2024-05-01");
+    for (const char* stored : {"01/05/2024", "9999-12-31", "2201-01-01", "1969-12-31"}) {
+        save::SaveSystem& system = Start();
+        system.SetValue(NameField::FirstOpeningDay, std::string(stored));
+        engine::LogCapture log;
+        SessionManager sessions(system, _analytics, _clock);
+        sessions.Initialize();
+        EXPECT_TRUE(sessions.IsNewDay()) << stored;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << stored;
+        EXPECT_EQ(system.GetValue<std::string>(NameField::FirstOpeningDay), "2024-05-01") << stored;
+    }
 }
 
 TEST(LocalCalendar, ShortDatesReadBackAndBadTextIsRefused) {
@@ -80,8 +102,10 @@ TEST(LocalCalendar, ShortDatesReadBackAndBadTextIsRefused) {
     const year_month_day leap{std::chrono::year(2024), std::chrono::February, std::chrono::day(29)};
     EXPECT_EQ(LocalCalendar::ShortDateText(leap), "2024-02-29");
     EXPECT_EQ(LocalCalendar::ParseShortDate("2024-02-29"), leap);
-    for (const char* bad :
-         {"", "2023-02-29", "2024-13-01", "2024-1-01", "2024/01/01", "24-01-2024", "2024-01-0x"})
+    EXPECT_TRUE(LocalCalendar::ParseShortDate("1970-01-01"));
+    EXPECT_TRUE(LocalCalendar::ParseShortDate("2200-12-31"));
+    for (const char* bad : {"", "2023-02-29", "2024-13-01", "2024-1-01", "2024/01/01", "24-01-2024",
+                            "2024-01-0x", "1969-12-31", "2201-01-01", "9999-12-31"})
         EXPECT_EQ(LocalCalendar::ParseShortDate(bad), std::nullopt) << bad;
 }
 

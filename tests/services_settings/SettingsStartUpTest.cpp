@@ -17,6 +17,7 @@
 #include "services/settings/SetingsMetaState.h"
 #include "services/settings/SettingsStateMachine.h"
 #include "services/settings/SettingsWindow.h"
+#include "support/PastTutorial.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ TEST_F(SettingsStartUp, TheMainScreensSettingsButtonOpensTheScreenAndCloseReturn
         content::GameScene::Build(engine.GetScene(), content::GameScene::DefaultContentDirectory());
     ASSERT_NE(built.entryPoint, nullptr) << built.error;
     flow::EntryPoint& entry = *built.entryPoint;
+    support::StartPastTheTutorial(entry);
     engine.RunFrame(Frame);
     RealSeconds(0.6f);
     auto& meta = *entry.GetContainer()->Resolve<meta_screens::MetaStateMachine>();

@@ -1,11 +1,9 @@
-// The tutorial inside the real game: a copy of the shipped content with the tutorial switched
-// on, a new player's start-up, the first battle's tutorial window and the first lobby mission.
+// The tutorial inside the real game as shipped: a new player's start-up, the first battle's
+// tutorial window and the first lobby mission.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "battle/states/BattleState.h"
@@ -33,23 +31,12 @@ constexpr float Frame = 1.0f / 60.0f;
 class TutorialStartUp : public ::testing::Test {
   protected:
     std::filesystem::path home = std::filesystem::temp_directory_path() / "grove-h46-tutorial";
-    std::filesystem::path content = home / "content";
 
     void SetUp() override {
         std::filesystem::remove_all(home);
         setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
         setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-        std::filesystem::create_directories(home);
-        std::filesystem::copy(content::GameScene::DefaultContentDirectory(), content,
-                              std::filesystem::copy_options::recursive);
-        const auto file = content / "tutorial" / "Tutorial.json";
-        std::ifstream in(file);
-        std::string text((std::istreambuf_iterator<char>(in)), {});
-        const auto at = text.find("\"Enabled\": false");
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at, 16, "\"Enabled\": true");
-        std::ofstream(file) << text;
     }
     void TearDown() override {
         if (auto* c = &olm::quillon::Container::Initialize(false)) c->Dispose();
@@ -74,7 +61,8 @@ class TutorialStartUp : public ::testing::Test {
 };
 
 TEST_F(TutorialStartUp, ANewPlayerGoesFromTheFirstBattleToTheFirstLobbyMission) {
-    auto built = content::GameScene::Build(engine.GetScene(), content);
+    auto built =
+        content::GameScene::Build(engine.GetScene(), content::GameScene::DefaultContentDirectory());
     ASSERT_NE(built.entryPoint, nullptr) << built.error;
     flow::EntryPoint& entry = *built.entryPoint;
     engine.RunFrame(Frame);

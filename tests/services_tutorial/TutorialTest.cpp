@@ -3,6 +3,7 @@
 // and reported on the way.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,31 @@ TEST_F(TutorialTest, ANewPlayerStartsAtTheBattleStepWhichStoresTheNext) {
     EXPECT_EQ(StoredStep(), 1);
     EXPECT_EQ(_recorder.steps, std::vector<std::string>{"0"});
     EXPECT_FALSE(Overlaid()) << "the battle has its own window";
+}
+
+// Runs that want the lobby: a profile that has not begun starts finished, one in the middle
+// keeps its place.
+TEST_F(TutorialTest, FinishingForANewProfileLeavesAProfileThatHasBegunAsItIs) {
+    struct Case {
+        const char* what;
+        std::optional<int> stored;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a new profile", std::nullopt, TutorialManager::FinishedStep},
+        {"a profile stored before its first battle", 0, TutorialManager::FinishedStep},
+        {"a profile in the lobby's missions", 2, 2},
+        {"a finished profile", TutorialManager::FinishedStep, TutorialManager::FinishedStep},
+    };
+    for (const Case& c : cases) {
+        save::SaveSystem& system = Start();
+        if (c.stored) system.SetValue(NameField::TutorialStep, *c.stored);
+        manager->FinishForNewProfile();
+        manager->SetSaveSystem(system);
+        EXPECT_EQ(manager->TutorialStep(), c.expected) << c.what;
+        EXPECT_EQ(StoredStep(), c.expected) << c.what;
+        EXPECT_FALSE(Overlaid()) << c.what;
+    }
 }
 
 TEST_F(TutorialTest, TheOverlayLeavesOnlyThePointedButtonOpenWithTheArrowAboveIt) {

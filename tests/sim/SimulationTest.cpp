@@ -2,6 +2,9 @@
 // binary (as scripts and benchmarks run it) and through its library.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,11 +23,16 @@
 
 namespace {
 
-// Runs the simulator binary built next to this test; its stdout's JSON lines.
-std::vector<nlohmann::json> RunSimulator(const std::string& arguments) {
+std::filesystem::path SimulatorBinary() {
     const auto binary =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "grovewarden-sim";
     EXPECT_TRUE(std::filesystem::exists(binary)) << binary << " is not built";
+    return binary;
+}
+
+// Runs the simulator binary built next to this test; its stdout's JSON lines.
+std::vector<nlohmann::json> RunSimulator(const std::string& arguments) {
+    const auto binary = SimulatorBinary();
     const auto state = std::filesystem::temp_directory_path() / "grove-h22-sim-state";
     const std::string command = "XDG_STATE_HOME=" + state.string() + " " + binary.string() +
                                 " --quiet " + arguments + " 2>/dev/null";
@@ -45,11 +53,24 @@ std::vector<nlohmann::json> RunSimulator(const std::string& arguments) {
     return lines;
 }
 
+// Under the sanitizer battles are cut short: it looks for memory faults, which a few minutes
+// of battle reach, and a whole battle there costs many CPU-minutes.
+#ifdef GROVE_SANITIZED
+constexpr const char* kChapterOne = "--chapter 1 --seed 1 --max-seconds 150";
+constexpr bool kWholeBattles = false;
+#else
+constexpr const char* kChapterOne = "--chapter 1 --seed 1";
+constexpr bool kWholeBattles = true;
+#endif
+
 TEST(Simulator, ChapterOneSeedOneEndsInAResultWithEveryFieldFilledTheSameOnASecondRun) {
-    const auto first = RunSimulator("--chapter 1 --seed 1");
+    const auto first = RunSimulator(kChapterOne);
     ASSERT_EQ(first.size(), 1u);
     const nlohmann::json& result = first[0];
-    ASSERT_TRUE(result["outcome"] == "victory" || result["outcome"] == "defeat") << result;
+    if (kWholeBattles)
+        ASSERT_TRUE(result["outcome"] == "victory" || result["outcome"] == "defeat") << result;
+    else
+        ASSERT_NE(result["outcome"], "error") << result;
     EXPECT_EQ(result["chapter"], 1);
     EXPECT_EQ(result["seed"], 1);
     EXPECT_GE(result["wave"].get<int>(), 1);
@@ -66,7 +87,7 @@ TEST(Simulator, ChapterOneSeedOneEndsInAResultWithEveryFieldFilledTheSameOnASeco
     EXPECT_GT(result["liveMonsterPeak"].get<int>(), 0);
     EXPECT_EQ(result["errors"], 0);
 
-    auto second = RunSimulator("--chapter 1 --seed 1");
+    auto second = RunSimulator(kChapterOne);
     ASSERT_EQ(second.size(), 1u);
     nlohmann::json a = result;
     a.erase("wallSeconds");
@@ -74,14 +95,17 @@ TEST(Simulator, ChapterOneSeedOneEndsInAResultWithEveryFieldFilledTheSameOnASeco
     EXPECT_EQ(a, second[0]);
 }
 
-// The bot takes a few skills from the developer panel to live that long.
+// The bot takes a few skills from the developer panel to live that long. Under the sanitizer
+// the run starts at wave 9, so the boss comes within a minute or two.
 TEST(Simulator, TheEndlessChapterReachesItsFirstBossAtWaveTen) {
-    const auto run = RunSimulator(
-        "--chapter -1 --seed 3 --max-seconds 640 --grant-skill LightningPlayerSkill "
-        "--grant-skill FireBallsPlayerSkill --grant-skill MagicShieldPlayerSkill "
-        "--grant-skill IncreaseHealthPlayerSkill --grant-skill DeadlyAuraPlayerSkill "
-        "--grant-skill LavaBucketPlayerSkill --grant-skill VampireAuraPlayerSkill "
-        "--grant-skill MagicLightsPlayerSkill --grant-skill IncreaseArmorPlayerSkill");
+    const std::string start = kWholeBattles ? "--max-seconds 640" : "--wave 9 --max-seconds 200";
+    const auto run =
+        RunSimulator("--chapter -1 --seed 3 " + start +
+                     " --grant-skill LightningPlayerSkill "
+                     "--grant-skill FireBallsPlayerSkill --grant-skill MagicShieldPlayerSkill "
+                     "--grant-skill IncreaseHealthPlayerSkill --grant-skill DeadlyAuraPlayerSkill "
+                     "--grant-skill LavaBucketPlayerSkill --grant-skill VampireAuraPlayerSkill "
+                     "--grant-skill MagicLightsPlayerSkill --grant-skill IncreaseArmorPlayerSkill");
     ASSERT_EQ(run.size(), 1u);
     ASSERT_FALSE(run[0]["bossWaves"].empty()) << run[0];
     EXPECT_EQ(run[0]["bossWaves"][0], 10) << "no boss before wave 10";
@@ -90,6 +114,81 @@ TEST(Simulator, TheEndlessChapterReachesItsFirstBossAtWaveTen) {
 TEST(Simulator, BadArgumentsAreRefusedByName) {
     EXPECT_TRUE(RunSimulator("--chapter 1 --grant-skill NoSuchSkill").empty());
     EXPECT_TRUE(RunSimulator("--chapter one").empty());
+}
+
+struct Exit {
+    int status = -1;
+    std::string err;  // stderr
+    double seconds = 0.0;
+};
+
+// The binary's exit status and what it wrote to stderr; stdout is dropped.
+Exit RunSimulatorForExit(const std::string& arguments) {
+    const auto home = std::filesystem::temp_directory_path() / "grove-h22-sim-exit";
+    const std::string command = "XDG_STATE_HOME=" + (home / "state").string() +
+                                " XDG_DATA_HOME=" + (home / "data").string() + " " +
+                                SimulatorBinary().string() + " " + arguments + " 2>&1 >/dev/null";
+    Exit exit;
+    const auto start = std::chrono::steady_clock::now();
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return exit;
+    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) exit.err += static_cast<char>(c);
+    const int raw = pclose(pipe);
+    exit.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    exit.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::filesystem::remove_all(home);
+    return exit;
+}
+
+// Each is refused at once with exit 2 and a line naming what is wrong, instead of running
+// for long, reporting only inside the JSON, or being ignored.
+TEST(Simulator, ArgumentsThatCannotBeHonouredAreAnErrorNamingThem) {
+    struct Case {
+        const char* arguments;
+        const char* named;  // in the message
+    };
+    const Case cases[] = {
+        {"--until Nonsense", "Nonsense"},
+        {"--chapter 99", "--chapter 99"},
+        {"--grant-skill Nonsense", "Nonsense"},
+        {"--chapter 1 --grant-skill Nonsense", "Nonsense"},
+        {"--chapter 1 --grant-skill None", "None"},
+        {"--wave 10000", "--chapter"},
+        {"--chapter 1 --wave 10000", "--wave 10000"},
+        {"--battles 3", "--chapter"},
+        {"--max-seconds 20", "--chapter"},
+        {"--chapter 1 --until MetaGameState", "--until"},
+        {"--chapter 1 --frames 10", "--frames"},
+        {"--frobnicate", "--frobnicate"},
+    };
+    for (const Case& c : cases) {
+        const Exit exit = RunSimulatorForExit(c.arguments);
+        EXPECT_EQ(exit.status, 2) << c.arguments << ": " << exit.err;
+        EXPECT_NE(exit.err.find(c.named), std::string::npos) << c.arguments << ": " << exit.err;
+        EXPECT_NE(exit.err.find("grovewarden-sim: "), std::string::npos) << c.arguments;
+        EXPECT_LT(exit.seconds, 10.0) << c.arguments;
+    }
+}
+
+// Start-up alone plays as the game does: a new player's first lobby entry starts the
+// tutorial's battle.
+TEST(Simulator, ANewProfileStartsUpIntoTheFirstBattle) {
+    const Exit exit = RunSimulatorForExit("--until CoreGameState --max-frames 600 --quiet");
+    EXPECT_EQ(exit.status, 0) << exit.err;
+}
+
+// A battle that hits its time limit is left for the lobby before the next one starts.
+TEST(Simulator, BattlesInARowWithATimeLimitAllComplete) {
+    const auto run = RunSimulator("--chapter 1 --seed 2 --battles 3 --max-seconds 20");
+    ASSERT_EQ(run.size(), 3u);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const nlohmann::json& battle = run[i];
+        EXPECT_NE(battle["outcome"], "error") << "battle " << i + 1 << ": " << battle;
+        EXPECT_GT(battle["frames"].get<int>(), 0) << "battle " << i + 1;
+        EXPECT_GT(battle["kills"].get<int>(), 0) << "battle " << i + 1;
+        EXPECT_LE(battle["simulatedSeconds"].get<double>(), 21.0) << "battle " << i + 1;
+        EXPECT_EQ(battle["errors"], 0) << "battle " << i + 1;
+    }
 }
 
 TEST(Simulation, ABattleOfAChapterThatDoesNotExistIsAnErrorNamingIt) {

@@ -26,6 +26,7 @@
 #include "flow/EntryPoint.h"
 #include "skills/registry/PlayerSkillsController.h"
 #include "skills/registry/SkillProvider.h"
+#include "support/PastTutorial.h"
 
 namespace support {
 
@@ -58,6 +59,7 @@ class StartedBattle {
                                                content::GameScene::DefaultContentDirectory());
         EXPECT_TRUE(built.error.empty()) << built.error;
         _entry = built.entryPoint;
+        if (_entry) StartPastTheTutorial(*_entry);
         _engine.RunFrame(FrameSeconds);  // start-up: the lobby
         _c = _entry ? _entry->GetContainer() : nullptr;
     }

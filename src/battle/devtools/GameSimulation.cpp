@@ -24,6 +24,7 @@
 #include "flow/CoreGameState.h"
 #include "flow/EntryPoint.h"
 #include "flow/MetaGameState.h"
+#include "services/tutorial/TutorialManager.h"
 #include "states/CoreStateMachine.h"
 #include "states/GameStateMachine.h"
 
@@ -54,6 +55,9 @@ bool GameSimulation::Boot(std::string& error) {
         return false;
     }
     _entryPoint = scene.entryPoint;
+    // Battles are played from the lobby: a new profile starts past the tutorial's battle.
+    if (auto* tutorial = _entryPoint->GetReferences().tutorialManager.Get())
+        tutorial->FinishForNewProfile();
     for (int i = 0; i < MaxWaitFrames; ++i) {
         RunFrame();
         olm::states::GameStateMachine* machine = _entryPoint->GetGameStateMachine();
@@ -76,6 +80,11 @@ bool GameSimulation::Boot(std::string& error) {
 
 bool GameSimulation::ReturnToLobby() {
     auto& game = *_entryPoint->GetGameStateMachine();
+    // A battle left running (timed out or stopped) is quit as the pause window's home button
+    // quits it; one that has ended waits for its result window.
+    auto& core = *_container->Resolve<olm::states::CoreStateMachine>();
+    if (game.IsActiveState<flow::CoreGameState>() && !core.IsActiveState<RewardCoreState>())
+        game.Enter<flow::MetaGameState>();
     _bot->SetAcceptResults(true);
     for (int i = 0; i < MaxWaitFrames && !game.IsActiveState<flow::MetaGameState>(); ++i) {
         _bot->Frame();

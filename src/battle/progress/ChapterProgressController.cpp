@@ -1,9 +1,17 @@
 #include "battle/progress/ChapterProgressController.h"
 
+#include <limits>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "economy/bank/CurrencyValidator.h"
 
 #include "battle/chapters/AllChaptersConfig.h"
 #include "battle/chapters/Chapter.h"
+#include "engine/log/Log.h"
+#include "save/NumberRange.h"
 #include "save/SaveSystem.h"
 
 namespace battle {
@@ -16,10 +24,11 @@ void ChapterProgressController::Initialize() {
     using save::NameField;
     if (auto* validator = economy::CurrencyValidator::Instance())
         validator->SetChapterProgressController(this);
-    _maxChapterNumber = _saveSystem.GetValue<int>(NameField::MaxChapterNumber).value_or(0);
-    _currentChapterNumber = _saveSystem.GetValue<int>(NameField::CurrentChapterNumber).value_or(0);
+    constexpr int most = std::numeric_limits<int>::max();
+    _maxChapterNumber = _saveSystem.GetNumber(NameField::MaxChapterNumber, 0, most, 0);
+    _currentChapterNumber = _saveSystem.GetNumber(NameField::CurrentChapterNumber, 0, most, 0);
     _currentChapterWaveRecord =
-        _saveSystem.GetValue<int>(NameField::CurrentChapterWaveRecord).value_or(0);
+        _saveSystem.GetNumber(NameField::CurrentChapterWaveRecord, 0, most, 0);
     LoadDungeonRecords();
     // Registering with the bank's currency validator is wired when that validator exists.
 }
@@ -28,7 +37,7 @@ void ChapterProgressController::LoadDungeonRecords() {
     const auto dungeons = static_cast<std::size_t>(_allChaptersConfig.DungeonCount());
     std::optional<std::vector<int>> stored;
     if (!_saveSystem.Check_IsNullOrEmpty(save::NameField::EndlessWaveRecordMap))
-        stored = _saveSystem.GetValue<std::vector<int>>(save::NameField::EndlessWaveRecordMap);
+        stored = ReadDungeonRecords();
     // An unreadable list was reported by the save system; it starts over like an absent one.
     // A dungeon never played holds no wave: 0, so a first run ending at wave 1 is a record too.
     if (!stored || stored->empty()) {
@@ -44,6 +53,30 @@ void ChapterProgressController::LoadDungeonRecords() {
             _endlessWaveRecords.pop_back();
         StoreDungeonRecords();
     }
+}
+
+// Each record within 0..the largest int (one outside is moved to the nearer end and logged);
+// nothing, as for an unreadable list, when the text is no list of numbers.
+std::optional<std::vector<int>> ChapterProgressController::ReadDungeonRecords() const {
+    const auto list = _saveSystem.GetValue<nlohmann::json>(save::NameField::EndlessWaveRecordMap);
+    std::vector<int> records;
+    for (std::size_t i = 0; list && list->is_array() && i < list->size(); ++i) {
+        const nlohmann::json& record = (*list)[i];
+        if (!record.is_number()) break;
+        constexpr int most = std::numeric_limits<int>::max();
+        if (save::NumberWithin(record, 0, most)) {
+            records.push_back(record.get<int>());
+            continue;
+        }
+        records.push_back(record.get<double>() < 0.0 ? 0 : most);
+        engine::Log::Warning("ChapterProgressController: EndlessWaveRecordMap record " +
+                             record.dump() + " is out of its range; " +
+                             std::to_string(records.back()) + " is used");
+    }
+    if (list && list->is_array() && records.size() == list->size()) return records;
+    engine::Log::Error("ChapterProgressController: EndlessWaveRecordMap is no list of numbers: " +
+                       (list ? list->dump() : std::string("unreadable")));
+    return std::nullopt;
 }
 
 void ChapterProgressController::StoreDungeonRecords() {

@@ -1,6 +1,7 @@
 #pragma once
 // How far the player got: the furthest unlocked main-line chapter, the selected chapter, the
 // best wave in the furthest chapter and the best wave of every endless dungeon. Stored values.
+#include <optional>
 #include <vector>
 
 #include "container/Inject.h"
@@ -43,6 +44,7 @@ class ChapterProgressController {
     // Dungeon -1 is index 0, -2 is 1, ...; -1 when the number is not a dungeon's.
     int DungeonIndex(int chapterNumber) const;
     void LoadDungeonRecords();
+    std::optional<std::vector<int>> ReadDungeonRecords() const;
     void StoreDungeonRecords();
     void RecordEndless(const Chapter& chapter, int wave);
     void RecordMainLine(const Chapter& chapter, int wave);

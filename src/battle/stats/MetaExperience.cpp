@@ -1,13 +1,18 @@
 #include "battle/stats/MetaExperience.h"
 
+#include <limits>
+
 #include "core/WholeNumber.h"
 #include "save/SaveSystem.h"
 
 namespace battle {
 
 void MetaExperience::Initialize() {
-    _playerMetaLevel = _saveSystem.GetValue<int>(save::NameField::PlayerMetaLevel).value_or(0);
-    _playerMetaExp = _saveSystem.GetValue<float>(save::NameField::PlayerMetaExp).value_or(0.0f);
+    // Bounds that keep the level below the largest int through any level-up.
+    constexpr int mostLevel = std::numeric_limits<int>::max() - 1;
+    constexpr float mostExp = 5000.0f * static_cast<float>(mostLevel / 2);
+    _playerMetaLevel = _saveSystem.GetNumber(save::NameField::PlayerMetaLevel, 0, mostLevel, 0);
+    _playerMetaExp = _saveSystem.GetNumber(save::NameField::PlayerMetaExp, 0.0f, mostExp, 0.0f);
 }
 
 void MetaExperience::AddMetaExp(float expAmount) {

@@ -120,7 +120,7 @@ void BankController::AddBattleGold(double gold) {
 }
 
 double BankController::Reload(NameField field, double held) const {
-    return _saveSystem.GetValue<double>(field).value_or(held);
+    return _saveSystem.GetNumber(field, 0.0, MaxAmount, held);
 }
 
 void BankController::Store(NameField field, double value) {

@@ -23,6 +23,9 @@ class BankController {
     static constexpr float DroppedGoldMinFactor = 0.7f;
     static constexpr float DroppedGoldMaxFactor = 1.4f;
     static constexpr double EndlessGoldPerWave = 25.0;
+    // The most a stored amount may hold: 2^53, above which a double no longer holds every
+    // whole amount.
+    static constexpr double MaxAmount = 9007199254740992.0;
 
     QUILLON_INJECT(BankController, save::SaveSystem& saveSystem, IWaveProvider& waveProvider);
 

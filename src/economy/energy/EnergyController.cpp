@@ -44,7 +44,8 @@ void EnergyController::Initialize() {
         validator->SetEnergyController(this);
     else
         engine::Log::Error("EnergyController: no CurrencyValidator in the scene to register with");
-    _currentEnergy = _saveSystem.GetValue<int>(NameField::CurrentEnergy).value_or(_currentEnergy);
+    _currentEnergy =
+        _saveSystem.GetNumber(NameField::CurrentEnergy, 0, MaxEnergyValue(), _currentEnergy);
     AddEnergyOffline();
     if (_currentEnergy < MaxEnergyValue()) StartListening();
 }

@@ -1,9 +1,12 @@
 #include "economy/items/SaveItemData.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "battle/stats/StatTypes.h"
 #include "economy/items/ItemTypes.h"
+#include "save/NumberRange.h"
 #include "skills/registry/PlayerSkillKey.h"
 
 namespace economy {
@@ -11,11 +14,12 @@ namespace {
 
 // A whole number in [0, count).
 int ReadIndex(const nlohmann::json& json, const char* key, int count) {
-    const int value = json.at(key).get<int>();
-    if (value < 0 || value >= count)
-        throw nlohmann::json::other_error::create(
-            501, std::string(key) + " " + std::to_string(value) + " is out of range", &json);
-    return value;
+    return save::ReadWithin(json, key, 0, count - 1);
+}
+
+// Counts a record may hold; a stored one outside is moved to the nearer end.
+int ReadCount(const nlohmann::json& json, const char* key) {
+    return save::ReadClamped(json, key, 0, std::numeric_limits<int>::max());
 }
 
 }  // namespace
@@ -27,7 +31,8 @@ void to_json(nlohmann::json& json, const EquipmentParameters& value) {
 }
 
 void from_json(const nlohmann::json& json, EquipmentParameters& value) {
-    value.Value = json.at("Value").get<float>();
+    value.Value = save::ReadWithin(json, "Value", std::numeric_limits<float>::lowest(),
+                                   std::numeric_limits<float>::max());
     value.Modifyer = static_cast<battle::StatModifyerType>(ReadIndex(json, "Modifyer", 4));
     value.Type = static_cast<battle::ParameterType>(
         ReadIndex(json, "Type", static_cast<int>(battle::ParameterTypeCount)));
@@ -44,7 +49,7 @@ void to_json(nlohmann::json& json, const SaveEquipmentData& value) {
 
 void from_json(const nlohmann::json& json, SaveEquipmentData& value) {
     value.ItemId = json.at("ItemId").get<std::string>();
-    value.EnchantLevel = json.at("EnchantLevel").get<int>();
+    value.EnchantLevel = ReadCount(json, "EnchantLevel");
     value.EquipmentRarity =
         ReadIndex(json, "EquipmentRarity", static_cast<int>(EquipmentRarityCount));
     value.IsEquiped = json.at("IsEquiped").get<bool>();
@@ -59,7 +64,7 @@ void to_json(nlohmann::json& json, const SaveResourceData& value) {
 
 void from_json(const nlohmann::json& json, SaveResourceData& value) {
     value.ItemId = json.at("ItemId").get<std::string>();
-    value.Amount = json.at("Amount").get<int>();
+    value.Amount = ReadCount(json, "Amount");
 }
 
 }  // namespace economy

@@ -22,8 +22,8 @@ void PatrolController::Initialize() {
 // The counters also renew on the first run, which is the first start of a day: a new player
 // gets their three claims of each kind like everyone else.
 void PatrolController::LoadPatrolData() {
-    _showedAd = _saveSystem.GetValue<int>(NameField::ShowedAdInPatrol).value_or(0);
-    _takenEnergyPatrol = _saveSystem.GetValue<int>(NameField::TakenEnergyPatrol).value_or(0);
+    _showedAd = _saveSystem.GetNumber(NameField::ShowedAdInPatrol, 0, DailyClaims, 0);
+    _takenEnergyPatrol = _saveSystem.GetNumber(NameField::TakenEnergyPatrol, 0, DailyClaims, 0);
     const bool isNewDay = _newDaySource && _newDaySource->IsNewDay();
     if (isNewDay) {
         _showedAd = DailyClaims;

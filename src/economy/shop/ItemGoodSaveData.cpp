@@ -3,16 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/shop/ShopConfig.h"
+#include "save/NumberRange.h"
 
 namespace economy {
 namespace {
 
 int ReadBounded(const nlohmann::json& json, const char* key, int lowest, int highest) {
-    const int value = json.at(key).get<int>();
-    if (value < lowest || value > highest)
-        throw nlohmann::json::other_error::create(
-            501, std::string(key) + " " + std::to_string(value) + " is out of range", &json);
-    return value;
+    return save::ReadWithin(json, key, lowest, highest);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ ShopController::~ShopController() {
 
 void ShopController::Initialize() {
     ClearDailyGoods();
-    _showedAd = _saveSystem.GetValue<int>(NameField::ShowedAdInShop).value_or(0);
+    _showedAd = _saveSystem.GetNumber(NameField::ShowedAdInShop, 0, DailyAds, 0);
     const bool isNewDay = _newDaySource && _newDaySource->IsNewDay();
     if (isNewDay) {
         _showedAd = DailyAds;

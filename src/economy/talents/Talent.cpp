@@ -1,8 +1,11 @@
 #include "economy/talents/Talent.h"
 
+#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "save/NumberRange.h"
 
 namespace economy {
 
@@ -11,14 +14,14 @@ void to_json(nlohmann::json& json, const Talent& talent) {
 }
 
 void from_json(const nlohmann::json& json, Talent& talent) {
-    const int name = json.at("Name").get<int>();
-    const int level = json.at("Level").get<int>();
+    // An unknown name refuses the record; a level is a count, kept one below the largest int
+    // so that buying the next one stays defined.
+    constexpr int most = std::numeric_limits<int>::max();
+    const int name = save::ReadWithin(json, "Name", std::numeric_limits<int>::lowest(), most);
+    const int level = save::ReadClamped(json, "Level", 0, most - 1);
     if (name < 0 || name >= static_cast<int>(TalentNameCount))
         throw nlohmann::json::out_of_range::create(
             406, "talent Name " + std::to_string(name) + " is unknown", &json);
-    if (level < 0)
-        throw nlohmann::json::out_of_range::create(
-            406, "talent Level " + std::to_string(level) + " is negative", &json);
     talent.Name = static_cast<TalentName>(name);
     talent.Level = level;
 }

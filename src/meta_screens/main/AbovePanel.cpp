@@ -31,7 +31,8 @@ void AbovePanel::SetRemainingEnergyTimer(std::chrono::seconds remaining) {
     if (!_w.energyTimerText) return;
     const long long total = remaining.count() < 0 ? 0 : remaining.count();
     char text[32];
-    std::snprintf(text, sizeof(text), "%02lld:%02lld", total / 60, total % 60);
+    // Minutes within the hour: a period of an hour or more shows only its last hour.
+    std::snprintf(text, sizeof(text), "%02lld:%02lld", total / 60 % 60, total % 60);
     _w.energyTimerText->SetText(text);
     _w.energyTimerText->GetGameObject().SetActive(true);
 }

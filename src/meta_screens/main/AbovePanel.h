@@ -48,7 +48,7 @@ class AbovePanel final : public battle::CanvasGroupWindow {
     void SetEmeraldsText(double emeralds);
     // "current/max".
     void SetEnergyValue(int value, int max);
-    // "mm:ss"; shows the countdown.
+    // "mm:ss", the minutes within the hour; shows the countdown.
     void SetRemainingEnergyTimer(std::chrono::seconds remaining);
     void HideRemainingEnergyTimer();
     void UpdateAvatarIcon(std::string sprite);

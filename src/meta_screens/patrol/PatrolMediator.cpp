@@ -121,8 +121,7 @@ bool PatrolMediator::IsPayoutOpen() {
     return window && window->IsShown();
 }
 
-// While a payout is open the last claim time has not moved yet: a second claim would pay the
-// same patrol again.
+// Only one payout window at a time.
 void PatrolMediator::TakeClicked() {
     if (IsPayoutOpen()) return;
     if (_patrolController.CalculatePatrolTime() < RegularClaimTime) return;
@@ -179,10 +178,14 @@ void PatrolMediator::UnsubscribeMain() {
     window->OnShowAdClicked.Remove<&PatrolMediator::ShowAdClicked>(this);
 }
 
+// The claim time moves before anything is paid, in the same step: however the window is left
+// and whenever the process stops, the period cannot be paid again, and a stop between the two
+// loses the payout rather than doubling it.
 void PatrolMediator::ShowPatrolTakeWindow() {
     PatrolTakeWindow* window = TakeWindow();
     if (!window) return;
     window->Show();
+    _patrolController.SetLastPatrolRewardTime();
     _rewardController.RecievePatrolReward();
     window->SetItems(_rewardController.PatrolGoldValue(), _rewardController.PatrolExpValue(),
                      _rewardController.PatrolRewardResources());
@@ -204,7 +207,6 @@ void PatrolMediator::HidePatrolTakeWindow() {
 }
 
 void PatrolMediator::ClaimClicked() {
-    _patrolController.SetLastPatrolRewardTime();
     OnClaimClicked_Mediator.Invoke();
 }
 

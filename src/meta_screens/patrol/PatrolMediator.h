@@ -58,7 +58,7 @@ class PatrolMediator final : public olm::quillon::IDisposable {
     // Nothing without the window in the registry.
     void ShowMainWindow();
     void HideMainWindow();
-    // Pays the amounts computed last and reveals them.
+    // Restarts the patrol, then pays the amounts computed last and reveals them.
     void ShowPatrolTakeWindow();
     void HidePatrolTakeWindow();
 

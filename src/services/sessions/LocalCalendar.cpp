@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "save/LocalDateTime.h"
+
 namespace services {
 
 std::chrono::year_month_day LocalCalendar::LocalDate(std::chrono::system_clock::time_point moment) {
@@ -36,6 +38,9 @@ std::optional<std::chrono::year_month_day> LocalCalendar::ParseShortDate(std::st
     const auto month = number(5, 2);
     const auto day = number(8, 2);
     if (!year || !month || !day || *month < 1 || *day < 1) return std::nullopt;
+    // A day beyond the clock's years would hold every later start on the same day.
+    if (*year < save::LocalDateTime::FirstYear || *year > save::LocalDateTime::LastYear)
+        return std::nullopt;
     const std::chrono::year_month_day date{std::chrono::year(*year),
                                            std::chrono::month(static_cast<unsigned>(*month)),
                                            std::chrono::day(static_cast<unsigned>(*day))};

@@ -12,7 +12,8 @@ class LocalCalendar {
   public:
     static std::chrono::year_month_day LocalDate(std::chrono::system_clock::time_point moment);
     static std::string ShortDateText(std::chrono::year_month_day date);
-    // Empty for text that is not a valid "YYYY-MM-DD" date.
+    // Empty for text that is not a valid "YYYY-MM-DD" date of the years a save date may name
+    // (save::LocalDateTime::FirstYear..LastYear).
     static std::optional<std::chrono::year_month_day> ParseShortDate(std::string_view text);
 };
 

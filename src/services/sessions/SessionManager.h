@@ -1,6 +1,7 @@
 #pragma once
 // Counts game starts and settles, once per start, whether this start is the first one of a new
 // local calendar day; the daily reward, shop, patrol and inventory reset their daily state on it.
+#include <chrono>
 #include <string>
 
 #include "container/Inject.h"
@@ -35,7 +36,7 @@ class SessionManager final : public economy::INewDaySource {
 
   private:
     void Load();
-    bool IsSameDay(const std::string& today) const;
+    bool IsSameDay(std::chrono::year_month_day today) const;
     void AddSession();
 
     save::SaveSystem& _saveSystem;

@@ -46,6 +46,10 @@ void TutorialManager::SetOverlay(const Overlay& overlay) {
 void TutorialManager::SetSaveSystem(save::SaveSystem& saveSystem) {
     _saveSystem = &saveSystem;
     _tutorialStep = saveSystem.GetValue<int>(save::NameField::TutorialStep).value_or(0);
+    if (_finishForNewProfile && _tutorialStep == 0) {
+        _tutorialStep = FinishedStep;
+        Store();
+    }
 }
 
 void TutorialManager::RunTutorialStep(int step) {

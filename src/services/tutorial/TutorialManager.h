@@ -51,6 +51,10 @@ class TutorialManager final : public engine::Component, public skills::IBattleTu
 
     // Start-up: remembers the save system and loads the stored step.
     void SetSaveSystem(save::SaveSystem& saveSystem);
+    // For runs that want the lobby at once (the simulator, lobby pictures, test fixtures):
+    // a profile that has not begun the tutorial loads it finished; one in it keeps its step.
+    // Takes effect at start-up, so call it before the first frame.
+    void FinishForNewProfile() { _finishForNewProfile = true; }
     void SetAnalytics(Analytics& analytics) { _analytics = &analytics; }
 
     // Shows mission `step` and waits for its button. A step past the last mission finishes
@@ -89,6 +93,7 @@ class TutorialManager final : public engine::Component, public skills::IBattleTu
     int _tutorialStep = 0;
     save::SaveSystem* _saveSystem = nullptr;
     Analytics* _analytics = nullptr;
+    bool _finishForNewProfile = false;
     engine::Handle<engine::GameObject> _currentButton;
     engine::Handle<core::UIWindow> _currentWindow;
 };
