@@ -80,7 +80,7 @@ function(grove_test_suites root)
     grove_warnings(test_${exe_suffix})
     add_test(NAME ${test_name} COMMAND test_${exe_suffix})
     set_tests_properties(${test_name} PROPERTIES
-      ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config")
+      ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-home/state")
     # Suites that play whole battles; scripts/check leaves them out (ctest -LE slow).
     if(rel IN_LIST GROVE_SLOW_SUITES)
       set_tests_properties(${test_name} PROPERTIES LABELS slow)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "engine/log/PlayerLog.h"
 #include "model/GameOptions.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
                      frontend::GameOptions::Usage());
         return 2;
     }
+    engine::PlayerLog playerLog;
     frontend::GameApp app(*options);
     return app.Run();
 }

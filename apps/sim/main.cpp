@@ -2,6 +2,7 @@
 // with --chapter plays battles with the bot and prints one summary line per battle.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,12 +21,29 @@
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/log/Log.h"
+#include "engine/log/PlayerLog.h"
 #include "engine/random/Random.h"
 #include "flow/EntryPoint.h"
 #include "save/SaveSystem.h"
 #include "states/GameStateMachine.h"
 
 namespace {
+
+// Set by SIGINT and SIGTERM: the run stops after the frame (or battle frame) under way and
+// exits normally, saving first.
+volatile std::sig_atomic_t g_stopRequested = 0;
+
+void RequestStop(int) {
+    g_stopRequested = 1;
+}
+
+void StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 
 // "flow::MetaGameState" -> "MetaGameState"; "none" while the machine is idle.
 std::string CurrentStateName(const flow::EntryPoint& entryPoint) {
@@ -107,8 +125,9 @@ int PlayBattles(const SimOptions& options) {
                      battle.startWave, battle.chapter, waves);
         return 2;
     }
+    battle.stopWhen = [](battle::GameSimulation&) { return g_stopRequested != 0; };
     int status = 0;
-    for (int i = 0; i < options.battles; ++i) {
+    for (int i = 0; i < options.battles && !g_stopRequested; ++i) {
         battle::BattleSummary summary = simulation.PlayBattle(battle);
         nlohmann::json line = summary.ToJson();
         line["seed"] = options.seed.value_or(1);
@@ -119,6 +138,7 @@ int PlayBattles(const SimOptions& options) {
             break;
         }
     }
+    simulation.GetEntryPoint().SaveNow();
     return status;
 }
 
@@ -132,6 +152,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "grovewarden-sim: %s\n", error.c_str());
         return 2;
     }
+    StopOnSignals();
+    // stdout carries only the JSON summaries: the log goes to stderr and its file.
+    engine::PlayerLog playerLog;
     if (options->quiet) engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     engine::Random::InitState(options->seed.value_or(1));
     if (options->chapter) return PlayBattles(*options);
@@ -148,16 +171,20 @@ int main(int argc, char** argv) {
     engine::HeadlessDriver driver(engine);
     bool reached = true;
     if (options->until.empty()) {
-        driver.Run(options->frames);
+        driver.RunUntil([] { return g_stopRequested != 0; }, options->frames);
     } else {
-        driver.RunUntil([&] { return CurrentStateName(*scene.entryPoint) == options->until; },
-                        options->maxFrames);
+        driver.RunUntil(
+            [&] {
+                return g_stopRequested || CurrentStateName(*scene.entryPoint) == options->until;
+            },
+            options->maxFrames);
         reached = CurrentStateName(*scene.entryPoint) == options->until;
         if (!reached)
             std::fprintf(stderr, "grovewarden-sim: --until %s: not reached in %d frames (at %s)\n",
                          options->until.c_str(), options->maxFrames,
                          CurrentStateName(*scene.entryPoint).c_str());
     }
+    scene.entryPoint->SaveNow();
 
     nlohmann::json summary = {{"state", CurrentStateName(*scene.entryPoint)},
                               {"frames", engine.GetTime().FrameCount()},

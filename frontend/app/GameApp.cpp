@@ -219,6 +219,9 @@ void GameApp::Shutdown() {
         if (_devModel && _devModel->IsInBattle())
             if (auto* machine = _entryPoint->GetGameStateMachine())
                 machine->Enter<flow::MetaGameState>();
+        // A closed window (SDL turns SIGINT and SIGTERM into the same quit) keeps the last
+        // changes.
+        _entryPoint->SaveNow();
         if (auto* container = _entryPoint->GetContainer()) container->Dispose();
         _entryPoint = nullptr;
     }

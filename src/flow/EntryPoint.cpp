@@ -36,7 +36,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/LocalCloudDatabase.h"
 #include "engine/storage/StoragePaths.h"
+#include "engine/storage/OfflineCloudDatabase.h"
 #include "flow/InitializeGameState.h"
+#include "flow/SaveTriggers.h"
 #include "meta_screens/character/CharacterItemInfoWindow.h"
 #include "meta_screens/character/CharacterItemsWindow.h"
 #include "meta_screens/character/CharacterMainWindow.h"
@@ -54,6 +56,7 @@
 #include "meta_screens/shop/GoodInfoWindow.h"
 #include "meta_screens/shop/ShopWindow.h"
 #include "save/DeviceSaveStore.h"
+#include "save/SaveSystem.h"
 #include "save/SignedOutAuthentication.h"
 #include "services/ads/ADS_Manager.h"
 #include "services/ads/EmbeddedRewardedVideoService.h"
@@ -111,7 +114,10 @@ services::HttpCloudDatabase* OpenCloud(std::unique_ptr<engine::ICloudDatabase>& 
     if (local.Ok()) {
         cloud = std::move(local.Value);
     } else {
-        engine::Log::Error("cloud copy unavailable: " + local.Error);
+        // Said once, here: the save store does not need the cloud, so the game plays on.
+        engine::Log::Warning("cloud store unavailable (" + local.Error +
+                             "); the cloud copy and the rating are offline this run");
+        cloud = std::make_unique<engine::OfflineCloudDatabase>(local.Error);
     }
     authentication = std::make_unique<save::SignedOutAuthentication>();
     return nullptr;
@@ -299,8 +305,16 @@ void EntryPoint::Start() {
             pause->SetTutorial(tutorial);
     }
 
+    // Changes outside a running battle are written at the end of their frame.
+    container.Resolve<SaveTriggers>();
+
     _gameStateMachine = container.Resolve<olm::states::GameStateMachine>();
     if (_gameStateMachine) _gameStateMachine->Enter<InitializeGameState>();
+}
+
+void EntryPoint::SaveNow() {
+    if (!_container) return;
+    if (auto* saveSystem = _container->Resolve<save::SaveSystem>()) saveSystem->Save();
 }
 
 void EntryPoint::OnDestroy() {

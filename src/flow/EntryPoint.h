@@ -149,6 +149,9 @@ class EntryPoint final : public olm::quillon::SceneContext {
     // Null until the entry point has started.
     olm::states::GameStateMachine* GetGameStateMachine() const { return _gameStateMachine; }
     olm::quillon::Container* GetContainer() const { return _container; }
+    // Writes the save at once, for a normal exit (before the container goes). Nothing before
+    // start-up has loaded the save.
+    void SaveNow();
 
     // Frames, value animations and sequences the engine services are sized for.
     static constexpr int TargetFrameRate = 60;
@@ -169,6 +172,7 @@ class EntryPoint final : public olm::quillon::SceneContext {
     // Services that stand in for the device and the platform, made when the game starts.
     std::unique_ptr<EngineDeltaTime> _deltaTime;
     std::unique_ptr<save::DeviceSaveStore> _deviceStore;
+    // The cloud store (embedded, the server, or an offline stand-in when neither opens).
     std::unique_ptr<engine::ICloudDatabase> _cloudDatabase;
     std::unique_ptr<save::IAuthentication> _authentication;
 };

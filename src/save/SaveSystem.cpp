@@ -170,6 +170,7 @@ void SaveSystem::SetValueText(NameField nameField, std::string text) {
     _saveData.saveFields[std::string(ToString(nameField))] = std::move(text);
     _saveData.saveFields[std::string(ToString(NameField::TimeLastLoginGame))] =
         nlohmann::json(LocalDateTime::Now()).dump();
+    _unsaved = true;
 }
 
 const std::string* SaveSystem::Text(NameField nameField) const {
@@ -215,6 +216,8 @@ std::string SaveSystem::CloudRecordPath() const {
 
 void SaveSystem::Save() {
     if (!_isLoaded) return;
+    // Cleared before the write: a failed write is retried by the store, not every frame.
+    _unsaved = false;
     const std::string text = _saveData.ToJsonText();
     if (_health.Due()) WriteDevice(text);
     if (UsesCloud()) _cloudDatabase->Set(CloudRecordPath() + "/Save", text, {});
@@ -241,7 +244,9 @@ void SaveSystem::WriteDevice(const std::string& text) {
 
 void SaveSystem::SaveRecordsToDB(std::string_view chapterName, int recordValue) {
     const Raitingdatabase* entry = _dataBaseConfig.FindRating(chapterName);
-    if (!entry || !UsesCloud()) return;
+    // The row is keyed by the player id, not by a signed-in account: it is written whether or
+    // not anyone is signed in or the cloud copy is switched on.
+    if (!entry || !_cloudDatabase) return;
     if (_playerId.empty()) {
         engine::Log::Error("SaveSystem: no player id; the rating record is not written");
         return;

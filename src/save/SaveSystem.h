@@ -1,7 +1,8 @@
 #pragma once
 // The player's progress: the save table in memory, filled from the defaults and the stored
-// copy, written to the device (and the cloud copy) once per counted second. A failed device
-// write keeps the table in memory and is retried with growing waits (see SaveHealth).
+// copy, written to the device (and the cloud copy) once per counted second and at once after a
+// change that must not wait. A failed device write keeps the table in memory and is retried
+// with growing waits (see SaveHealth).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,9 +72,12 @@ class SaveSystem final : public olm::quillon::IDisposable {
     // 30 letters or digits; becomes the player id.
     const std::string& GenerateId();
 
-    // Once per counted second. Writes nothing until the table has loaded; while device writes
+    // Once per counted second, and at once where a change must not wait (see
+    // flow::SaveTriggers). Writes nothing until the table has loaded; while device writes
     // fail, only the seconds SaveHealth names try again.
     void Save();
+    // A value was stored since the last write.
+    bool HasUnsavedChanges() const { return _unsaved; }
     // Failing while the progress cannot reach the device store (and why), for the banner.
     const SaveHealth& Health() const { return _health; }
     SaveHealth& Health() { return _health; }
@@ -116,6 +120,7 @@ class SaveSystem final : public olm::quillon::IDisposable {
     std::string _playerId;
     bool _isLoaded = false;
     SaveHealth _health;
+    bool _unsaved = false;
 };
 
 template <class T>

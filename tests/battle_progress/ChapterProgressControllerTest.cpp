@@ -59,10 +59,10 @@ TEST_F(ChapterProgressControllerTest, DungeonListIsFittedToTheEndlessChaptersAnd
         std::vector<int> Expected;
     };
     const std::vector<Case> cases = {
-        {"FreshInstall", {}, 0, {1}},
+        {"FreshInstall", {}, 0, {0}},
         {"TooLongIsTrimmed", {7, 8, 9}, 0, {7}},
         {"ExactIsKept", {12}, 0, {12}},
-        {"TooShortIsFilled", {7}, 2, {7, 1, 1}},  // last: the added keys stay
+        {"TooShortIsFilled", {7}, 2, {7, 0, 0}},  // last: the added keys stay
     };
     for (const Case& c : cases) {
         for (int i = 0; i < c.ExtraDungeons; ++i) AddChapter(-2 - i);
@@ -77,7 +77,7 @@ TEST_F(ChapterProgressControllerTest, AnUnreadableDungeonListStartsOver) {
     _system->SetValue(NameField::EndlessWaveRecordMap, std::string("not a list"));
     ChapterProgressController progress(*_system, _chapters);
     progress.Initialize();
-    EXPECT_EQ(progress.DungeonRecords(), std::vector<int>{1});
+    EXPECT_EQ(progress.DungeonRecords(), std::vector<int>{0});
 }
 
 TEST_F(ChapterProgressControllerTest, DeathInTheFurthestChapterKeepsOrRaisesTheRecord) {
@@ -137,13 +137,41 @@ TEST_F(ChapterProgressControllerTest, EndlessRecordRisesAndGoesToTheRating) {
     EXPECT_EQ(progress.MaxChapterNumber(), 1);
 }
 
+// The rating row is keyed by the player id: nobody needs to be signed in, and a first run is
+// a record however short.
+TEST_F(ChapterProgressControllerTest, AFirstEndlessRunReachesTheRatingSignedInOrNot) {
+    struct Case {
+        const char* userId;  // empty: nobody signed in
+        bool cloudSave;
+        int wave;
+    };
+    const Case cases[] = {
+        {"", false, 1}, {"", false, 16}, {"user-1", false, 1}, {"user-1", true, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "user '" << c.userId << "', cloud save " << c.cloudSave
+                                          << ", wave " << c.wave);
+        Start().DeleteDevicePreferences();  // a new player each time
+        _auth.SetUserId(c.userId);
+        _pref->useCloudSave = c.cloudSave;
+        ChapterProgressController& progress = Begin(1, 0);
+        ASSERT_EQ(progress.GetDungeonRecord(-1), ChapterProgressController::NoRecord);
+        progress.ChapterComplete(ChapterAt(-1), c.wave);
+        EXPECT_EQ(progress.GetDungeonRecord(-1), c.wave);
+        engine::CloudResult read;
+        _cloud->Get("EndlessAncientForest/" + _system->PlayerId() + "/Wave",
+                    [&](engine::CloudResult r) { read = std::move(r); });
+        ASSERT_TRUE(read.Value) << read.Error;
+        EXPECT_EQ(*read.Value, c.wave);
+    }
+}
+
 TEST_F(ChapterProgressControllerTest, UnknownDungeonsRecordNothing) {
     ChapterProgressController& progress = Begin(1, 0);
     Chapter& stray = AddChapter(-5);  // added after loading: it has no record slot
     progress.ChapterComplete(stray, 30);
     EXPECT_EQ(progress.GetDungeonRecord(-5), 0);
     EXPECT_EQ(progress.GetDungeonRecord(2), 0);
-    EXPECT_EQ(progress.DungeonRecords(), std::vector<int>{1});
+    EXPECT_EQ(progress.DungeonRecords(), std::vector<int>{0});
 }
 
 }  // namespace

@@ -114,14 +114,49 @@ TEST_F(CompleteWindowTest, TheWindowShowsOutcomeWaveBestWaveAndKills) {
     Finish(*_endless, 23, false);
     EXPECT_FALSE(Window().WinPlate()->ActiveSelf());
     EXPECT_EQ(Window().WaveText()->GetText(), "23");
-    EXPECT_EQ(Window().BestWaveText()->GetText(), std::to_string(_progress->GetDungeonRecord(-1)));
+    EXPECT_EQ(Window().BestWaveText()->GetText(), "23");
     EXPECT_EQ(Window().KillsText()->GetText(), std::to_string(_monsters->GetFrags()));
     _mediator->Hide();
 
     Finish(*_mainLine, 16, true);
     EXPECT_TRUE(Window().WinPlate()->ActiveSelf());
-    EXPECT_EQ(Window().BestWaveText()->GetText(),
-              std::to_string(_progress->CurrentChapterWaveRecord()));
+}
+
+// The best wave is the one the player holds in the battle's chapter, as the battle flow leaves
+// the progress (recorded before the window shows). Chapter 3 has 16 waves.
+TEST_F(CompleteWindowTest, TheBestWaveIsThePlayersOwnInThatChapter) {
+    struct Case {
+        const char* name;
+        bool endless;
+        int furthest;      // the furthest unlocked chapter
+        int storedRecord;  // of the furthest chapter, or of the dungeon
+        int wave;          // reached in this battle
+        bool isWin;
+        int best;
+    };
+    const Case cases[] = {
+        {"DeathAboveTheFurthestChaptersRecord", false, 3, 9, 12, false, 12},
+        {"DeathBelowIt", false, 3, 9, 5, false, 9},
+        {"VictoryInTheFurthestChapter", false, 3, 9, 16, true, 16},
+        {"DeathInAChapterWonBefore", false, 5, 4, 6, false, 16},
+        {"FirstEndlessRun", true, 1, 0, 16, false, 16},
+        {"EndlessRunBelowTheRecord", true, 1, 23, 7, false, 23},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _system->SetValue(save::NameField::MaxChapterNumber, c.furthest);
+        _system->SetValue(save::NameField::CurrentChapterWaveRecord,
+                          c.endless ? 0 : c.storedRecord);
+        _system->SetValue(save::NameField::EndlessWaveRecordMap,
+                          std::vector<int>{c.endless ? c.storedRecord : 0});
+        _progress->Initialize();
+        const Chapter& chapter = c.endless ? *_endless : *_mainLine;
+        _progress->ChapterComplete(chapter, c.isWin ? 0 : c.wave);
+        Finish(chapter, c.wave, c.isWin);
+        EXPECT_EQ(Window().WaveText()->GetText(), std::to_string(c.wave));
+        EXPECT_EQ(Window().BestWaveText()->GetText(), std::to_string(c.best));
+        _mediator->Hide();
+    }
 }
 
 TEST_F(CompleteWindowTest, TheResultIsReportedToAnalytics) {

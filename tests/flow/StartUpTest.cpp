@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "battle/chapters/AllChaptersConfig.h"
+#include "battle/chapters/Chapter.h"
 #include "battle/drops/DropController.h"
 #include "battle/monsters/MonstersController.h"
 #include "battle/player/PlayerController.h"
+#include "battle/progress/ChapterProgressController.h"
 #include "battle/spawning/WaveSpawnController.h"
 #include "container/Container.h"
 #include "content/GameScene.h"
@@ -20,6 +26,7 @@
 #include "flow/EntryPoint.h"
 #include "flow/InitializeGameState.h"
 #include "flow/MetaGameState.h"
+#include "save/SaveSystem.h"
 #include "skills/registry/PlayerSkillsController.h"
 #include "skills/registry/SkillProvider.h"
 #include "states/GameStateMachine.h"
@@ -158,6 +165,71 @@ TEST_F(BrokenContent, ANumberOrNestingBeyondTheReadersStopsStartUpWithTheFileAnd
         EXPECT_NE(result.error.find(c.expected), std::string::npos) << result.error;
         EXPECT_EQ(engine.GetScene().ObjectCount(), 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own start-up on a private home whose cloud store file is damaged.
+class DamagedCloudStore : public ::testing::Test {
+  protected:
+    std::filesystem::path home = std::filesystem::temp_directory_path() / "grove-damaged-cloud";
+    engine::Engine engine;
+
+    void SetUp() override {
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directories(home / "data" / "grovewarden");
+        setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        std::ofstream(home / "data" / "grovewarden" / "cloud.sqlite", std::ios::binary)
+            << std::string(4096, '\x5a');
+    }
+    void TearDown() override {
+        if (auto* c = &olm::quillon::Container::Initialize(false)) c->Dispose();
+        for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::string>> saved;
+};
+
+TEST_F(DamagedCloudStore, IsReportedOnceAndTheGamePlaysOnToTheLobby) {
+    engine::LogCapture log;
+    auto built =
+        content::GameScene::Build(engine.GetScene(), content::GameScene::DefaultContentDirectory());
+    ASSERT_TRUE(built.error.empty()) << built.error;
+    support::StartPastTheTutorial(*built.entryPoint);
+    engine.RunFrame(1.0f / 60.0f);
+    GameStateMachine& machine = *built.entryPoint->GetGameStateMachine();
+    ASSERT_TRUE(machine.IsActiveState<flow::MetaGameState>())
+        << machine.ActiveStateType().FullName();
+    // An endless record and the lobby again: the rating write and the lobby's reads stay quiet.
+    olm::quillon::Container& c = *built.entryPoint->GetContainer();
+    battle::Chapter* endless = c.Resolve<battle::AllChaptersConfig>()->Find(-1);
+    ASSERT_NE(endless, nullptr);
+    c.Resolve<battle::ChapterProgressController>()->ChapterComplete(*endless, 3);
+    machine.Enter<flow::MetaGameState>();
+    for (int i = 0; i < 120; ++i) engine.RunFrame(1.0f / 60.0f);
+
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    std::string reported;
+    int cloudLines = 0;
+    for (const auto& entry : log.Entries())
+        if (entry.level >= engine::LogLevel::Warning) {
+            ++cloudLines;
+            reported += entry.message + "\n";
+        }
+    EXPECT_EQ(cloudLines, 1) << reported;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "cloud store unavailable"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "cloud.sqlite"));
+    auto* save = built.entryPoint->GetContainer()->Resolve<save::SaveSystem>();
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->IsLoaded()) << "the device save store is unaffected";
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/chapters/AllChaptersConfig.h"
 #include "battle/chapters/Chapter.h"
+#include "battle/progress/ChapterProgressController.h"
 #include "container/Container.h"
 #include "content/GameScene.h"
 #include "economy/bank/CurrencyValidator.h"
@@ -33,6 +35,7 @@
 #include "meta_screens/main/BackAbovePanelState.h"
 #include "meta_screens/main/BackMenuAbovePanel.h"
 #include "meta_screens/main/MainButtonsAbovePanel.h"
+#include "meta_screens/main/MainScreenUI.h"
 #include "meta_screens/main/MenuBottomElement.h"
 #include "meta_screens/main/MetaStateMachine.h"
 #include "save/SaveSystem.h"
@@ -137,10 +140,10 @@ TEST_F(DungeonsFlow, TheScreenOpensOnTheListAndTheRatingDungeonShowsRankWaveAndT
     EXPECT_TRUE(Rating().IsShown());
     EXPECT_TRUE(Get<meta_screens::AbovePanelStateMachine>()
                     .IsActiveState<meta_screens::BackAbovePanelState>());
-    // A new player has no row in the table and the dungeon record of 1.
+    // A new player has no row in the table and no endless wave yet.
     EXPECT_EQ(Rating().TextRaiting()->GetText(), "----");
     EXPECT_EQ(Rating().TextMaxWave()->GetText(),
-              Get<engine::Localization>().Translate("Dungeons/MaxWaveFull") + " 1");
+              Get<engine::Localization>().Translate("Dungeons/MaxWaveFull") + " 0");
     EXPECT_EQ(Rating().TicketsCount()->GetText(), "2");
     EXPECT_EQ(Rating().TicketsCount()->GetColor(), engine::Color::White());
     EXPECT_TRUE(Rating().RatingStartButton()->IsInteractable());
@@ -209,6 +212,26 @@ TEST_F(DungeonsFlow, ThePlayersRankReachesTheDungeonWindowThroughTheRatingRead) 
 
     OpenRatingDungeon();
     EXPECT_EQ(Rating().TextRaiting()->GetText(), "2");
+}
+
+// Nobody is signed in and the cloud copy is off (the defaults): the rating row is keyed by the
+// player id and still written, so the lobby and the dungeon show the rank after one run.
+TEST_F(DungeonsFlow, TheFirstEndlessRunPutsThePlayerOnTheRating) {
+    battle::Chapter* endless = Get<battle::AllChaptersConfig>().Find(-1);
+    ASSERT_NE(endless, nullptr);
+    auto& cloud = Get<engine::ICloudDatabase>();
+    cloud.Set("EndlessAncientForest/rival", {{"Name", "Rival"}, {"Wave", 40}}, {});
+    Get<battle::ChapterProgressController>().ChapterComplete(*endless, 16);
+    Game().Enter<flow::MetaGameState>();
+
+    meta_screens::MainScreenUI& lobby = *Refs().mainScreenUI.Get();
+    EXPECT_EQ(lobby.GetWidgets().rankText->GetText(), "2");
+    EXPECT_NE(lobby.GetWidgets().waveText->GetText().find("16"), std::string::npos)
+        << lobby.GetWidgets().waveText->GetText();
+    OpenRatingDungeon();
+    EXPECT_EQ(Rating().TextRaiting()->GetText(), "2");
+    EXPECT_EQ(Rating().TextMaxWave()->GetText(),
+              Get<engine::Localization>().Translate("Dungeons/MaxWaveFull") + " 16");
 }
 
 // The validator is a scene object and outlives the container's controllers.

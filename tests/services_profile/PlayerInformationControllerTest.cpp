@@ -12,7 +12,18 @@ using save::NameField;
 
 class PlayerInformationControllerTest : public testing::ProfileFixture {};
 
-TEST_F(PlayerInformationControllerTest, UntilTheFirstRenameEveryStartResetsToTheDefaults) {
+TEST_F(PlayerInformationControllerTest, ANewPlayerStartsOnTheDefaultsAndChoicesSurviveARestart) {
+    // The small list with one frame that can be chosen.
+    std::string list = testing::SmallProfileList;
+    const std::string last = R"("Description": "D/Gold",
+         "SpriteRomb": "R/Gold"})";
+    ASSERT_NE(list.find(last), std::string::npos);
+    list.insert(list.find(last) + last.size(),
+                R"(, {"Icon": "F/Moss", "Name": "Moss", "TypeTaked": "Shop",
+                      "Description": "D/Moss", "SpriteRomb": "R/Green"})");
+    content::ConfigReader reader = content::ConfigReader::FromText(list, "AvatarFrameConfig.json");
+    ASSERT_TRUE(AvatarFrameConfig::Load(reader, _config)) << reader.Error();
+
     PlayerInformationController& profile = Boot(0.0);
     const std::string id = _system->PlayerId();
     ASSERT_EQ(id.size(), save::SaveSystem::PlayerIdLength);
@@ -25,8 +36,14 @@ TEST_F(PlayerInformationControllerTest, UntilTheFirstRenameEveryStartResetsToThe
     EXPECT_EQ(profile.GetAvatarIcon(), "A/First");
 
     ASSERT_TRUE(profile.SetAvatar("Hunter"));
+    ASSERT_TRUE(profile.SetFrame("Moss"));
     CountSeconds(1);
-    EXPECT_EQ(Boot(0.0).AvatarName(), "First") << "not renamed yet: back to the defaults";
+    PlayerInformationController& again = Boot(0.0);
+    EXPECT_EQ(again.AvatarName(), "Hunter") << "kept before any rename";
+    EXPECT_EQ(again.GetAvatarIcon(), "A/Hunter");
+    EXPECT_EQ(again.FrameName(), "Moss");
+    EXPECT_EQ(again.GetFrameIcon(), "F/Moss");
+    EXPECT_EQ(again.PlayerName(), "Player" + id) << "the default name stays until a rename";
 
     _profile->SetPlayerName("Fox");
     _profile->SetAvatar("Hunter");

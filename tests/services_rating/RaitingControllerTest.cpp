@@ -9,6 +9,7 @@
 #include "container/EngineObjectContainer.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/OfflineCloudDatabase.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -152,6 +153,27 @@ TEST_F(RaitingControllerTest, FailedReadLogsAndChangesNothing) {
     EXPECT_EQ(_controller->PlayerRank(), "3");
     EXPECT_TRUE(Row(3).IsSelected());
     EXPECT_EQ(_shown, 1);
+
+    // Each lobby visit reads again: the same failure is reported once, a new one after a read
+    // that worked is reported again.
+    _controller->GetLeaders();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    _cloud->SetOffline(false);
+    _controller->GetLeaders();
+    _cloud->SetOffline(true);
+    _controller->GetLeaders();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+}
+
+TEST_F(RaitingControllerTest, AStoreThatCouldNotBeOpenedReadsNothingAndSaysNothing) {
+    engine::OfflineCloudDatabase unavailable("cloud.sqlite: file is not a database");
+    RaitingController controller(_config, *_system, _engineObjects, _avatars, &unavailable);
+    controller.Initialize();
+    engine::LogCapture log;
+    for (int visit = 0; visit < 3; ++visit) controller.GetLeaders();
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries()[0].message;
+    EXPECT_EQ(controller.PlayerRank(), "");
+    EXPECT_TRUE(_window->IsPlayerCovered());
 }
 
 TEST_F(RaitingControllerTest, WithoutTheWindowNothingIsRead) {

@@ -39,15 +39,16 @@ void ChapterProgressController::LoadDungeonRecords() {
     if (!_saveSystem.Check_IsNullOrEmpty(save::NameField::EndlessWaveRecordMap))
         stored = ReadDungeonRecords();
     // An unreadable list was reported by the save system; it starts over like an absent one.
+    // A dungeon never played holds no wave: 0, so a first run ending at wave 1 is a record too.
     if (!stored || stored->empty()) {
-        _endlessWaveRecords.assign(dungeons, 1);
+        _endlessWaveRecords.assign(dungeons, NoRecord);
         StoreDungeonRecords();
         return;
     }
     _endlessWaveRecords = std::move(*stored);
     while (_endlessWaveRecords.size() != dungeons) {
         if (_endlessWaveRecords.size() < dungeons)
-            _endlessWaveRecords.push_back(1);
+            _endlessWaveRecords.push_back(NoRecord);
         else
             _endlessWaveRecords.pop_back();
         StoreDungeonRecords();

@@ -20,8 +20,12 @@ class ChapterProgressController {
     QUILLON_INJECT(ChapterProgressController, save::SaveSystem& saveSystem,
                    AllChaptersConfig& allChaptersConfig);
 
+    // The record of a dungeon never played.
+    static constexpr int NoRecord = 0;
+
     // Loads the three numbers and the dungeon records, fitting the record list to the number of
-    // endless dungeons (missing ones start at 1, extra ones are dropped) and storing each fix.
+    // endless dungeons (missing ones start at NoRecord, extra ones are dropped) and storing each
+    // fix.
     void Initialize();
     // `wave` is the 1-based wave at death, 0 for a victory. Only the furthest main-line chapter
     // and the endless dungeons record anything.

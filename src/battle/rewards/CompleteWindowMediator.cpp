@@ -1,5 +1,6 @@
 #include "battle/rewards/CompleteWindowMediator.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/chapters/Chapter.h"
@@ -16,6 +17,23 @@
 #include "services/analytics/Analytics.h"
 
 namespace battle {
+namespace {
+
+// The best wave the player holds in the battle's chapter, this battle included. The stored
+// main-line record belongs to the furthest chapter only, and a victory resets it for the next.
+int BestWave(const Chapter& chapter, bool isWin, int wave,
+             const ChapterProgressController& progress) {
+    if (chapter.IsEndless) return std::max(progress.GetDungeonRecord(chapter.ChapterNumber), wave);
+    // A chapter won now or before (below the furthest) has had all its waves reached.
+    if (isWin || chapter.ChapterNumber < progress.MaxChapterNumber())
+        return std::max(static_cast<int>(chapter.MonsterConfigs.size()), wave);
+    if (chapter.ChapterNumber == progress.MaxChapterNumber())
+        return std::max(progress.CurrentChapterWaveRecord(), wave);
+    // Beyond the furthest chapter (the developer panel): nothing stored, only this battle.
+    return wave;
+}
+
+}  // namespace
 
 CompleteWindowMediator::CompleteWindowMediator(olm::quillon::EngineObjectContainer& engineObjects,
                                                engine::Localization& localization,
@@ -55,9 +73,7 @@ void CompleteWindowMediator::SetCompleteWindowInfo(
     const Chapter* chapter = rewardController.CurrentChapter();
     if (!window || !chapter) return;
     const int wave = _waveProvider.GetCurrentWave();
-    const int bestWave = chapter->IsEndless
-                             ? chapterProgressController.GetDungeonRecord(chapter->ChapterNumber)
-                             : chapterProgressController.CurrentChapterWaveRecord();
+    const int bestWave = BestWave(*chapter, isWin, wave, chapterProgressController);
     window->SetWindowInfo(isWin, wave, bestWave, monstersController.GetFrags(),
                           core::ToWholeNumber(rewardController.BattleExpValue()),
                           core::ToWholeNumber(rewardController.BattleGoldValue()),

@@ -51,6 +51,10 @@ int Log::ErrorCount() {
     return g_errors;
 }
 
+void Log::WriteStderr(LogLevel level, std::string_view message) {
+    StderrSink(level, message);
+}
+
 LogCapture::LogCapture() {
     _previous = Log::SetSink([this](LogLevel level, std::string_view message) {
         _entries.push_back({level, std::string(message)});

@@ -27,6 +27,8 @@ class Log {
     // Messages below this level are dropped before they reach the sink.
     static void SetMinimumLevel(LogLevel level);
     static int ErrorCount();
+    // The default sink's line on stderr, for sinks that add to it rather than replace it.
+    static void WriteStderr(LogLevel level, std::string_view message);
 
   private:
     static Sink& CurrentSink();

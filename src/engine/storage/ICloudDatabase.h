@@ -26,6 +26,9 @@ class ICloudDatabase {
     // ties by key. With limitLast > 0 only the last limitLast children are given; 0 gives all.
     virtual void GetChildrenOrderedBy(std::string_view path, std::string_view field,
                                       std::size_t limitLast, CloudChildrenCallback done) = 0;
+    // True for a store that could not be opened at all: every request fails with the reason,
+    // which start-up has already reported.
+    virtual bool IsUnavailable() const { return false; }
 };
 
 }  // namespace engine

@@ -37,16 +37,20 @@ PlayerInformationController::PlayerInformationController(save::SaveSystem& saveS
 
 void PlayerInformationController::Initialize() {
     const std::string first(AvatarFrameConfig::DefaultName);
+    // The avatar and frame are kept from the moment they are chosen, renamed or not; a new
+    // player (nothing stored) starts on the defaults.
+    const auto stored = [&](NameField field) {
+        std::string name = _saveSystem.GetValue<std::string>(field).value_or(std::string());
+        return name.empty() ? first : name;
+    };
+    _avatarName = stored(NameField::NameAvatar);
+    _frameName = stored(NameField::NameFrame);
     _nameWasChanged = _saveSystem.GetValue<bool>(NameField::NameWasChanged).value_or(false);
     if (_nameWasChanged) {
         _playerName = _saveSystem.GetValue<std::string>(NameField::NamePlayer).value_or("");
-        _avatarName = _saveSystem.GetValue<std::string>(NameField::NameAvatar).value_or(first);
-        _frameName = _saveSystem.GetValue<std::string>(NameField::NameFrame).value_or(first);
         return;
     }
     _playerName = DefaultNamePrefix + _saveSystem.PlayerId();
-    _avatarName = first;
-    _frameName = first;
     Save();
 }
 

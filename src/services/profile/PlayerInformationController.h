@@ -28,8 +28,8 @@ class PlayerInformationController {
     // After every save.
     engine::Event<> OnPlayerInfoChanged;
 
-    // With the name never changed, resets the profile to "Player<player id>" and the "First"
-    // avatar and frame, and stores that.
+    // Loads the stored avatar and frame ("First" when none is stored). With the name never
+    // changed, the name is "Player<player id>", and that is stored.
     void Initialize();
     // False, changing nothing, for a name not in the config's list or a locked entry.
     bool SetAvatar(const std::string& avatarName);

@@ -69,6 +69,8 @@ void RaitingController::GetLeaders() {
         _reportedNoDatabase = true;
         return;
     }
+    // Start-up has said why the store could not be opened; the rating stays offline quietly.
+    if (_root->IsUnavailable()) return;
     const save::Raitingdatabase& entry =
         _dataBaseConfig.RaitingDatabases[static_cast<std::size_t>(indexEndlessAncientForest)];
     std::weak_ptr<RaitingController*> alive = _alive;
@@ -97,9 +99,12 @@ bool RaitingController::ReadRow(const engine::CloudChild& child, std::string& na
 
 void RaitingController::ShowLeaders(const engine::CloudChildrenResult& result) {
     if (!result.Ok) {
-        engine::Log::Error("ERROR: " + result.Error);
+        // Every lobby visit reads again: an offline store is reported once, not each time.
+        if (result.Error != _lastReadError) engine::Log::Error("ERROR: " + result.Error);
+        _lastReadError = result.Error;
         return;
     }
+    _lastReadError.clear();
     // The window may have gone while the answer travelled.
     RaitingWindow* window = nullptr;
     if (!_engineObjects.TryGetObject(window)) return;

@@ -64,6 +64,8 @@ class RaitingController {
     std::shared_ptr<RaitingController*> _alive;
     std::string _playerRank;
     std::string _playerWave;
+    // The failure last reported; empty after a read that worked.
+    std::string _lastReadError;
     bool playerIsFind = false;
     bool _reportedNoDatabase = false;
     bool _registered = false;
