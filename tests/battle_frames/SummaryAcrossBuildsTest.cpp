@@ -38,6 +38,7 @@ nlohmann::json PlaySummary(int chapter, unsigned seed) {
         std::filesystem::temp_directory_path() / ("grove-across-builds-" + std::to_string(seed));
     std::filesystem::remove_all(home);
     setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
     setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
     engine::Random::InitState(seed);
     nlohmann::json summary;

@@ -126,7 +126,8 @@ struct Exit {
 Exit RunSimulatorForExit(const std::string& arguments) {
     const auto home = std::filesystem::temp_directory_path() / "grove-h22-sim-exit";
     const std::string command = "XDG_STATE_HOME=" + (home / "state").string() +
-                                " XDG_DATA_HOME=" + (home / "data").string() + " " +
+                                " XDG_DATA_HOME=" + (home / "data").string() +
+                                " XDG_CONFIG_HOME=" + (home / "config").string() + " " +
                                 SimulatorBinary().string() + " " + arguments + " 2>&1 >/dev/null";
     Exit exit;
     const auto start = std::chrono::steady_clock::now();
