@@ -38,7 +38,7 @@ function(grove_game_library name)
   endif()
 endfunction()
 
-set(GROVE_SLOW_SUITES sim)
+set(GROVE_SLOW_SUITES sim battle_frames)
 
 # One GoogleTest executable per leaf folder of tests/ that holds .cpp files:
 # tests/engine/scene -> test_engine_scene, registered with ctest as engine.scene.
