@@ -242,24 +242,28 @@ void SaveSystem::WriteDevice(const std::string& text) {
     _health.Failed(reason);
 }
 
+const std::string& SaveSystem::RatingId() const {
+    const std::string& signedIn = _authenticationController.CurrentUserId();
+    return signedIn.empty() ? _playerId : signedIn;
+}
+
 void SaveSystem::SaveRecordsToDB(std::string_view chapterName, int recordValue) {
     const Raitingdatabase* entry = _dataBaseConfig.FindRating(chapterName);
-    // The row is keyed by the player id, not by a signed-in account: it is written whether or
-    // not anyone is signed in or the cloud copy is switched on.
+    // The row is written whether or not anyone is signed in or the cloud copy is switched on.
     if (!entry || !_cloudDatabase) return;
-    if (_playerId.empty()) {
+    const std::string& id = RatingId();
+    if (id.empty()) {
         engine::Log::Error("SaveSystem: no player id; the rating record is not written");
         return;
     }
     // The id comes from the stored save: one that is not a single segment (a "/" or "..")
     // would write into another player's record.
-    if (const std::string why = engine::CloudPath::CheckSegment(_playerId); !why.empty()) {
-        engine::Log::Error("SaveSystem: the stored player id " +
-                           engine::CloudPath::Quote(_playerId) + " cannot name a rating record (" +
-                           why + "); it is not written");
+    if (const std::string why = engine::CloudPath::CheckSegment(id); !why.empty()) {
+        engine::Log::Error("SaveSystem: the stored player id " + engine::CloudPath::Quote(id) +
+                           " cannot name a rating record (" + why + "); it is not written");
         return;
     }
-    const std::string base = std::string(chapterName) + "/" + _playerId + "/";
+    const std::string base = std::string(chapterName) + "/" + id + "/";
     const auto text = [this](NameField field) {
         return GetValue<std::string>(field).value_or(std::string());
     };

@@ -68,6 +68,9 @@ class SaveSystem final : public olm::quillon::IDisposable {
     // The last stored copy that was read (device or cloud); empty for a new player.
     const SaveData& StoredCopy() const { return _saveData2; }
     const std::string& PlayerId() const { return _playerId; }
+    // Whose rating row is this player's: the signed-in account (a server accepts rows only
+    // under it), else the save's own player id.
+    const std::string& RatingId() const;
 
     // 30 letters or digits; becomes the player id.
     const std::string& GenerateId();

@@ -312,25 +312,31 @@ TEST_F(SaveSystemTest, SaveWaitsForALateCloudAnswer) {
     EXPECT_EQ(late.writes, 1);
 }
 
+// The row is the signed-in account's (a server takes rows only under it), else the player id's.
 TEST_F(SaveSystemTest, SaveRecordsToDBWritesTheRatingEntryOnlyForAConfiguredMode) {
-    SignIn(true);
-    SaveSystem& system = Start();
-    system.SetValue(NameField::NamePlayer, std::string("Rowan"));
-    system.SetValue(NameField::NameAvatar, std::string("Owl"));
-    system.SetValue(NameField::NameFrame, std::string("Gold"));
+    for (const bool signedIn : {true, false}) {
+        SignIn(true);
+        SaveSystem& system = Start();
+        if (!signedIn) _auth.SetUserId("");
+        system.SetValue(NameField::NamePlayer, std::string("Rowan"));
+        system.SetValue(NameField::NameAvatar, std::string("Owl"));
+        system.SetValue(NameField::NameFrame, std::string("Gold"));
 
-    system.SaveRecordsToDB("AncientForest", 12);  // no rating entry for this mode
-    engine::CloudResult read;
-    _cloud->Get("", [&](engine::CloudResult r) { read = std::move(r); });
-    EXPECT_FALSE(read.Value && read.Value->contains("AncientForest"));
+        system.SaveRecordsToDB("AncientForest", 12);  // no rating entry for this mode
+        engine::CloudResult read;
+        _cloud->Get("", [&](engine::CloudResult r) { read = std::move(r); });
+        EXPECT_FALSE(read.Value && read.Value->contains("AncientForest"));
 
-    system.SaveRecordsToDB("EndlessAncientForest", 12);
-    _cloud->Get("EndlessAncientForest/" + system.PlayerId(),
-                [&](engine::CloudResult r) { read = std::move(r); });
-    ASSERT_TRUE(read.Value);
-    EXPECT_EQ(*read.Value,
-              (nlohmann::json{
-                  {"Name", "Rowan"}, {"AvatarId", "Owl"}, {"FrameId", "Gold"}, {"Wave", 12}}));
+        system.SaveRecordsToDB("EndlessAncientForest", 12);
+        const std::string owner = signedIn ? "user-1" : system.PlayerId();
+        _cloud->Get("EndlessAncientForest/" + owner,
+                    [&](engine::CloudResult r) { read = std::move(r); });
+        ASSERT_TRUE(read.Value) << "signed in: " << signedIn;
+        EXPECT_EQ(*read.Value,
+                  (nlohmann::json{
+                      {"Name", "Rowan"}, {"AvatarId", "Owl"}, {"FrameId", "Gold"}, {"Wave", 12}}));
+        EXPECT_EQ(system.RatingId(), owner);
+    }
 }
 
 TEST_F(SaveSystemTest, AStoredPlayerIdThatIsNoSingleSegmentWritesNoRatingRecord) {
@@ -339,6 +345,7 @@ TEST_F(SaveSystemTest, AStoredPlayerIdThatIsNoSingleSegmentWritesNoRatingRecord)
     CountSeconds(1);
     SaveSystem& system = Start();  // the next start reads the tampered id back
     ASSERT_EQ(system.PlayerId(), "../Users/user-2");
+    _auth.SetUserId("");  // signed out, the row would be named by the stored id
     LogCapture log;
     system.SaveRecordsToDB("EndlessAncientForest", 99);
     engine::CloudResult read;

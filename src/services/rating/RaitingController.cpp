@@ -113,7 +113,7 @@ void RaitingController::ShowLeaders(const engine::CloudChildrenResult& result) {
     _playerRank.clear();
     _playerWave.clear();
     playerIsFind = false;
-    const std::string& playerId = _saveSystem.PlayerId();
+    const std::string& playerId = _saveSystem.RatingId();
     std::string name, value, icon, frame;
     int rank = 0;
     for (auto child = result.Children.rbegin(); child != result.Children.rend(); ++child) {
