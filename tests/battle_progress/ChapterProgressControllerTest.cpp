@@ -125,7 +125,7 @@ TEST_F(ChapterProgressControllerTest, EndlessRecordRisesAndGoesToTheRating) {
     EXPECT_EQ(StoredDungeons(), std::vector<int>{8});
 
     engine::CloudResult read;
-    const std::string path = "EndlessAncientForest/" + _system->PlayerId() + "/Wave";
+    const std::string path = "EndlessAncientForest/" + _system->RatingId() + "/Wave";
     _cloud->Get(path, [&](engine::CloudResult r) { read = std::move(r); });
     ASSERT_TRUE(read.Value);
     EXPECT_EQ(*read.Value, 8);
@@ -137,8 +137,8 @@ TEST_F(ChapterProgressControllerTest, EndlessRecordRisesAndGoesToTheRating) {
     EXPECT_EQ(progress.MaxChapterNumber(), 1);
 }
 
-// The rating row is keyed by the player id: nobody needs to be signed in, and a first run is
-// a record however short.
+// The rating row is keyed by the signed-in account, else by the player id: nobody needs to be
+// signed in, and a first run is a record however short.
 TEST_F(ChapterProgressControllerTest, AFirstEndlessRunReachesTheRatingSignedInOrNot) {
     struct Case {
         const char* userId;  // empty: nobody signed in
@@ -158,7 +158,8 @@ TEST_F(ChapterProgressControllerTest, AFirstEndlessRunReachesTheRatingSignedInOr
         progress.ChapterComplete(ChapterAt(-1), c.wave);
         EXPECT_EQ(progress.GetDungeonRecord(-1), c.wave);
         engine::CloudResult read;
-        _cloud->Get("EndlessAncientForest/" + _system->PlayerId() + "/Wave",
+        const std::string owner = *c.userId ? std::string(c.userId) : _system->PlayerId();
+        _cloud->Get("EndlessAncientForest/" + owner + "/Wave",
                     [&](engine::CloudResult r) { read = std::move(r); });
         ASSERT_TRUE(read.Value) << read.Error;
         EXPECT_EQ(*read.Value, c.wave);
