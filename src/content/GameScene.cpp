@@ -12,6 +12,7 @@
 #include "battle/hud/BattleHUD.h"
 #include "battle/hud/BattleHudBuilder.h"
 #include "battle/hud/DamageTextView.h"
+#include "battle/hud/SaveBannerView.h"
 #include "battle/level/LobbyScene.h"
 #include "battle/level/MainNavigationMesh.h"
 #include "battle/monsters/BattleLayers.h"
@@ -286,6 +287,7 @@ GameSceneResult GameScene::Build(engine::Scene& scene, const std::filesystem::pa
         &FullScreenWindow<core::LoadingScreen>(scene, "LoadingScreen", ui.GetTransform());
     refs.loadingScreenToStart = &FullScreenWindow<core::LoadingScreenToStart>(
         scene, "LoadingScreenToStart", ui.GetTransform());
+    refs.saveBanner = &battle::BattleHudBuilder::BuildSaveBanner(scene, ui.GetTransform());
     // The entry point switches it on as its first step.
     refs.loadingScreenToStart.Get()->GetGameObject().SetActive(false);
 

@@ -9,6 +9,7 @@
 #include "battle/hud/BattleHudMediator.h"
 #include "battle/hud/DamageTextMediator.h"
 #include "battle/hud/DamageTextView.h"
+#include "battle/hud/SaveBannerView.h"
 #include "battle/level/LobbyScene.h"
 #include "battle/level/MainNavigationMesh.h"
 #include "battle/monsters/MonstersController.h"
@@ -38,6 +39,7 @@
 #include "engine/storage/OfflineCloudDatabase.h"
 #include "engine/storage/StoragePaths.h"
 #include "flow/InitializeGameState.h"
+#include "flow/SaveBanner.h"
 #include "flow/SaveTriggers.h"
 #include "meta_screens/character/CharacterItemInfoWindow.h"
 #include "meta_screens/character/CharacterItemsWindow.h"
@@ -142,6 +144,7 @@ std::vector<engine::Object*> EntryPoint::GetObjects() const {
             _assets ? &_assets->chests : nullptr,
             _references.battleHud.Get(),
             _references.attentionWindow.Get(),
+            _references.saveBanner.Get(),
             _references.damageTextTemplate.Get(),
             _references.completeWindow.Get(),
             _references.resourcesInformationWindow.Get(),
@@ -307,6 +310,7 @@ void EntryPoint::Start() {
 
     // Changes outside a running battle are written at the end of their frame.
     container.Resolve<SaveTriggers>();
+    container.Resolve<SaveBanner>();
 
     _gameStateMachine = container.Resolve<olm::states::GameStateMachine>();
     if (_gameStateMachine) _gameStateMachine->Enter<InitializeGameState>();

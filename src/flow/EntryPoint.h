@@ -27,6 +27,7 @@ class LobbyScene;
 class MainNavigationMesh;
 class MonsterParentView;
 class ResourcesInformationWindow;
+class SaveBannerView;
 }  // namespace battle
 namespace engine {
 class ICloudDatabase;
@@ -109,6 +110,7 @@ class EntryPoint final : public olm::quillon::SceneContext {
         engine::Handle<battle::BossChestRewardWindow> bossChestRewardWindow;
         engine::Handle<battle::BattleHUD> battleHud;
         engine::Handle<battle::AttentionMessageWindow> attentionWindow;
+        engine::Handle<battle::SaveBannerView> saveBanner;
         engine::Handle<battle::DamageTextView> damageTextTemplate;  // under the asset root
         engine::Handle<battle::CompleteWindow> completeWindow;
         engine::Handle<battle::ResourcesInformationWindow> resourcesInformationWindow;

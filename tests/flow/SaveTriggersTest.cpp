@@ -6,10 +6,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
 #include "battle/chapters/AllChaptersConfig.h"
+#include "battle/hud/SaveBannerView.h"
 #include "battle/states/BattleStateMachine.h"
 #include "battle/states/RewardCoreState.h"
 #include "battle/states/WaveBattleState.h"
@@ -19,6 +21,7 @@
 #include "economy/bank/BankController.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Text.h"
 #include "flow/CoreGameState.h"
 #include "flow/EntryPoint.h"
 #include "flow/MetaGameState.h"
@@ -151,6 +154,34 @@ TEST_F(SaveTriggersTest, SaveNowWritesWithoutAnotherFrame) {
     Get<economy::BankController>().RecieveGold(25, false);
     _entry->SaveNow();
     EXPECT_EQ(OnDevice(NameField::PlayerGold), InMemory(NameField::PlayerGold));
+}
+
+// A store whose header is damaged under the running game: the banner comes up over the lobby
+// with the store's reason, and goes once a write succeeds again.
+TEST_F(SaveTriggersTest, TheSaveBannerShowsWhileWritesFailAndSaysWhy) {
+    battle::SaveBannerView* banner = _entry->GetReferences().saveBanner.Get();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->IsShown());
+    {
+        std::fstream store(Get<save::DeviceSaveStore>().Store()->Path(),
+                           std::ios::in | std::ios::out | std::ios::binary);
+        ASSERT_TRUE(store.is_open());
+        store.write(std::string(100, 'x').data(), 100);
+    }
+    engine::LogCapture quiet;
+    Get<economy::BankController>().RecieveGold(5, false);
+    Frame();
+    ASSERT_TRUE(Get<save::SaveSystem>().Health().Failing());
+    Frame();
+    ASSERT_TRUE(banner->IsShown());
+    EXPECT_FALSE(banner->Reason().empty());
+    const engine::Transform* text = banner->GetGameObject().GetTransform().Find("Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetGameObject().GetComponent<engine::Text>()->Term(), "Save/CannotSave");
+
+    Get<save::SaveSystem>().Health().Succeeded();
+    Frame();
+    EXPECT_FALSE(banner->IsShown());
 }
 
 }  // namespace

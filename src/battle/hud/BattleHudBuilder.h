@@ -11,6 +11,7 @@ namespace battle {
 class AttentionMessageWindow;
 class BattleHUD;
 class DamageTextView;
+class SaveBannerView;
 
 class BattleHudBuilder {
   public:
@@ -24,6 +25,8 @@ class BattleHudBuilder {
 
     static BattleHUD& BuildHud(engine::Scene& scene, engine::Transform& canvas);
     static AttentionMessageWindow& BuildAttention(engine::Scene& scene, engine::Transform& canvas);
+    // Over every other window, along the top edge under the top bar; it starts hidden.
+    static SaveBannerView& BuildSaveBanner(engine::Scene& scene, engine::Transform& canvas);
     static DamageTextView& BuildDamageText(engine::Scene& scene);
 };
 
