@@ -77,8 +77,10 @@ TEST(Simulator, ChapterOneSeedOneEndsInAResultWithEveryFieldFilledTheSameOnASeco
     EXPECT_GT(result["kills"].get<int>(), 0);
     EXPECT_GT(result["battleLevel"].get<int>(), 0);
     EXPECT_FALSE(result["skills"].empty());
-    EXPECT_GT(result["gold"].get<double>(), 0.0) << "the result pays gold";
-    EXPECT_GT(result["experience"].get<double>(), 0.0) << "and account experience";
+    if (kWholeBattles) {  // a battle cut short ends without its result window
+        EXPECT_GT(result["gold"].get<double>(), 0.0) << "the result pays gold";
+        EXPECT_GT(result["experience"].get<double>(), 0.0) << "and account experience";
+    }
     EXPECT_GT(result["battleExperience"].get<double>(), 0.0);
     EXPECT_TRUE(result["battleGold"].is_number());
     EXPECT_TRUE(result["bossesKilled"].is_number());
