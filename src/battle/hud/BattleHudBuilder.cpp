@@ -145,12 +145,12 @@ AttentionMessageWindow& BattleHudBuilder::BuildAttention(engine::Scene& scene,
 
 SaveBannerView& BattleHudBuilder::BuildSaveBanner(engine::Scene& scene, engine::Transform& canvas) {
     engine::GameObject& banner =
-        UiBuild::Element(scene, "SaveBanner", canvas, UiBuild::Top, {0, -250}, {1000, 170});
+        UiBuild::Element(scene, "SaveBanner", canvas, UiBuild::Top, {0, -430}, {1000, 170});
     UiBuild::AddImage(banner, "UI/AttentionBanner", {0.45f, 0.08f, 0.05f, 0.92f});
     UiBuild::Label(scene, "Text", banner.GetTransform(), UiBuild::Top, {0, -55}, {940, 100}, 30,
                    TextAnchor::MiddleCenter, "Save/CannotSave");
     engine::Text& reason = UiBuild::Label(scene, "Reason", banner.GetTransform(), UiBuild::Bottom,
-                                          {0, 32}, {940, 50}, 24, TextAnchor::MiddleCenter);
+                                          {0, 32}, {940, 50}, 26, TextAnchor::MiddleCenter);
     reason.SetColor({1.0f, 0.92f, 0.8f, 1.0f});
     auto& view = banner.AddComponent<SaveBannerView>();
     view.SetReasonText(&reason);

@@ -25,7 +25,7 @@ class BattleHudBuilder {
 
     static BattleHUD& BuildHud(engine::Scene& scene, engine::Transform& canvas);
     static AttentionMessageWindow& BuildAttention(engine::Scene& scene, engine::Transform& canvas);
-    // Over every other window, along the top edge under the top bar; it starts hidden.
+    // Over every other window, below the top bars of the lobby and the battle; it starts hidden.
     static SaveBannerView& BuildSaveBanner(engine::Scene& scene, engine::Transform& canvas);
     static DamageTextView& BuildDamageText(engine::Scene& scene);
 };
