@@ -81,6 +81,11 @@ function(grove_test_suites root)
     add_test(NAME ${test_name} COMMAND test_${exe_suffix})
     set_tests_properties(${test_name} PROPERTIES
       ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-home/state")
+    # The frame suite counts allocations with the benchmarks' operator new replacement.
+    if(rel STREQUAL "battle_frames")
+      target_sources(test_${exe_suffix} PRIVATE ${CMAKE_SOURCE_DIR}/bench/support/AllocationCounter.cpp)
+      target_include_directories(test_${exe_suffix} PRIVATE ${CMAKE_SOURCE_DIR}/bench)
+    endif()
     # Suites that play whole battles; scripts/check leaves them out (ctest -LE slow).
     if(rel IN_LIST GROVE_SLOW_SUITES)
       set_tests_properties(${test_name} PROPERTIES LABELS slow)

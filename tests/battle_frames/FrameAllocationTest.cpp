@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle_frames/CountingAllocator.h"
 #include "battle_scenario/BattleRig.h"
 #include "engine/log/Log.h"
+#include "support/AllocationCounter.h"
 
 namespace battle {
 namespace {
@@ -55,9 +55,9 @@ TEST_P(FrameAllocation, NoFrameAfterTheFirstSecondAllocates) {
     };
     int i = 0;
     for (; i < 60; ++i) frame(i);
-    const std::uint64_t before = test::AllocationCount();
+    const std::uint64_t before = bench::AllocationCounter::Count();
     for (; i < 60 + 1200; ++i) frame(i);
-    const std::uint64_t allocations = test::AllocationCount() - before;
+    const std::uint64_t allocations = bench::AllocationCounter::Count() - before;
     EXPECT_EQ(allocations, 0u) << "over 1200 frames with " << field.monsters << " monsters";
     EXPECT_GT(rig.Monsters().GetSpawnedMonstersBase().Count(), 0);
 }
