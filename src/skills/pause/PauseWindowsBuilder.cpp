@@ -30,8 +30,10 @@ constexpr Color Gold{0.98f, 0.80f, 0.25f, 1.0f};
 constexpr Color Red{0.92f, 0.22f, 0.18f, 1.0f};
 constexpr Color Grey{0.55f, 0.58f, 0.56f, 1.0f};
 
+// The dimmed backdrop takes the pointer: while the window holds the game, nothing under it
+// (the battle HUD's pause button, say) is reachable by mouse or by keyboard focus.
 void Backdrop(Scene& scene, Transform& root) {
-    UiBuild::AddImage(UiBuild::Stretch(scene, "Dim", root), "", Dim);
+    UiBuild::AddImage(UiBuild::Stretch(scene, "Dim", root), "", Dim).SetRaycastTarget(true);
 }
 
 SkillsForPauseView& SkillCell(Scene& scene, Transform& parent, Vector2 position) {
