@@ -19,7 +19,7 @@ void ButtonPauseState::Enter() {
 }
 
 void ButtonPauseState::ContinueClicked() {
-    _pauseStateMachine.Enter<PlayPauseState>();
+    _pauseStateMachine.Done();
 }
 
 void ButtonPauseState::HomeClicked() {

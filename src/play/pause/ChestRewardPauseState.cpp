@@ -24,7 +24,7 @@ void ChestRewardPauseState::ChestOpened() {
 }
 
 void ChestRewardPauseState::CloseClicked() {
-    _pauseStateMachine.Enter<PlayPauseState>();
+    _pauseStateMachine.Done();
 }
 
 void ChestRewardPauseState::Exit() {

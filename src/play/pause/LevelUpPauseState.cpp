@@ -38,7 +38,7 @@ void LevelUpPauseState::Enter() {
         _engine.GetTweens().DelayedCall(
             0.0f,
             [&machine] {
-                if (machine.IsActiveState<LevelUpPauseState>()) machine.Enter<PlayPauseState>();
+                if (machine.IsActiveState<LevelUpPauseState>()) machine.Done();
             },
             true);
         return;
@@ -55,7 +55,7 @@ void LevelUpPauseState::SkillChoosed(IPlayerSkill* skill) {
     _playerSkillsController.AddPlayerSkillInGame(skill);
     PauseStateMachine& machine = _pauseStateMachine;
     _pauseMediator.HideLevelUpWindow().Then([&machine] {
-        if (machine.IsActiveState<LevelUpPauseState>()) machine.Enter<PlayPauseState>();
+        if (machine.IsActiveState<LevelUpPauseState>()) machine.Done();
     });
 }
 

@@ -22,7 +22,7 @@ void TutorialPauseState::Enter() {
 
 void TutorialPauseState::ButtonClicked() {
     if (_tutorial) _tutorial->MissionCompleteStepUp();
-    _pauseStateMachine.Enter<PlayPauseState>();
+    _pauseStateMachine.Done();
 }
 
 void TutorialPauseState::Exit() {

@@ -31,13 +31,8 @@
 #include "play/hud/AttentionUIMediator.h"
 #include "play/hud/BattleHudMediator.h"
 #include "play/hud/DamageTextMediator.h"
-#include "play/pause/ButtonPauseState.h"
-#include "play/pause/ChestRewardPauseState.h"
 #include "play/pause/IBattleTutorial.h"
-#include "play/pause/LevelUpPauseState.h"
-#include "play/pause/PauseStateMachine.h"
-#include "play/pause/PlayPauseState.h"
-#include "play/pause/TutorialPauseState.h"
+#include "play/pause/PauseFlow.h"
 #include "play/rewards/RewardController.h"
 #include "play/states/BattleStateMachine.h"
 #include "play/states/BossBattleState.h"
@@ -54,7 +49,7 @@ BattleState::BattleState(
     WaveSpawnController& waveSpawnController, olm::quillon::EngineObjectContainer& engineObjects,
     skills::PlayerSkillsController& playerSkillsController, DropController& dropController,
     RandomPointsProvider& randomPointsProvider, TargetProvider& targetProvider,
-    economy::BankController& bankController, skills::PauseStateMachine& pauseStateMachine,
+    economy::BankController& bankController, skills::PauseFlow& pauseFlow,
     BattleStateMachine& battleStateMachine, MiniBossController& miniBossController,
     DamageTextMediator& damageTextMediator, olm::states::CoreStateMachine& coreStateMachine,
     ChapterProgressController& chapterProgressController, AttentionUIMediator& attentionUIMediator,
@@ -73,7 +68,7 @@ BattleState::BattleState(
       _randomPointsProvider(randomPointsProvider),
       _targetProvider(targetProvider),
       _bankController(bankController),
-      _pauseStateMachine(pauseStateMachine),
+      _pauseFlow(pauseFlow),
       _battleStateMachine(battleStateMachine),
       _miniBossController(miniBossController),
       _damageTextMediator(damageTextMediator),
@@ -148,13 +143,7 @@ void BattleState::Update() {
 }
 
 void BattleState::DeliverWaitingPauses() {
-    if (!_pauseStateMachine.IsActiveState<skills::PlayPauseState>()) return;
-    if (_waitingLevelUps > 0) {
-        --_waitingLevelUps;
-        _pauseStateMachine.Enter<skills::LevelUpPauseState>();
-    } else if (IChest* chest = std::exchange(_waitingChest, nullptr)) {
-        _pauseStateMachine.Enter<skills::ChestRewardPauseState, IChest*>(chest);
-    }
+    _pauseFlow.DeliverWaiting();
 }
 
 void BattleState::StartBattle() {
@@ -163,11 +152,10 @@ void BattleState::StartBattle() {
     _isReadyToPlay = true;
     if (!_chapter->IsEndless)
         _analytics.SendEvent_Chapter(std::to_string(_chapter->ChapterNumber), "Start");
-    _pauseStateMachine.Enter<skills::PlayPauseState>();
+    _pauseFlow.Started();
     _battleStateMachine.Enter<WaveBattleState, Chapter*>(_chapter);
     if (_developerPanel.BossAtStart()) _battleStateMachine.Enter<BossBattleState>();
-    if (_tutorial && _tutorial->TutorialStep() == 0)
-        _pauseStateMachine.Enter<skills::TutorialPauseState>();
+    if (_tutorial && _tutorial->TutorialStep() == 0) _pauseFlow.TutorialDue();
 }
 
 void BattleState::Subscribe() {
@@ -198,20 +186,11 @@ void BattleState::Unsubscribe() {
 }
 
 void BattleState::PauseClicked() {
-    // Only play can be paused: a pause, level-up, chest or tutorial already holds the game,
-    // and replacing it would leave its window up with nothing behind it.
-    if (!_pauseStateMachine.IsActiveState<skills::PlayPauseState>()) return;
-    _pauseStateMachine.Enter<skills::ButtonPauseState>();
+    _pauseFlow.PausePressed();
 }
 
 void BattleState::BattleLevelUp(int level) {
-    // A level-up during another level-up is the chain of one gain; it re-enters at once.
-    if (_pauseStateMachine.IsActiveState<skills::PlayPauseState>() ||
-        _pauseStateMachine.IsActiveState<skills::LevelUpPauseState>()) {
-        _pauseStateMachine.Enter<skills::LevelUpPauseState>();
-    } else {
-        ++_waitingLevelUps;
-    }
+    _pauseFlow.LevelUp();
     _battleHudMediator.SetBattleLevelText(level);
 }
 
@@ -239,17 +218,12 @@ void BattleState::BossWave() {
 }
 
 void BattleState::ChestOpened(IChest& chest) {
-    if (_pauseStateMachine.IsActiveState<skills::PlayPauseState>()) {
-        _pauseStateMachine.Enter<skills::ChestRewardPauseState, IChest*>(&chest);
-    } else {
-        _waitingChest = &chest;
-    }
+    _pauseFlow.ChestOpened(chest);
 }
 
 void BattleState::Exit() {
     ++_entry;
-    _waitingChest = nullptr;
-    _waitingLevelUps = 0;
+    _pauseFlow.Clear();
     _isReadyToPlay = false;
     Unsubscribe();
     _attentionHide.Kill();
@@ -265,7 +239,7 @@ void BattleState::Exit() {
         _isSetUp = false;
     }
     _battleStateMachine.Dispose();
-    _pauseStateMachine.Dispose();
+    _pauseFlow.Machine().Dispose();
 }
 
 }  // namespace battle

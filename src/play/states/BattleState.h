@@ -28,7 +28,7 @@ class Analytics;
 }
 namespace skills {
 class IBattleTutorial;
-class PauseStateMachine;
+class PauseFlow;
 class PlayerSkillsController;
 class SkillProvider;
 }  // namespace skills
@@ -67,9 +67,8 @@ class BattleState final : public olm::states::ICoreState,
                    skills::PlayerSkillsController& playerSkillsController,
                    DropController& dropController, RandomPointsProvider& randomPointsProvider,
                    TargetProvider& targetProvider, economy::BankController& bankController,
-                   skills::PauseStateMachine& pauseStateMachine,
-                   BattleStateMachine& battleStateMachine, MiniBossController& miniBossController,
-                   DamageTextMediator& damageTextMediator,
+                   skills::PauseFlow& pauseFlow, BattleStateMachine& battleStateMachine,
+                   MiniBossController& miniBossController, DamageTextMediator& damageTextMediator,
                    olm::states::CoreStateMachine& coreStateMachine,
                    ChapterProgressController& chapterProgressController,
                    AttentionUIMediator& attentionUIMediator, skills::SkillProvider& skillProvider,
@@ -118,7 +117,7 @@ class BattleState final : public olm::states::ICoreState,
     RandomPointsProvider& _randomPointsProvider;
     TargetProvider& _targetProvider;
     economy::BankController& _bankController;
-    skills::PauseStateMachine& _pauseStateMachine;
+    skills::PauseFlow& _pauseFlow;
     BattleStateMachine& _battleStateMachine;
     MiniBossController& _miniBossController;
     DamageTextMediator& _damageTextMediator;
@@ -143,8 +142,6 @@ class BattleState final : public olm::states::ICoreState,
     bool _isLoadingScreenShowed = false;
     bool _isSetUp = false;  // the battle's objects exist and must be released on exit
     int _entry = 0;         // bumped per entry, so a late loading screen finds its own battle
-    IChest* _waitingChest = nullptr;  // chests live until the next battle's start
-    int _waitingLevelUps = 0;
 };
 
 }  // namespace battle
