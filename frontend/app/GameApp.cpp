@@ -39,12 +39,14 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/UiScreen.h"
 #include "flow/CoreGameState.h"
 #include "flow/EntryPoint.h"
 #include "flow/InitializeGameState.h"
 #include "flow/MetaGameState.h"
+#include "flow/UiNavigator.h"
 #include "gl/GlApi.h"
 #include "gl/Mat4.h"
 #include "gl/WorldRenderer.h"
@@ -309,29 +311,25 @@ void GameApp::HandleInput() {
         _settings.fullscreen = _window->IsFullscreen();
         SaveSettings();
     }
-    if (actions.pause)
-        if (engine::Button* pause = InputRouter::FindPauseButton(_engine->GetScene()))
-            pause->Click();
     MoveFocus(actions);
     if (actions.screenshot) TakeScreenshot("grovewarden-screenshot.png");
 }
 
-// Keys and the controller press the focused button of any window; in play, where the same
-// keys steer the hero, the focus waits (the pause button is reachable only then).
+// Keys and the controller act on any window through the one focus model; in play, where the
+// same keys steer the hero, focus moves wait (the navigator sees the pause button then).
 void GameApp::MoveFocus(const InputRouter::Actions& actions) {
     engine::UiFocus& focus = _ui->Focus();
-    if (actions.pointerMoved) focus.SetRingShown(false);
-    const bool used = actions.confirm || actions.focusMove >= 0 || actions.focusCycle != 0;
-    if (!used) return;
+    if (actions.pointerMoved && actions.commandCount == 0) focus.SetRingShown(false);
     engine::UiScreen& screen = _ui->Screen();
-    const engine::Button* pause = InputRouter::FindPauseButton(_engine->GetScene());
-    for (const engine::UiScreen::Reach& reach : screen.ReachableButtons())
-        if (reach.button == pause) return;
-    focus.SetRingShown(true);
-    if (actions.focusMove >= 0)
-        focus.Move(screen, static_cast<engine::UiFocus::Direction>(actions.focusMove));
-    if (actions.focusCycle != 0) focus.Cycle(screen, actions.focusCycle < 0);
-    if (actions.confirm) focus.Press(screen);
+    for (int i = 0; i < actions.commandCount; ++i) {
+        const flow::UiCommand command = actions.commands[static_cast<std::size_t>(i)];
+        flow::UiNavigator::Apply(screen, focus, _engine->GetScene(), command);
+        // A text field pressed from the keys takes the typing that follows.
+        if (command == flow::UiCommand::Confirm)
+            if (auto* field = dynamic_cast<engine::InputField*>(focus.Focused());
+                field && field->IsFocused())
+                _input->TypeInto(field);
+    }
 }
 
 namespace {

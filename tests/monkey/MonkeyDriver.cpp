@@ -20,6 +20,7 @@
 #include "engine/ui/Selectable.h"
 #include "flow/CoreGameState.h"
 #include "flow/EntryPoint.h"
+#include "flow/UiNavigator.h"
 #include "skills/pause/BattleTutorialWindow.h"
 #include "skills/pause/LevelUpWindow.h"
 #include "skills/pause/PauseWindow.h"
@@ -84,8 +85,9 @@ void MonkeyDriver::Act() {
     }
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     if (unit(_random) > 0.15f) return;
-    // Weights: a random point, a reachable button, Esc, P, Enter, arrows, focus loss.
-    std::discrete_distribution<int> kind({30, 25, 12, 8, 8, 12, 5});
+    // Weights: a random point, a reachable widget, Esc, P, Enter, arrows, focus loss, Tab
+    // and the shoulders, the controller's B.
+    std::discrete_distribution<int> kind({30, 25, 12, 8, 8, 12, 5, 4, 3});
     switch (kind(_random)) {
         case 0: {
             if (_screen.Canvases().empty()) return;
@@ -94,33 +96,52 @@ void MonkeyDriver::Act() {
             break;
         }
         case 1: {
-            const auto& reachable = _screen.ReachableButtons();
+            const auto& reachable = _screen.Reachable();
             if (reachable.empty()) return;
             std::uniform_int_distribution<std::size_t> pick(0, reachable.size() - 1);
             Click(reachable[pick(_random)].screenPoint);
             break;
         }
         case 2:
+        case 8:
+            Command(flow::UiCommand::Back);
+            break;
         case 3:
-            Pause();
+            Command(flow::UiCommand::Pause);
             break;
         case 4:
-            if (engine::Button* top = _screen.TopButton()) top->Click();
+            Command(flow::UiCommand::Confirm);
             break;
-        case 5:
-            if (_stick) {
-                std::uniform_int_distribution<int> axis(-1, 1), hold(20, 120);
-                _stick->SetInput(static_cast<float>(axis(_random)),
-                                 static_cast<float>(axis(_random)));
-                _stickFrames = hold(_random);
-            }
+        case 5: {
+            // Arrows move the focus of a window; in play they steer the hero instead.
+            std::uniform_int_distribution<int> arrow(0, 3);
+            const auto command = static_cast<flow::UiCommand>(
+                static_cast<int>(flow::UiCommand::Up) + arrow(_random));
+            if (Command(command) || !_stick) break;
+            std::uniform_int_distribution<int> axis(-1, 1), hold(20, 120);
+            _stick->SetInput(static_cast<float>(axis(_random)), static_cast<float>(axis(_random)));
+            _stickFrames = hold(_random);
             break;
-        default:
+        }
+        case 6:
             // The window lost focus: the pointer lets go and the game pauses.
             if (_stick) _stick->OnPointerUp();
-            Pause();
+            Command(flow::UiCommand::Pause);
             break;
+        default: {
+            constexpr flow::UiCommand cycles[] = {flow::UiCommand::Next, flow::UiCommand::Previous,
+                                                  flow::UiCommand::NextTab,
+                                                  flow::UiCommand::PreviousTab};
+            std::uniform_int_distribution<int> pick(0, 3);
+            Command(cycles[pick(_random)]);
+            break;
+        }
     }
+}
+
+bool MonkeyDriver::Command(flow::UiCommand command) {
+    ++_commands;
+    return flow::UiNavigator::Apply(_screen, _focus, _game.GetEngine().GetScene(), command);
 }
 
 void MonkeyDriver::Click(engine::Vector2 screenPoint) {
@@ -137,11 +158,6 @@ void MonkeyDriver::Click(engine::Vector2 screenPoint) {
         std::uniform_int_distribution<int> hold(10, 90);
         _stickFrames = hold(_random);
     }
-}
-
-void MonkeyDriver::Pause() {
-    if (engine::Button* pause = engine::UiScreen::PauseButton(_game.GetEngine().GetScene()))
-        pause->Click();
 }
 
 void MonkeyDriver::Observe() {
@@ -203,8 +219,8 @@ std::string MonkeyDriver::Check() {
         "game time stood still " + std::to_string(now - _gameTimeMovedAt) + " s under ";
     if (!top || top->GetComponent<battle::BattleHUD>())
         return stood + (top ? "the battle HUD" : "no window");
-    for (const engine::UiScreen::Reach& reach : _screen.ReachableButtons())
-        if (UnderWindow(reach.button->GetGameObject(), *top)) return {};
+    for (const engine::UiScreen::Reach& reach : _screen.Reachable())
+        if (UnderWindow(reach.selectable->GetGameObject(), *top)) return {};
     return stood + top->GetName() + ", which no press reaches";
 }
 

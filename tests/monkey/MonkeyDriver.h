@@ -1,7 +1,8 @@
 #pragma once
 // A seeded player that presses at random: clicks at random points and on random reachable
-// buttons through the widget model's hit test, the keys' game actions (pause, confirm, the
-// stick) and the window's focus loss, through lobby, battles and their windows. After every
+// widgets through the widget model's hit test, keys and controller buttons through the UI
+// navigator (back, pause, confirm, focus moves, Tab, the shoulders), the stick and the
+// window's focus loss, through lobby, battles and their windows. After every
 // frame it checks that the game can still be left by input; the first broken rule ends the run.
 #include <cstdint>
 #include <random>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/ui/UiFocus.h"
 #include "engine/ui/UiScreen.h"
+#include "flow/UiCommand.h"
 
 namespace battle {
 class GameSimulation;
@@ -36,12 +39,14 @@ class MonkeyDriver {
 
     int Frames() const { return _frames; }
     int Battles() const { return _battles; }
+    int Commands() const { return _commands; }
     const std::set<std::string>& WindowsSeen() const { return _windowsSeen; }
 
   private:
     void Act();
     void Click(engine::Vector2 screenPoint);
-    void Pause();
+    // True when the command reached something.
+    bool Command(flow::UiCommand command);
     void Observe();
     std::string Check();
     bool UnderWindow(const engine::GameObject& object, const engine::GameObject& window) const;
@@ -49,6 +54,8 @@ class MonkeyDriver {
     battle::GameSimulation& _game;
     std::mt19937_64 _random;
     engine::UiScreen _screen;
+    engine::UiFocus _focus;
+    int _commands = 0;
     engine::Joystick* _stick = nullptr;
     int _stickFrames = 0;  // frames the stick keeps its input
     int _frames = 0;
