@@ -59,6 +59,7 @@
 #include "platform/GameWindow.h"
 #include "platform/InputRouter.h"
 #include "platform/MixerAudioSink.h"
+#include "services/settings/SettingsManager.h"
 #include "services/tutorial/TutorialManager.h"
 #include "states/GameStateMachine.h"
 #include "ui/UiFonts.h"
@@ -247,6 +248,31 @@ void GameApp::SaveSettings() {
     if (!_settings.Save(FrontendSettings::DefaultFile(), error)) engine::Log::Error(error);
 }
 
+void GameApp::ApplyPreferences() {
+    if (!_preferences || _preferences->Revision() == _preferencesApplied) return;
+    _preferencesApplied = _preferences->Revision();
+    const services::PlayerSettings& p = _preferences->Preferences();
+    _rig->SetShakeEnabled(p.screenShake);
+    _hitFlash = p.hitFlash;
+    _frameCap = p.frameCap;
+    // Unattended runs keep their window and their unthrottled rate.
+    if (Unattended()) return;
+    if (!_options.fullscreen) _window->SetFullscreen(p.fullscreen);
+    if (!_options.noVsync && p.vsync != _window->HasVsync()) _window->SetVsync(p.vsync);
+}
+
+void GameApp::ToggleFullscreen() {
+    const bool next = !_window->IsFullscreen();
+    if (_preferences) {
+        services::PlayerSettings p = _preferences->Preferences();
+        p.fullscreen = next;
+        _preferences->SetPreferences(p);
+    }
+    _window->SetFullscreen(next);
+    _settings.fullscreen = _window->IsFullscreen();
+    SaveSettings();
+}
+
 void GameApp::OnHeroHealth(int health) {
     if (_lastHealth >= 0 && health < _lastHealth) {
         const battle::Player* hero = _player ? _player->GetPlayer() : nullptr;
@@ -254,7 +280,7 @@ void GameApp::OnHeroHealth(int health) {
                                                               static_cast<float>(hero->MaxHealth)
                                                         : 0.1f;
         _rig->Shake(std::clamp(0.35f + share * 4.0f, 0.35f, 1.0f));
-        _collector->FlashHero(_engine->GetTime().GameTime() + 0.15);
+        if (_hitFlash) _collector->FlashHero(_engine->GetTime().GameTime() + 0.15);
     }
     _lastHealth = health;
 }
@@ -266,6 +292,7 @@ void GameApp::Connect() {
     if (_devModel) _chapters = _devModel->ChapterNumbers();
     _player = container->Resolve<battle::PlayerController>();
     _spawner = container->Resolve<battle::WaveSpawnController>();
+    _preferences = container->Resolve<services::SettingsManager>();
     _ui->SetLocalization(container->Resolve<engine::Localization>());
     if (_player) _player->OnPlayerHealthChanged.Add<&GameApp::OnHeroHealth>(this);
     if (_options.bot)
@@ -306,11 +333,7 @@ void GameApp::HandleInput() {
     }
     const InputRouter::Actions actions = _input->TakeActions();
     if (actions.quit) _running = false;
-    if (actions.toggleFullscreen) {
-        _window->SetFullscreen(!_window->IsFullscreen());
-        _settings.fullscreen = _window->IsFullscreen();
-        SaveSettings();
-    }
+    if (actions.toggleFullscreen) ToggleFullscreen();
     MoveFocus(actions);
     if (actions.screenshot) TakeScreenshot("grovewarden-screenshot.png");
 }
@@ -448,6 +471,7 @@ void GameApp::StartBattles() {
 
 void GameApp::UpdateBattle() {
     Connect();
+    ApplyPreferences();
     if (_options.lobby) PressNextButton();
     if (!_running || !CaptureCanHappen()) return;
     // Only the bot plays on after a battle; an unattended run without it keeps its result.
@@ -549,12 +573,13 @@ void GameApp::DrawOverlay() {
         _rig->SetShakeEnabled(!_rig->IsShakeEnabled());
         _settings.cameraShake = _rig->IsShakeEnabled();
         SaveSettings();
+        if (_preferences) {
+            services::PlayerSettings p = _preferences->Preferences();
+            p.screenShake = _rig->IsShakeEnabled();
+            _preferences->SetPreferences(p);
+        }
     }
-    if (r.toggleFullscreen) {
-        _window->SetFullscreen(!_window->IsFullscreen());
-        _settings.fullscreen = _window->IsFullscreen();
-        SaveSettings();
-    }
+    if (r.toggleFullscreen) ToggleFullscreen();
 }
 
 double GameApp::CaptureShownSeconds() const {
@@ -720,9 +745,10 @@ bool GameApp::Frame() {
     _frameTimes.Add(NowMs() - frameStart);
     if (done) return false;
 
-    // Without vsync the loop holds the engine's target rate itself.
+    // Without vsync the loop holds the player's frame cap (else the engine's target) itself.
     if (!unattended && !_window->HasVsync()) {
-        const double budget = 1000.0 / _engine->GetTime().TargetFrameRate();
+        const double rate = _frameCap > 0 ? _frameCap : _engine->GetTime().TargetFrameRate();
+        const double budget = 1000.0 / rate;
         const double spent = NowMs() - frameStart;
         if (spent < budget) SDL_Delay(static_cast<Uint32>(budget - spent));
     }

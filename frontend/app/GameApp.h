@@ -19,6 +19,9 @@ class PlayerController;
 class SimBot;
 class WaveSpawnController;
 }  // namespace battle
+namespace services {
+class SettingsManager;
+}
 namespace engine {
 class Camera;
 class Engine;
@@ -99,6 +102,10 @@ class GameApp {
     void PrintSummary();
     void Fail(const std::string& message, int exitCode = 1);
     void SaveSettings();
+    // The player's preferences from the settings window, once each time they change.
+    void ApplyPreferences();
+    // F11, Alt+Enter and the developer panel change the stored preference when there is one.
+    void ToggleFullscreen();
 
     GameOptions _options;
     FrontendSettings _settings;
@@ -119,6 +126,10 @@ class GameApp {
     battle::DeveloperPanel* _devModel = nullptr;
     std::vector<int> _chapters;  // read once: the panel lists them every frame
     battle::PlayerController* _player = nullptr;
+    services::SettingsManager* _preferences = nullptr;
+    int _preferencesApplied = -1;  // the revision last applied
+    bool _hitFlash = true;
+    int _frameCap = 0;  // frames a second without vsync; 0: the engine's target rate
     std::unique_ptr<battle::SimBot> _bot;
     battle::WaveSpawnController* _spawner = nullptr;
     std::size_t _pressedCount = 0;  // of --press, clicked so far
