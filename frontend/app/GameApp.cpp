@@ -400,6 +400,20 @@ void GameApp::PressNextButton() {
     _nextPressFrame = _frames + PressIntervalFrames;
 }
 
+void GameApp::SendNextKey() {
+    if (_keysSent >= _options.keys.size() || _frames < _nextKeyFrame) return;
+    if (_pressedCount < _options.press.size()) return;
+    if (CaptureShownSeconds() <= UiRenderer::ShowSeconds + 0.15) return;
+    if (const auto command = flow::UiCommandFromName(_options.keys[_keysSent]))
+        flow::UiNavigator::Apply(_ui->Screen(), _ui->Focus(), _engine->GetScene(), *command);
+    ++_keysSent;
+    _nextKeyFrame = _frames + KeyIntervalFrames;
+}
+
+bool GameApp::KeysDone() const {
+    return _keysSent >= _options.keys.size() && _frames >= _nextKeyFrame;
+}
+
 bool GameApp::CaptureCanHappen() {
     if (_options.capture.empty() || !_devModel) return true;
     if (!FindInCanvases(_engine->GetScene(), _options.capture, false)) {
@@ -473,6 +487,7 @@ void GameApp::UpdateBattle() {
     Connect();
     ApplyPreferences();
     if (_options.lobby) PressNextButton();
+    SendNextKey();
     if (!_running || !CaptureCanHappen()) return;
     // Only the bot plays on after a battle; an unattended run without it keeps its result.
     if (Unattended() && !_options.lobby && (_bot || _battleStartTime < 0)) StartBattles();
@@ -726,7 +741,7 @@ bool GameApp::Frame() {
     const bool timeUp = _options.seconds > 0 && _battleStartTime >= 0 &&
                         _engine->GetTime().GameTime() - _battleStartTime >= _options.seconds;
     // The window animates in over UiRenderer::ShowSeconds; the picture waits a little longer.
-    const bool captured = _pressedCount >= _options.press.size() &&
+    const bool captured = _pressedCount >= _options.press.size() && KeysDone() &&
                           CaptureShownSeconds() > UiRenderer::ShowSeconds + 0.15;
     if (!_options.capture.empty() && timeUp && !captured) {
         Fail(_options.capture + " did not show within " + std::to_string(_options.seconds) +

@@ -60,6 +60,7 @@ class GameApp {
     static constexpr int StartUpFrameLimit = 600;
     // Frames between two presses: a window's buttons wait for it to animate in.
     static constexpr int PressIntervalFrames = 36;
+    static constexpr int KeyIntervalFrames = 20;  // a key every third of a second
     // --press gives up on a button not on screen after this many frames in the lobby.
     static constexpr int PressWaitFrames = 180;
     // --capture gives up on a window not shown this many frames after the last press.
@@ -102,6 +103,9 @@ class GameApp {
     void PrintSummary();
     void Fail(const std::string& message, int exitCode = 1);
     void SaveSettings();
+    // --key: the next UI command, once the captured window is up and the last one has settled.
+    void SendNextKey();
+    bool KeysDone() const;
     // The player's preferences from the settings window, once each time they change.
     void ApplyPreferences();
     // F11, Alt+Enter and the developer panel change the stored preference when there is one.
@@ -129,6 +133,8 @@ class GameApp {
     services::SettingsManager* _preferences = nullptr;
     int _preferencesApplied = -1;  // the revision last applied
     bool _hitFlash = true;
+    std::size_t _keysSent = 0;
+    int _nextKeyFrame = 0;
     int _frameCap = 0;  // frames a second without vsync; 0: the engine's target rate
     std::unique_ptr<battle::SimBot> _bot;
     battle::WaveSpawnController* _spawner = nullptr;
