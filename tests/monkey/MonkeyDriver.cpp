@@ -4,8 +4,11 @@
 #include <string_view>
 
 #include "battle/chests/BossChestRewardWindow.h"
+#include "battle/chests/ChestController.h"
 #include "battle/devtools/GameSimulation.h"
 #include "battle/hud/BattleHUD.h"
+#include "battle/player/Player.h"
+#include "battle/player/PlayerController.h"
 #include "battle/rewards/CompleteWindow.h"
 #include "container/Container.h"
 #include "core/UIWindow.h"
@@ -17,6 +20,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "flow/CoreGameState.h"
 #include "flow/EntryPoint.h"
@@ -83,11 +88,16 @@ void MonkeyDriver::Act() {
         _stick->OnPointerUp();
         _stick->SetInput(0.0f, 0.0f);
     }
+    if (_dragFrames > 0) {
+        ContinueDrag();
+        return;
+    }
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     if (unit(_random) > 0.15f) return;
     // Weights: a random point, a reachable widget, Esc, P, Enter, arrows, focus loss, Tab
-    // and the shoulders, the controller's B.
-    std::discrete_distribution<int> kind({30, 25, 12, 8, 8, 12, 5, 4, 3});
+    // and the shoulders, the controller's B, what play brings (a hit, a chest), a drag, a
+    // resize.
+    std::discrete_distribution<int> kind({30, 25, 12, 8, 8, 12, 5, 4, 3, 3, 6, 1});
     switch (kind(_random)) {
         case 0: {
             if (_screen.Canvases().empty()) return;
@@ -128,7 +138,16 @@ void MonkeyDriver::Act() {
             if (_stick) _stick->OnPointerUp();
             Command(flow::UiCommand::Pause);
             break;
-        default: {
+        case 9:
+            PlayEvent();
+            break;
+        case 10:
+            StartDrag();
+            break;
+        case 11:
+            Resize();
+            break;
+        case 7: {
             constexpr flow::UiCommand cycles[] = {flow::UiCommand::Next, flow::UiCommand::Previous,
                                                   flow::UiCommand::NextTab,
                                                   flow::UiCommand::PreviousTab};
@@ -137,6 +156,88 @@ void MonkeyDriver::Act() {
             break;
         }
     }
+}
+
+// What play brings that random input seldom does: a heavy hit (so results come) and a
+// chest opening (its reward window); only in play, as monsters and bosses bring them.
+void MonkeyDriver::PlayEvent() {
+    if (!Reaches(engine::UiScreen::PauseButton(_game.GetEngine().GetScene()))) return;
+    auto& container = _game.GetContainer();
+    auto* player = container.Resolve<battle::PlayerController>();
+    if (!player || !player->GetPlayer()) return;
+    std::uniform_int_distribution<int> which(0, 1);
+    switch (which(_random)) {
+        case 0:
+            player->RecieveDamage(nullptr, static_cast<float>(player->GetPlayer()->MaxHealth));
+            break;
+        default:
+            if (auto* chests = container.Resolve<battle::ChestController>())
+                chests->OnChestOpened.Invoke(_chest);
+            break;
+    }
+}
+
+// A press that moves before it lets go: a slider's knob, a scroll list, the stick, or a
+// button left by sliding off it (then no click).
+void MonkeyDriver::StartDrag() {
+    if (_screen.Canvases().empty()) return;
+    const engine::Vector2 size = _screen.Canvases().front()->ScreenSize();
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    const auto& reachable = _screen.Reachable();
+    engine::Vector2 from{unit(_random) * size.x, unit(_random) * size.y};
+    if (!reachable.empty() && unit(_random) < 0.5f) {
+        std::uniform_int_distribution<std::size_t> pick(0, reachable.size() - 1);
+        from = reachable[pick(_random)].screenPoint;
+    }
+    const engine::Canvas* canvas = nullptr;
+    const engine::UiHit hit = _screen.Hit(from, &canvas);
+    if (!hit.graphic) return Click(from);  // the stick, held for a while
+    _dragCanvas = canvas;
+    _dragPoint = from;
+    _dragStep = {(unit(_random) - 0.5f) * size.x * 0.05f, (unit(_random) - 0.5f) * size.y * 0.05f};
+    std::uniform_int_distribution<int> frames(3, 20);
+    _dragFrames = frames(_random);
+    _dragScroll = hit.scrollRect;
+    _dragged = nullptr;
+    if (hit.selectable && hit.selectable->CanBeClicked()) {
+        _dragged = hit.selectable;
+        hit.selectable->OnPointerDown(canvas->ScreenToCanvasPoint(from));
+    }
+}
+
+void MonkeyDriver::ContinueDrag() {
+    _dragPoint = {_dragPoint.x + _dragStep.x, _dragPoint.y + _dragStep.y};
+    engine::Selectable* dragged = _dragged.Get();
+    // A window may have closed under the pointer: its canvas then still maps points.
+    const engine::Vector2 point =
+        _dragCanvas ? _dragCanvas->ScreenToCanvasPoint(_dragPoint) : _dragPoint;
+    if (dragged) dragged->OnPointerDrag(point);
+    if (auto* scroll = _dragScroll.Get()) scroll->ScrollBy({_dragStep.x, -_dragStep.y});
+    if (--_dragFrames > 0) return;
+    if (dragged) {
+        dragged->OnPointerUp(point);
+        if (_screen.Hit(_dragPoint).selectable == dragged) dragged->OnPointerClick(point);
+    }
+    _dragged = nullptr;
+    _dragScroll = nullptr;
+}
+
+// The window resized: every canvas gets the new column, as the window fits them.
+void MonkeyDriver::Resize() {
+    constexpr engine::Vector2 sizes[] = {
+        {540, 960}, {360, 640}, {1080, 1920}, {720, 1280}, {300, 900}};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(sizes) - 1);
+    const engine::Vector2 size = sizes[pick(_random)];
+    for (engine::GameObject* root : _game.GetEngine().GetScene().GetRootGameObjects())
+        if (auto* canvas = root->GetComponent<engine::Canvas>()) canvas->SetScreenSize(size);
+    ++_resizes;
+}
+
+bool MonkeyDriver::Reaches(const engine::Selectable* selectable) {
+    if (!selectable) return false;
+    for (const engine::UiScreen::Reach& reach : _screen.Reachable())
+        if (reach.selectable == selectable) return true;
+    return false;
 }
 
 bool MonkeyDriver::Command(flow::UiCommand command) {
