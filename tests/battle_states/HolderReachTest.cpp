@@ -5,18 +5,18 @@
 
 #include <string>
 
-#include "battle/chests/BossChestRewardWindow.h"
-#include "battle/chests/ChestController.h"
-#include "battle/chests/IChest.h"
 #include "battle/player/PlayerController.h"
 #include "battle_states/GameFixture.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiFocus.h"
 #include "flow/UiNavigator.h"
-#include "skills/pause/LevelUpWindow.h"
-#include "skills/pause/PauseStateMachine.h"
-#include "skills/pause/PlayPauseState.h"
+#include "play/chests/BossChestRewardWindow.h"
+#include "play/chests/ChestController.h"
+#include "play/chests/IChest.h"
+#include "play/pause/LevelUpWindow.h"
+#include "play/pause/PauseStateMachine.h"
+#include "play/pause/PlayPauseState.h"
 
 namespace battle::test {
 namespace {

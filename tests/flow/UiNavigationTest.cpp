@@ -17,11 +17,11 @@
 #include "flow/UiNavigator.h"
 #include "meta_screens/main/MainButtonsAbovePanel.h"
 #include "meta_screens/main/MainScreenUI.h"
+#include "play/pause/PauseStateMachine.h"
+#include "play/pause/PauseWindow.h"
+#include "play/pause/PlayPauseState.h"
 #include "services/settings/LanguageWindow.h"
 #include "services/settings/SettingsWindow.h"
-#include "skills/pause/PauseStateMachine.h"
-#include "skills/pause/PauseWindow.h"
-#include "skills/pause/PlayPauseState.h"
 
 namespace battle::test {
 namespace {

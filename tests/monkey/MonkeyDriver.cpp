@@ -3,13 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "battle/chests/BossChestRewardWindow.h"
-#include "battle/chests/ChestController.h"
-#include "battle/devtools/GameSimulation.h"
-#include "battle/hud/BattleHUD.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerController.h"
-#include "battle/rewards/CompleteWindow.h"
 #include "container/Container.h"
 #include "core/UIWindow.h"
 #include "economy/bank/BankController.h"
@@ -25,10 +20,15 @@
 #include "engine/ui/Selectable.h"
 #include "flow/CoreGameState.h"
 #include "flow/EntryPoint.h"
+#include "flow/GameSimulation.h"
 #include "flow/UiNavigator.h"
-#include "skills/pause/BattleTutorialWindow.h"
-#include "skills/pause/LevelUpWindow.h"
-#include "skills/pause/PauseWindow.h"
+#include "play/chests/BossChestRewardWindow.h"
+#include "play/chests/ChestController.h"
+#include "play/hud/BattleHUD.h"
+#include "play/pause/BattleTutorialWindow.h"
+#include "play/pause/LevelUpWindow.h"
+#include "play/pause/PauseWindow.h"
+#include "play/rewards/CompleteWindow.h"
 #include "states/GameStateMachine.h"
 
 namespace monkey {

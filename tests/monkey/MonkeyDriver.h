@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/chests/IChest.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/UiScreen.h"
 #include "flow/UiCommand.h"
+#include "play/chests/IChest.h"
 
 namespace battle {
 class GameSimulation;

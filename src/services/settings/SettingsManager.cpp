@@ -4,8 +4,8 @@
 
 #include "container/EngineObjectContainer.h"
 #include "engine/log/Log.h"
+#include "outlets/audio/AudioController.h"
 #include "save/SaveSystem.h"
-#include "services/audio/AudioController.h"
 #include "services/settings/SettingsWindow.h"
 
 namespace services {

@@ -7,7 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "services/audio/AudioController.h"
+#include "outlets/audio/AudioController.h"
 
 namespace services {
 

@@ -2,9 +2,9 @@
 // The settings screen: the sound and music switches (each shows its channel as enabled when
 // on) with their volume sliders, the screen-shake, hit-flash, fullscreen and vsync switches,
 // the frame-cap slider, the language button and the close button.
-#include "battle/hud/CanvasGroupWindow.h"
 #include "engine/event/Event.h"
 #include "services/settings/PlayerSettings.h"
+#include "ui/CanvasGroupWindow.h"
 
 namespace engine {
 class Button;

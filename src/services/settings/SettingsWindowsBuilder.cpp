@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "battle/hud/UiBuild.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +14,7 @@
 #include "services/settings/LanguageWindow.h"
 #include "services/settings/PlayerSettings.h"
 #include "services/settings/SettingsWindow.h"
+#include "ui/UiBuild.h"
 
 namespace services {
 namespace {
