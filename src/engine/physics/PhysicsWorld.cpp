@@ -27,8 +27,9 @@ bool Silent(const GameObject& object, const Component& c, const Collider& own) {
 // The common volume, a sphere on a root or under a translation-only root, read
 // inline: the same values ReadColliderPose gives, without its two out-of-line walks up the
 // hierarchy. False for anything else.
-inline bool FlatSphere(const ColliderShape& shape, const TransformPose& t,
-                       PhysicsWorld::ParentCache& last, Vector3& center, float& radius) {
+[[gnu::always_inline]] inline bool FlatSphere(const ColliderShape& shape, const TransformPose& t,
+                                              PhysicsWorld::ParentCache& last, Vector3& center,
+                                              float& radius) {
     if (shape.kind != ColliderShape::Kind::Sphere) return false;
     const Transform* parent = t.parent;
     if (!parent) {
