@@ -1,5 +1,5 @@
 // The bot's danger test through ground cells answers as the walk over every monster does.
-#include "battle/devtools/SimBotDangerGrid.h"
+#include "play/devtools/SimBotDangerGrid.h"
 
 #include <gtest/gtest.h>
 
