@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "economy/energy/EnergyConfig.h"
 #include "economy/energy/EnergyController.h"
 #include "economy/patrol/PatrolController.h"
