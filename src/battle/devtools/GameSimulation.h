@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/devtools/BattleSummary.h"
+#include "battle/replay/Replay.h"
 #include "container/Type.h"
 #include "engine/core/Engine.h"
 #include "skills/registry/PlayerSkillKey.h"
@@ -24,6 +26,7 @@ class Container;
 
 namespace battle {
 
+class BattleRecorder;
 class GameSimulation;
 class SimBot;
 
@@ -36,6 +39,15 @@ struct SimulationOptions {
     std::vector<skills::PlayerSkillKey> grantSkills;
     // Checked after every frame of play; true ends the battle's run as "stopped".
     std::function<bool(GameSimulation&)> stopWhen;
+};
+
+// A replay played again: its summary, the world's hash at the end, and where it parted from
+// the recording (-1: nowhere).
+struct ReplayResult {
+    BattleSummary summary;
+    std::uint64_t finalHash = 0;
+    int partedAtFrame = -1;  // the first frame whose world hash differs from the recorded one
+    std::string error;       // a replay this game cannot play (other content, a missing button)
 };
 
 class GameSimulation {
@@ -51,6 +63,14 @@ class GameSimulation {
     // window (or a stop), and returns to the lobby when asked for another battle.
     BattleSummary PlayBattle(const SimulationOptions& options);
 
+    // Records every battle PlayBattle plays from now on; TakeReplay hands over the last one.
+    // `seed` is kept in the replay for the record.
+    void SetRecording(bool on, std::uint64_t seed = 0);
+    std::optional<Replay> TakeReplay();
+    // From the lobby: starts the replay's battle from its recorded start and feeds its frames.
+    // The profile must be in place before Boot (save::SaveSystem::SetNewPlayerFields).
+    ReplayResult PlayReplay(const Replay& replay);
+
     void RunFrame();
     engine::Engine& GetEngine() { return _engine; }
     olm::quillon::Container& GetContainer() { return *_container; }
@@ -63,6 +83,9 @@ class GameSimulation {
     void TrackLevel(int level) { _battleLevel = level; }
     void TrackExp(float min, float max, float current);
     void BattleStateChanged(olm::quillon::Type from, olm::quillon::Type to);
+    void BeginTracking();
+    // Fills what the battle came to; `outcome` stays as the caller set it.
+    void EndTracking(BattleSummary& summary, double gameStart, int frames, int peak);
 
     std::filesystem::path _contentDir;
     float _frameSeconds;
@@ -74,6 +97,12 @@ class GameSimulation {
     double _experience = 0.0;
     int _bossesKilled = 0;
     std::vector<int> _bossWaves;
+    std::vector<std::string> _granted;
+    int _errorsBefore = 0;
+    std::unique_ptr<BattleRecorder> _recorder;
+    bool _recording = false;
+    std::uint64_t _seed = 0;
+    std::optional<Replay> _lastReplay;
 };
 
 }  // namespace battle
