@@ -256,6 +256,7 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
             break;
         }
         _bot->Frame();
+        if (options.steer) options.steer(*_entryPoint->GetReferences().joystick.Get(), frames);
         RunFrame();
         ++frames;
         peak = std::max(peak, monsters.GetSpawnedMonstersBase().Count());

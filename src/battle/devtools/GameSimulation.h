@@ -17,6 +17,9 @@
 #include "engine/core/Engine.h"
 #include "skills/registry/PlayerSkillKey.h"
 
+namespace engine {
+class Joystick;
+}
 namespace flow {
 class EntryPoint;
 }
@@ -39,6 +42,9 @@ struct SimulationOptions {
     std::vector<skills::PlayerSkillKey> grantSkills;
     // Checked after every frame of play; true ends the battle's run as "stopped".
     std::function<bool(GameSimulation&)> stopWhen;
+    // Scripted input: given the stick and the battle's frame number after the bot has had its
+    // turn, so that it steers instead (the bot still answers the windows).
+    std::function<void(engine::Joystick&, int frame)> steer;
 };
 
 // A replay played again: its summary, the world's hash at the end, and where it parted from
