@@ -7,8 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/devtools/BattleRecorder.h"
+#include "battle/devtools/BattleTracker.h"
 #include "battle/devtools/ChapterChoiceWindow.h"
 #include "battle/devtools/DeveloperPanel.h"
+#include "battle/devtools/ReplayPlayer.h"
 #include "battle/devtools/SimBot.h"
 #include "battle/monsters/MonstersController.h"
 #include "battle/player/PlayerController.h"
@@ -46,6 +48,8 @@ GameSimulation::GameSimulation(std::filesystem::path contentDir, float framesPer
     : _contentDir(std::move(contentDir)), _frameSeconds(1.0f / framesPerSecond) {}
 
 GameSimulation::~GameSimulation() {
+    _tracker.reset();
+    _recorder.reset();
     _bot.reset();
     // The battle is torn down while the controllers it releases into still exist.
     if (_entryPoint && _entryPoint->GetGameStateMachine())
@@ -86,6 +90,7 @@ bool GameSimulation::Boot(std::string& error) {
         return false;
     }
     _bot = std::make_unique<SimBot>(*_container, *stick);
+    _tracker = std::make_unique<BattleTracker>(*_container, _engine);
     return true;
 }
 
@@ -103,67 +108,6 @@ bool GameSimulation::ReturnToLobby() {
     }
     _bot->SetAcceptResults(false);
     return game.IsActiveState<flow::MetaGameState>();
-}
-
-void GameSimulation::TrackExp(float min, float max, float current) {
-    (void)min;
-    (void)max;
-    _experience = current;
-}
-
-void GameSimulation::BattleStateChanged(olm::quillon::Type from, olm::quillon::Type to) {
-    if (to == olm::quillon::Type::Of<BossBattleState>()) {
-        // The schedule's numbering: the endless chapter's first boss comes at wave 10.
-        auto* spawner = _container->Resolve<WaveSpawnController>();
-        _bossWaves.push_back(spawner->GetWaveClock().Wave());
-    }
-    if (from == olm::quillon::Type::Of<BossBattleState>() &&
-        to == olm::quillon::Type::Of<WaveBattleState>())
-        ++_bossesKilled;
-}
-
-void GameSimulation::BeginTracking() {
-    auto& player = *_container->Resolve<PlayerController>();
-    auto& battles = *_container->Resolve<BattleStateMachine>();
-    _battleLevel = 0;
-    _experience = 0.0;
-    _bossesKilled = 0;
-    _bossWaves.clear();
-    _granted.clear();
-    _bot->ClearSkillsTaken();
-    player.OnBattleLevelUp.Add<&GameSimulation::TrackLevel>(this);
-    player.OnChangedExpPlayer.Add<&GameSimulation::TrackExp>(this);
-    battles.OnStateChanged.Add<&GameSimulation::BattleStateChanged>(this);
-    _errorsBefore = engine::Log::ErrorCount();
-}
-
-void GameSimulation::EndTracking(BattleSummary& summary, double gameStart, int frames, int peak) {
-    auto& player = *_container->Resolve<PlayerController>();
-    auto& battles = *_container->Resolve<BattleStateMachine>();
-    auto& monsters = *_container->Resolve<MonstersController>();
-    auto& spawner = *_container->Resolve<WaveSpawnController>();
-    auto& bank = *_container->Resolve<economy::BankController>();
-    player.OnBattleLevelUp.Remove<&GameSimulation::TrackLevel>(this);
-    player.OnChangedExpPlayer.Remove<&GameSimulation::TrackExp>(this);
-    battles.OnStateChanged.Remove<&GameSimulation::BattleStateChanged>(this);
-
-    summary.wave = spawner.GetCurrentWave();
-    summary.kills = monsters.GetFrags();
-    summary.battleLevel = _battleLevel;
-    summary.skills = _granted;
-    for (const std::string& name : _bot->SkillsTaken()) summary.skills.push_back(name);
-    auto& rewards = *_container->Resolve<RewardController>();
-    const bool ended = summary.outcome == "victory" || summary.outcome == "defeat";
-    summary.gold = ended ? rewards.BattleGoldValue() : 0.0;
-    summary.experience = ended ? rewards.BattleExpValue() : 0.0;
-    summary.battleGold = bank.PlayerBattleGold();
-    summary.battleExperience = _experience;
-    summary.bossesKilled = _bossesKilled;
-    summary.bossWaves = _bossWaves;
-    summary.simulatedSeconds = _engine.GetTime().GameTime() - gameStart;
-    summary.frames = frames;
-    summary.liveMonsterPeak = peak;
-    summary.errors = engine::Log::ErrorCount() - _errorsBefore;
 }
 
 void GameSimulation::SetRecording(bool on, std::uint64_t seed) {
@@ -207,7 +151,7 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
 
     panel.SetMonstersEnabled(options.monstersEnabled);
     panel.SetBossAtStart(options.bossAtStart);
-    BeginTracking();
+    _tracker->Begin();
     const auto wallStart = std::chrono::steady_clock::now();
 
     // The start button's click is the replay's start, not one of its events.
@@ -235,7 +179,7 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
             if (_recorder)
                 _recorder->Action(ReplayEvent::Kind::GrantSkill, static_cast<std::uint32_t>(key));
             if (panel.GrantSkill(key, why)) {
-                _granted.emplace_back(skills::ToString(key));
+                _tracker->Granted(std::string(skills::ToString(key)));
             } else {
                 engine::Log::Warning("simulation: " + why);
             }
@@ -246,9 +190,8 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
     int peak = 0;
     while (battle.IsReadyToPlay() || core.IsActiveState<RewardCoreState>()) {
         if (core.IsActiveState<RewardCoreState>()) {
-            const bool won = _container->Resolve<RewardCoreState>()->IsWin();
-            summary.outcome = won ? "victory" : "defeat";
-            if (won) ++_bossesKilled;
+            summary.outcome =
+                _container->Resolve<RewardCoreState>()->IsWin() ? "victory" : "defeat";
             break;
         }
         if (_engine.GetTime().GameTime() - gameStart > options.maxGameSeconds) {
@@ -269,7 +212,7 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
         summary.outcome = game.IsActiveState<flow::CoreGameState>() ? "error" : "stopped";
     if (summary.outcome == "error" && frames == 0) summary.error = "the battle did not start";
     const auto wallEnd = std::chrono::steady_clock::now();
-    EndTracking(summary, gameStart, frames, peak);
+    _tracker->FinishInto(summary, gameStart, frames, peak);
     summary.wallSeconds = std::chrono::duration<double>(wallEnd - wallStart).count();
     if (_recorder && _recorder->IsRecording())
         _lastReplay = _recorder->Finish(summary.ToReproducibleJson().dump());
@@ -278,9 +221,8 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
 
 ReplayResult GameSimulation::PlayReplay(const Replay& replay) {
     ReplayResult result;
-    BattleSummary& summary = result.summary;
-    summary.chapter = replay.chapter;
-    auto fail = [&result](std::string why) {
+    auto fail = [&result, &replay](std::string why) {
+        result.summary.chapter = replay.chapter;
         result.summary.outcome = "error";
         result.error = std::move(why);
         return result;
@@ -295,78 +237,15 @@ ReplayResult GameSimulation::PlayReplay(const Replay& replay) {
         return fail(text);
     }
     if (!ReturnToLobby()) return fail("the lobby is not showing");
-    auto& core = *_container->Resolve<olm::states::CoreStateMachine>();
-    auto& panel = *_container->Resolve<DeveloperPanel>();
-    auto& monsters = *_container->Resolve<MonstersController>();
-    auto& timer = *_container->Resolve<core::GlobalTimer>();
-    engine::Joystick& stick = *_entryPoint->GetReferences().joystick.Get();
-    const WorldHash hash(*_container);
-
-    panel.SetMonstersEnabled(replay.monstersEnabled);
-    panel.SetBossAtStart(replay.bossAtStart);
-    BeginTracking();
-    engine::Random::SetState(replay.random);
-    _engine.SetFixedAccumulator(replay.fixedAccumulator);
-    timer.SetPhase({replay.timerSecond, replay.timerSecondsInMinute});
-    if (!panel.StartChapter(replay.chapter))
-        return fail("there is no chapter " + std::to_string(replay.chapter));
-
-    auto& battle = *_container->Resolve<BattleState>();
-    // As PlayBattle counts: the battle's frames and time begin once it is ready to play.
-    double gameStart = -1.0;
-    int frames = 0;
-    std::size_t next = 0;
-    int peak = 0;
-    std::string why;
-    for (std::size_t i = 0; i < replay.frames.size(); ++i) {
-        for (; next < replay.events.size() && replay.events[next].frame <= static_cast<int>(i);
-             ++next) {
-            const ReplayEvent& e = replay.events[next];
-            if (e.kind == ReplayEvent::Kind::Click) {
-                engine::Button* button =
-                    ButtonPath::Find(_engine.GetScene(), replay.buttonPaths[e.value]);
-                if (button) {
-                    button->Click();
-                } else if (result.partedAtFrame < 0) {
-                    result.partedAtFrame = static_cast<int>(i);
-                }
-            } else if (e.kind == ReplayEvent::Kind::GrantSkill) {
-                const auto key = static_cast<skills::PlayerSkillKey>(e.value);
-                if (panel.GrantSkill(key, why)) _granted.emplace_back(skills::ToString(key));
-            } else if (e.kind == ReplayEvent::Kind::ChangeWave) {
-                panel.ChangeWave(static_cast<int>(e.value), why);
-            }
-        }
-        const bool playing = battle.IsReadyToPlay() && !core.IsActiveState<RewardCoreState>();
-        if (playing && gameStart < 0) gameStart = _engine.GetTime().GameTime();
-        stick.RestoreDirection(replay.frames[i].stick);
-        _engine.RunFrame(replay.frames[i].deltaSeconds);
-        if (playing) {
-            ++frames;
-            peak = std::max(peak, monsters.GetSpawnedMonstersBase().Count());
-        }
-        if (result.partedAtFrame < 0 && i < replay.frameHashes.size() &&
-            WorldHash::Fold(hash.Compute()) != replay.frameHashes[i])
-            result.partedAtFrame = static_cast<int>(i);
+    ReplayPlayer player(*_container, _engine, *_entryPoint->GetReferences().joystick.Get());
+    std::string error;
+    if (!player.Start(replay, error)) return fail(error);
+    while (!player.Done()) {
+        player.BeforeFrame();
+        _engine.RunFrame(player.FrameSeconds());
+        player.AfterFrame();
     }
-    result.finalHash = hash.Compute();
-    if (core.IsActiveState<RewardCoreState>()) {
-        const bool won = _container->Resolve<RewardCoreState>()->IsWin();
-        summary.outcome = won ? "victory" : "defeat";
-        if (won) ++_bossesKilled;
-    } else {
-        // Cut short by the recording run's own limits (its time, a stop), not by the world.
-        const auto recorded = nlohmann::json::parse(replay.summary, nullptr, false);
-        summary.outcome =
-            recorded.is_object() && recorded.contains("outcome") && recorded["outcome"].is_string()
-                ? recorded["outcome"].get<std::string>()
-                : "stopped";
-    }
-    if (gameStart < 0) gameStart = _engine.GetTime().GameTime();
-    EndTracking(summary, gameStart, frames, peak);
-    if (result.partedAtFrame < 0 && result.finalHash != replay.finalHash)
-        result.partedAtFrame = static_cast<int>(replay.frames.size()) - 1;
-    return result;
+    return player.Finish();
 }
 
 }  // namespace battle

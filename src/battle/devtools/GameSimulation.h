@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/devtools/BattleSummary.h"
+#include "battle/devtools/ReplayPlayer.h"
 #include "battle/replay/Replay.h"
 #include "container/Type.h"
 #include "engine/core/Engine.h"
@@ -30,6 +31,7 @@ class Container;
 namespace battle {
 
 class BattleRecorder;
+class BattleTracker;
 class GameSimulation;
 class SimBot;
 
@@ -45,15 +47,6 @@ struct SimulationOptions {
     // Scripted input: given the stick and the battle's frame number after the bot has had its
     // turn, so that it steers instead (the bot still answers the windows).
     std::function<void(engine::Joystick&, int frame)> steer;
-};
-
-// A replay played again: its summary, the world's hash at the end, and where it parted from
-// the recording (-1: nowhere).
-struct ReplayResult {
-    BattleSummary summary;
-    std::uint64_t finalHash = 0;
-    int partedAtFrame = -1;  // the first frame whose world hash differs from the recorded one
-    std::string error;       // a replay this game cannot play (other content, a missing button)
 };
 
 class GameSimulation {
@@ -86,12 +79,6 @@ class GameSimulation {
 
   private:
     bool ReturnToLobby();
-    void TrackLevel(int level) { _battleLevel = level; }
-    void TrackExp(float min, float max, float current);
-    void BattleStateChanged(olm::quillon::Type from, olm::quillon::Type to);
-    void BeginTracking();
-    // Fills what the battle came to; `outcome` stays as the caller set it.
-    void EndTracking(BattleSummary& summary, double gameStart, int frames, int peak);
 
     std::filesystem::path _contentDir;
     float _frameSeconds;
@@ -99,12 +86,7 @@ class GameSimulation {
     flow::EntryPoint* _entryPoint = nullptr;
     olm::quillon::Container* _container = nullptr;
     std::unique_ptr<SimBot> _bot;
-    int _battleLevel = 0;
-    double _experience = 0.0;
-    int _bossesKilled = 0;
-    std::vector<int> _bossWaves;
-    std::vector<std::string> _granted;
-    int _errorsBefore = 0;
+    std::unique_ptr<BattleTracker> _tracker;
     std::unique_ptr<BattleRecorder> _recorder;
     bool _recording = false;
     std::uint64_t _seed = 0;
