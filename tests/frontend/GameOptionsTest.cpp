@@ -33,6 +33,14 @@ TEST(GameOptions, ReadsTheUnattendedRun) {
     EXPECT_TRUE(lobby->lobby);
     EXPECT_EQ(lobby->press, (std::vector<std::string>{"ShopButton", "Buy"}));
 
+    auto replay = GameOptions::Parse({"--replay", "battle.gwr", "--dev"}, error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->replay, "battle.gwr");
+    auto recorded = GameOptions::Parse({"--bot", "--scripted", "--record", "out.gwr"}, error);
+    ASSERT_TRUE(recorded) << error;
+    EXPECT_TRUE(recorded->scripted);
+    EXPECT_EQ(recorded->record, "out.gwr");
+
     auto dev = GameOptions::Parse({"--dev"}, error);
     ASSERT_TRUE(dev) << error;
     EXPECT_TRUE(dev->dev);
@@ -51,11 +59,19 @@ TEST(GameOptions, BadArgumentsNameWhatIsWrong) {
         const char* expected;
     };
     const Case cases[] = {
-        {{"--seconds"}, "--seconds needs"},         {{"--seconds", "soon"}, "\"soon\""},
-        {{"--seconds", "-3"}, "above 0"},           {{"--chapter", "0"}, "chapter"},
-        {{"--size", "540"}, "WIDTHxHEIGHT"},        {{"--size", "10x10"}, "64 to 8192"},
-        {{"--bench-monsters", "-1"}, "0 to 20000"}, {{"--screenshot", "a.png"}, "needs --seconds"},
-        {{"--fly"}, "unknown argument \"--fly\""},  {{"--press", "ShopButton"}, "add --lobby"},
+        {{"--seconds"}, "--seconds needs"},
+        {{"--seconds", "soon"}, "\"soon\""},
+        {{"--seconds", "-3"}, "above 0"},
+        {{"--chapter", "0"}, "chapter"},
+        {{"--size", "540"}, "WIDTHxHEIGHT"},
+        {{"--size", "10x10"}, "64 to 8192"},
+        {{"--bench-monsters", "-1"}, "0 to 20000"},
+        {{"--screenshot", "a.png"}, "needs --seconds"},
+        {{"--fly"}, "unknown argument \"--fly\""},
+        {{"--press", "ShopButton"}, "add --lobby"},
+        {{"--replay"}, "--replay needs"},
+        {{"--replay", "b.gwr", "--bot"}, "no --bot"},
+        {{"--scripted"}, "add --bot"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/devtools/GameSimulation.h"
+#include "battle/devtools/ScriptedStick.h"
 #include "battle/replay/ReplayCodec.h"
 #include "content/GameScene.h"
 #include "engine/input/Joystick.h"
@@ -68,15 +68,6 @@ ReplayResult PlayAgain(const Replay& replay) {
     return result;
 }
 
-// Scripted input: a slow circle with a pause every few seconds, none of it the bot's.
-void Circle(engine::Joystick& stick, int frame) {
-    const float angle = static_cast<float>(frame) * 0.013f;
-    if (frame % 400 < 40)
-        stick.SetInput(0.0f, 0.0f);
-    else
-        stick.SetInput(std::cos(angle), std::sin(angle) * 0.8f);
-}
-
 struct Case {
     const char* name;
     int chapter;
@@ -96,7 +87,7 @@ TEST_P(ReplayedBattle, PlaysTheSameSummaryAndFinalHash) {
     options.maxGameSeconds = c.seconds;
     options.startWave = c.wave;
     if (c.grant) options.grantSkills = {skills::PlayerSkillKey::BowPlayerSkill};
-    if (c.scripted) options.steer = Circle;
+    if (c.scripted) options.steer = ScriptedStick::Steer;
     const Recorded recorded = Record(options, c.seed);
     ASSERT_FALSE(recorded.replay.frames.empty()) << c.name;
     const ReplayResult result = PlayAgain(recorded.replay);
