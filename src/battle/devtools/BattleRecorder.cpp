@@ -60,6 +60,7 @@ void BattleRecorder::Begin(Replay header) {
     _replay.events.reserve(1024);
     _recording = true;
     _inFrame = false;
+    _lastHash = _hash.Compute();
 }
 
 void BattleRecorder::BeforeFrame(float deltaSeconds) {
@@ -71,7 +72,8 @@ void BattleRecorder::BeforeFrame(float deltaSeconds) {
 void BattleRecorder::AfterFrame() {
     if (!_recording || !_inFrame) return;
     _inFrame = false;
-    _replay.frameHashes.push_back(WorldHash::Fold(_hash.Compute()));
+    _lastHash = _hash.Compute();
+    _replay.frameHashes.push_back(WorldHash::Fold(_lastHash));
 }
 
 void BattleRecorder::Action(ReplayEvent::Kind kind, std::uint32_t value) {
@@ -92,12 +94,12 @@ Replay BattleRecorder::Current() const {
     Replay copy = _replay;
     copy.frames.shrink_to_fit();
     copy.frameHashes.shrink_to_fit();
-    copy.finalHash = _hash.Compute();
+    copy.finalHash = _lastHash;
     return copy;
 }
 
 Replay BattleRecorder::Finish(std::string summary) {
-    _replay.finalHash = _hash.Compute();
+    _replay.finalHash = _lastHash;
     _replay.summary = std::move(summary);
     _recording = false;
     Replay done = std::move(_replay);

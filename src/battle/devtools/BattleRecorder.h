@@ -44,7 +44,8 @@ class BattleRecorder final : public engine::Button::ClickObserver {
     void Action(ReplayEvent::Kind kind, std::uint32_t value);
     void ButtonClicked(engine::Button& button) override;
 
-    // The replay so far, its final hash the world's now (a bug report mid-battle).
+    // The replay so far (a bug report mid-battle). Final hashes are the world's after the last
+    // frame recorded.
     Replay Current() const;
     // Ends the recording; `summary` is the run's reproducible summary.
     Replay Finish(std::string summary);
@@ -66,6 +67,8 @@ class BattleRecorder final : public engine::Button::ClickObserver {
     Replay _replay;
     bool _recording = false;
     bool _inFrame = false;
+    // After the last frame: what a battle left between frames tears down is not its end.
+    std::uint64_t _lastHash = 0;
 };
 
 }  // namespace battle
