@@ -25,7 +25,7 @@
 namespace battle {
 namespace {
 
-std::filesystem::path FreshHome(const std::string& name) {
+std::filesystem::path TapesHome(const std::string& name) {
     const auto home = std::filesystem::temp_directory_path() / ("grove-tapes-" + name);
     std::filesystem::remove_all(home);
     setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
@@ -35,7 +35,7 @@ std::filesystem::path FreshHome(const std::string& name) {
 }
 
 TEST(BattleTapes, ABattleLeftMidwayIsKeptWhileItRunsAndPlaysAgainTheSame) {
-    const auto home = FreshHome("record");
+    const auto home = TapesHome("record");
     const auto folder = home / "replays";
     engine::Random::InitState(9);
     Replay recorded;
@@ -80,7 +80,7 @@ TEST(BattleTapes, ABattleLeftMidwayIsKeptWhileItRunsAndPlaysAgainTheSame) {
             << recorded.summary;
     }
 
-    FreshHome("play");
+    TapesHome("play");
     save::SaveSystem::SetNewPlayerFields(recorded.profile);
     engine::Random::InitState(recorded.seed);
     engine::LogCapture quiet;
@@ -99,7 +99,7 @@ TEST(BattleTapes, ABattleLeftMidwayIsKeptWhileItRunsAndPlaysAgainTheSame) {
 }
 
 TEST(BattleTapes, SavingWithNoBattleYetSaysSo) {
-    FreshHome("none");
+    TapesHome("none");
     engine::Random::InitState(1);
     engine::LogCapture quiet;
     GameSimulation game(content::GameScene::DefaultContentDirectory());
