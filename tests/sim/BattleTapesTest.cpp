@@ -7,18 +7,18 @@
 #include <filesystem>
 #include <string>
 
-#include "battle/devtools/BattleTapes.h"
-#include "battle/devtools/DeveloperPanel.h"
-#include "battle/devtools/GameSimulation.h"
-#include "battle/devtools/SimBot.h"
 #include "battle/replay/ReplayCodec.h"
 #include "container/Container.h"
-#include "content/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "flow/BattleTapes.h"
 #include "flow/EntryPoint.h"
+#include "flow/GameScene.h"
+#include "flow/GameSimulation.h"
 #include "flow/MetaGameState.h"
+#include "play/devtools/DeveloperPanel.h"
+#include "play/devtools/SimBot.h"
 #include "save/SaveSystem.h"
 #include "states/GameStateMachine.h"
 

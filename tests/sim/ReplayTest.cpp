@@ -10,15 +10,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/devtools/GameSimulation.h"
-#include "battle/devtools/ScriptedStick.h"
 #include "battle/replay/ReplayCodec.h"
-#include "content/GameScene.h"
 #include "engine/input/Joystick.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "flow/GameScene.h"
+#include "flow/GameSimulation.h"
+#include "model/PlayerSkillKey.h"
+#include "play/devtools/ScriptedStick.h"
 #include "save/SaveSystem.h"
-#include "skills/registry/PlayerSkillKey.h"
 
 namespace battle {
 namespace {
