@@ -82,12 +82,16 @@ TEST(ReplayCodec, DamagedFilesNameWhatIsWrong) {
     flipped[good.size() / 2] = static_cast<char>(flipped[good.size() / 2] ^ 0x10);
     std::string trailing = good.substr(0, good.size() - 8) + "xx" + good.substr(good.size() - 8);
     std::string cut = good.substr(0, 20);
+    // A profile key whose two-byte length fits what was left before the length, not after it.
+    std::string longText = std::string("GWRP\x01\x00", 6) + std::string(16, '\0') +
+                           std::string("\x01\x00\x01\x82\x00x", 6) + std::string(8, '\0');
     const Case cases[] = {
         {"foreign", "PNG\x89 not a replay at all", "not a replay file"},
         {"newer version", version, "format version 9"},
         {"one bit flipped", flipped, "damaged"},
         {"bytes after the end", trailing, "after the end"},
         {"cut in the header", cut, "header"},
+        {"a text past the end", longText, "runs past the end"},
     };
     for (const Case& c : cases) {
         Replay read;

@@ -120,7 +120,10 @@ class Reader {
     float Float() { return std::bit_cast<float>(static_cast<std::uint32_t>(Fixed(4))); }
     double Double() { return std::bit_cast<double>(Fixed(8)); }
     std::string Text() {
-        const std::uint64_t size = Count(Left(), "a text's length");
+        const std::uint64_t size = Varint();
+        // Checked against what is left after the length itself.
+        if (!Failed() && size > Left())
+            Fail("a text of " + std::to_string(size) + " bytes runs past the end");
         if (Failed()) return {};
         std::string s(_bytes.substr(_at, size));
         _at += size;
