@@ -175,8 +175,6 @@ void BattleState::Subscribe() {
     _battleHudMediator.OnPauseClicked.Add<&BattleState::PauseClicked>(this);
     _playerController.OnBattleLevelUp.Remove<&BattleState::BattleLevelUp>(this);
     _playerController.OnBattleLevelUp.Add<&BattleState::BattleLevelUp>(this);
-    _playerController.OnChangedExpPlayer.Remove<&BattleState::ExpChanged>(this);
-    _playerController.OnChangedExpPlayer.Add<&BattleState::ExpChanged>(this);
     _playerController.OnPlayerDeath.Remove<&BattleState::PlayerDeath>(this);
     _playerController.OnPlayerDeath.Add<&BattleState::PlayerDeath>(this);
     _waveSpawnController.OnAttention.Remove<&BattleState::Attention>(this);
@@ -190,7 +188,6 @@ void BattleState::Subscribe() {
 void BattleState::Unsubscribe() {
     _battleHudMediator.OnPauseClicked.Remove<&BattleState::PauseClicked>(this);
     _playerController.OnBattleLevelUp.Remove<&BattleState::BattleLevelUp>(this);
-    _playerController.OnChangedExpPlayer.Remove<&BattleState::ExpChanged>(this);
     _playerController.OnPlayerDeath.Remove<&BattleState::PlayerDeath>(this);
     _waveSpawnController.OnAttention.Remove<&BattleState::Attention>(this);
     _waveSpawnController.OnBossWave.Remove<&BattleState::BossWave>(this);
@@ -204,7 +201,7 @@ void BattleState::PauseClicked() {
     _pauseStateMachine.Enter<skills::ButtonPauseState>();
 }
 
-void BattleState::BattleLevelUp(int level) {
+void BattleState::BattleLevelUp(int /*level*/) {
     // A level-up during another level-up is the chain of one gain; it re-enters at once.
     if (_pauseStateMachine.IsActiveState<skills::PlayPauseState>() ||
         _pauseStateMachine.IsActiveState<skills::LevelUpPauseState>()) {
@@ -212,11 +209,6 @@ void BattleState::BattleLevelUp(int level) {
     } else {
         ++_waitingLevelUps;
     }
-    _battleHudMediator.SetBattleLevelText(level);
-}
-
-void BattleState::ExpChanged(float min, float max, float current) {
-    _battleHudMediator.SetExpSlider(min, max, current);
 }
 
 void BattleState::PlayerDeath() {
