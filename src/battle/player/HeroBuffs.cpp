@@ -2,7 +2,7 @@
 
 #include "battle/player/HeroMotion.h"
 #include "battle/player/Player.h"
-#include "battle/stats/PlayerStatsController.h"
+#include "economy/stats/PlayerStatsController.h"
 
 namespace battle {
 

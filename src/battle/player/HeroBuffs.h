@@ -1,8 +1,8 @@
 #pragma once
 // The hero's in-battle stat changes: a buff goes to the stats controller and its result onto
 // the live hero; a larger maximum health heals by the increase. Attached at spawn.
-#include "battle/stats/StatTypes.h"
 #include "engine/event/Event.h"
+#include "model/StatTypes.h"
 
 namespace battle {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The hero as skills and pause states see it: where he stands, what he deals, being hit and
 // healed, his buffs, his facing and his skills' pause. The player side implements it.
-#include "battle/stats/StatTypes.h"
 #include "engine/event/Event.h"
+#include "model/StatTypes.h"
 
 namespace engine {
 class Transform;

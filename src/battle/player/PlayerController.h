@@ -15,10 +15,10 @@
 #include "battle/player/HeroSkillCalls.h"
 #include "battle/player/IHero.h"
 #include "battle/stats/MetaExperience.h"
-#include "battle/stats/StatTypes.h"
 #include "container/Inject.h"
 #include "engine/event/Event.h"
 #include "engine/scene/Handle.h"
+#include "model/StatTypes.h"
 
 namespace core {
 class GlobalTimer;

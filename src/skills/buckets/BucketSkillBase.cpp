@@ -7,7 +7,7 @@
 #include "battle/player/HeroLookup.h"
 #include "battle/player/IHero.h"
 #include "container/Container.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "core/GlobalTimer.h"
 #include "core/IDeltaTimeSource.h"
 #include "core/ObjectPoolExtensions.h"
