@@ -32,9 +32,38 @@ std::string SkillNames() {
 
 constexpr const char* Usage =
     "use --frames N, --until STATE, --seed S, --quiet; or a battle: --chapter N (-1: endless) "
-    "[--battles K] [--fps F] [--max-seconds S] [--no-monsters] [--boss-at-start] [--wave W] "
-    "[--grant-skill KEY]... [--keep-save]";
+    "[--battles K] [--seeds A..B] [--jobs J] [--fps F] [--max-seconds S] [--no-monsters] "
+    "[--boss-at-start] [--wave W] [--grant-skill KEY[:LEVEL]]... [--ban-skill KEY]... "
+    "[--only-skills KEY,KEY...] [--timeline] [--no-wall-time] [--keep-save]";
+
+// A skill's key name, or an error naming the flag and the known skills.
+bool CheckSkill(const std::string& flag, const std::string& name, std::string& error) {
+    const auto key = skills::ParsePlayerSkillKey(name);
+    if (key && *key != skills::PlayerSkillKey::None) return true;
+    error = flag + ": no skill is named '" + name + "' (the skills are " + SkillNames() + ")";
+    return false;
+}
+
+// "A..B" with A <= B, each a seed.
+bool ParseSeedRange(const std::string& text, std::pair<unsigned, unsigned>& range) {
+    const auto dots = text.find("..");
+    long long first = 0, last = 0;
+    if (dots == std::string::npos || !ParseInt(text.substr(0, dots), 0, 4'294'967'295LL, first) ||
+        !ParseInt(text.substr(dots + 2), 0, 4'294'967'295LL, last) || first > last ||
+        last - first >= 1'000'000)
+        return false;
+    range = {static_cast<unsigned>(first), static_cast<unsigned>(last)};
+    return true;
+}
 }  // namespace
+
+std::vector<unsigned> SimOptions::Seeds() const {
+    if (!seedRange) return {seed.value_or(1)};
+    std::vector<unsigned> seeds;
+    for (unsigned long long s = seedRange->first; s <= seedRange->second; ++s)
+        seeds.push_back(static_cast<unsigned>(s));
+    return seeds;
+}
 
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args,
                                             std::string& error) {
@@ -121,13 +150,49 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         } else if (a == "--grant-skill") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            const auto key = skills::ParsePlayerSkillKey(*v);
-            if (!key || *key == skills::PlayerSkillKey::None) {
-                error = "--grant-skill: no skill is named '" + *v + "' (the skills are " +
-                        SkillNames() + ")";
+            const auto colon = v->find(':');
+            const std::string name = v->substr(0, colon);
+            long long level = 1;
+            if (colon != std::string::npos && !ParseInt(v->substr(colon + 1), 1, 100, level)) {
+                error = "--grant-skill " + *v + ": the level after ':' is a whole number from 1";
                 return std::nullopt;
             }
-            o.grantSkills.push_back(*v);
+            if (!CheckSkill(a, name, error)) return std::nullopt;
+            o.grantSkills.emplace_back(name, static_cast<int>(level));
+        } else if (a == "--ban-skill") {
+            const std::string* v = value();
+            if (!v || !CheckSkill(a, *v, error)) return std::nullopt;
+            o.bannedSkills.push_back(*v);
+        } else if (a == "--only-skills") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            for (std::size_t from = 0; from <= v->size();) {
+                const auto comma = std::min(v->find(',', from), v->size());
+                const std::string name = v->substr(from, comma - from);
+                if (!CheckSkill(a, name, error)) return std::nullopt;
+                o.onlySkills.push_back(name);
+                from = comma + 1;
+            }
+        } else if (a == "--seeds") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            std::pair<unsigned, unsigned> range;
+            if (!ParseSeedRange(*v, range)) {
+                error =
+                    "--seeds takes A..B, two seeds with A <= B (under a million of them), "
+                    "not '" +
+                    *v + "'";
+                return std::nullopt;
+            }
+            o.seedRange = range;
+        } else if (a == "--jobs") {
+            auto n = whole(1, 256);
+            if (!n) return std::nullopt;
+            o.jobs = static_cast<int>(*n);
+        } else if (a == "--no-wall-time") {
+            o.wallTime = false;
+        } else if (a == "--timeline") {
+            o.timeline = true;
         } else if (a == "--keep-save") {
             o.keepSave = true;
         } else {
@@ -147,6 +212,15 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
     }
     if (o.chapter && !startUpFlag.empty()) {
         error = startUpFlag + " runs start-up only: it takes no --chapter";
+        return std::nullopt;
+    }
+    if (o.seed && o.seedRange) {
+        error = "--seed and --seeds: give one of them";
+        return std::nullopt;
+    }
+    // One save cannot be several fresh profiles, nor be written by several workers at once.
+    if (o.keepSave && (o.seedRange || o.jobs > 1)) {
+        error = "--keep-save plays one profile: it takes no --seeds or --jobs";
         return std::nullopt;
     }
     return o;

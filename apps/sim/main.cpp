@@ -1,21 +1,15 @@
 // grovewarden-sim: runs the game headless at full speed and prints one JSON summary line, or
 // with --chapter plays battles with the bot and prints one summary line per battle.
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "BattleRun.h"
+#include "SeedRuns.h"
 #include "SimOptions.h"
-#include "battle/chapters/AllChaptersConfig.h"
-#include "battle/chapters/Chapter.h"
-#include "battle/devtools/GameSimulation.h"
+#include "StopSignal.h"
 #include "container/Container.h"
 #include "content/GameScene.h"
 #include "engine/core/Engine.h"
@@ -29,22 +23,6 @@
 
 namespace {
 
-// Set by SIGINT and SIGTERM: the run stops after the frame (or battle frame) under way and
-// exits normally, saving first.
-volatile std::sig_atomic_t g_stopRequested = 0;
-
-void RequestStop(int) {
-    g_stopRequested = 1;
-}
-
-void StopOnSignals() {
-    struct sigaction action {};
-    action.sa_handler = RequestStop;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-}
-
 // "flow::MetaGameState" -> "MetaGameState"; "none" while the machine is idle.
 std::string CurrentStateName(const flow::EntryPoint& entryPoint) {
     const olm::states::GameStateMachine* machine = entryPoint.GetGameStateMachine();
@@ -52,94 +30,6 @@ std::string CurrentStateName(const flow::EntryPoint& entryPoint) {
     const std::string& full = machine->ActiveStateType().FullName();
     auto colon = full.rfind("::");
     return colon == std::string::npos ? full : full.substr(colon + 2);
-}
-
-// A private save folder for one run, so the same seed plays the same battles; removed at exit.
-class FreshSave {
-  public:
-    FreshSave() : _folder(Base() / ("grovewarden-sim-" + std::to_string(::getpid()))) {
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-        std::filesystem::create_directories(_folder, ignored);
-        setenv("XDG_DATA_HOME", _folder.c_str(), 1);
-        // The save's key too: a key without its store is read as a lost save, not a new one.
-        setenv("XDG_CONFIG_HOME", (_folder / "config").c_str(), 1);
-    }
-    ~FreshSave() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
-    FreshSave(const FreshSave&) = delete;
-    FreshSave& operator=(const FreshSave&) = delete;
-
-  private:
-    // Memory-backed when the system has it: the save is written every game second.
-    static std::filesystem::path Base() {
-        std::error_code ec;
-        if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
-        return std::filesystem::temp_directory_path();
-    }
-
-    std::filesystem::path _folder;
-};
-
-int PlayBattles(const SimOptions& options) {
-    battle::SimulationOptions battle;
-    battle.chapter = *options.chapter;
-    battle.maxGameSeconds = options.maxSeconds;
-    battle.monstersEnabled = options.monsters;
-    battle.bossAtStart = options.bossAtStart;
-    battle.startWave = options.wave;
-    for (const std::string& name : options.grantSkills) {
-        auto key = skills::ParsePlayerSkillKey(name);
-        if (!key) {
-            std::fprintf(stderr, "grovewarden-sim: --grant-skill: no skill is named '%s'\n",
-                         name.c_str());
-            return 2;
-        }
-        battle.grantSkills.push_back(*key);
-    }
-    std::optional<FreshSave> fresh;
-    if (!options.keepSave) fresh.emplace();
-    battle::GameSimulation simulation(content::GameScene::DefaultContentDirectory(), options.fps);
-    std::string error;
-    if (!simulation.Boot(error)) {
-        std::fprintf(stderr, "grovewarden-sim: %s\n", error.c_str());
-        std::printf("%s\n", nlohmann::json({{"error", error}}).dump().c_str());
-        return 1;
-    }
-    // What only the content can tell: the chapter and its waves.
-    const auto& chapters = *simulation.GetContainer().Resolve<battle::AllChaptersConfig>();
-    const battle::Chapter* chapter = chapters.Find(battle.chapter);
-    if (!chapter) {
-        std::string known;
-        for (const auto& entry : chapters.ChaptersMap)
-            known += (known.empty() ? "" : ", ") + std::to_string(entry.first);
-        std::fprintf(stderr, "grovewarden-sim: --chapter %d: there is no such chapter (%s)\n",
-                     battle.chapter, known.c_str());
-        return 2;
-    }
-    const int waves = static_cast<int>(chapter->MonsterConfigs.size());
-    if (!chapter->IsEndless && battle.startWave > waves) {
-        std::fprintf(stderr, "grovewarden-sim: --wave %d: chapter %d has waves 1 to %d\n",
-                     battle.startWave, battle.chapter, waves);
-        return 2;
-    }
-    battle.stopWhen = [](battle::GameSimulation&) { return g_stopRequested != 0; };
-    int status = 0;
-    for (int i = 0; i < options.battles && !g_stopRequested; ++i) {
-        battle::BattleSummary summary = simulation.PlayBattle(battle);
-        nlohmann::json line = summary.ToJson();
-        line["seed"] = options.seed.value_or(1);
-        std::printf("%s\n", line.dump().c_str());
-        std::fflush(stdout);
-        if (summary.outcome == "error") {
-            status = 1;
-            break;
-        }
-    }
-    simulation.GetEntryPoint().SaveNow();
-    return status;
 }
 
 }  // namespace
@@ -156,8 +46,15 @@ int main(int argc, char** argv) {
     // stdout carries only the JSON summaries: the log goes to stderr and its file.
     engine::PlayerLog playerLog;
     if (options->quiet) engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    if (options->chapter) {
+        // A range of seeds runs in workers, one process a seed, even with one job: each seed
+        // then plays exactly as it does alone.
+        if (!options->seedRange && options->jobs == 1)
+            return PlayBattles(*options, options->seed.value_or(1));
+        return RunSeeds(options->Seeds(), options->jobs,
+                        [&](unsigned seed) { return PlayBattles(*options, seed); });
+    }
     engine::Random::InitState(options->seed.value_or(1));
-    if (options->chapter) return PlayBattles(*options);
 
     engine::Engine engine;
     content::GameSceneResult scene =
@@ -171,11 +68,11 @@ int main(int argc, char** argv) {
     engine::HeadlessDriver driver(engine);
     bool reached = true;
     if (options->until.empty()) {
-        driver.RunUntil([] { return g_stopRequested != 0; }, options->frames);
+        driver.RunUntil([] { return StopRequested(); }, options->frames);
     } else {
         driver.RunUntil(
             [&] {
-                return g_stopRequested || CurrentStateName(*scene.entryPoint) == options->until;
+                return StopRequested() || CurrentStateName(*scene.entryPoint) == options->until;
             },
             options->maxFrames);
         reached = CurrentStateName(*scene.entryPoint) == options->until;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <chrono>
 
+#include "battle/devtools/BattleTimeline.h"
 #include "battle/devtools/ChapterChoiceWindow.h"
 #include "battle/devtools/DeveloperPanel.h"
 #include "battle/devtools/SimBot.h"
 #include "battle/monsters/MonstersController.h"
 #include "battle/player/PlayerController.h"
+#include "battle/progress/ChapterProgressController.h"
 #include "battle/rewards/RewardController.h"
 #include "battle/spawning/WaveSpawnController.h"
 #include "battle/states/BattleState.h"
@@ -18,6 +20,8 @@
 #include "container/Container.h"
 #include "content/GameScene.h"
 #include "economy/bank/BankController.h"
+#include "economy/energy/EnergyController.h"
+#include "economy/inventory/InventoryController.h"
 #include "engine/input/Joystick.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
@@ -25,6 +29,7 @@
 #include "flow/EntryPoint.h"
 #include "flow/MetaGameState.h"
 #include "services/tutorial/TutorialManager.h"
+#include "skills/registry/SkillProvider.h"
 #include "states/CoreStateMachine.h"
 #include "states/GameStateMachine.h"
 
@@ -111,6 +116,26 @@ void GameSimulation::BattleStateChanged(olm::quillon::Type from, olm::quillon::T
         ++_bossesKilled;
 }
 
+nlohmann::json GameSimulation::Profile() {
+    nlohmann::json profile = nlohmann::json::object();
+    if (!_container) return profile;
+    if (auto* bank = _container->Resolve<economy::BankController>()) {
+        profile["gold"] = bank->GetGoldValue(economy::PlayerGoldType::Total);
+        profile["emeralds"] = bank->GetEmeraldsValue();
+    }
+    if (auto* energy = _container->Resolve<economy::EnergyController>())
+        profile["energy"] = energy->GetCurrentEnergy();
+    if (auto* inventory = _container->Resolve<economy::InventoryController>()) {
+        profile["scrolls"] = inventory->GetResourceAmount(economy::ResourceType::ScrollOfEnchant);
+        profile["parts"] = inventory->GetResourceAmount(economy::ResourceType::EquipmentPart);
+    }
+    if (auto* progress = _container->Resolve<ChapterProgressController>()) {
+        profile["maxChapter"] = progress->MaxChapterNumber();
+        profile["chapter"] = progress->CurrentChapterNumber();
+    }
+    return profile;
+}
+
 BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
     BattleSummary summary;
     summary.chapter = options.chapter;
@@ -161,8 +186,10 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
         std::string why;
         if (options.startWave > 0 && !panel.ChangeWave(options.startWave, why))
             engine::Log::Warning("simulation: " + why);
-        for (skills::PlayerSkillKey key : options.grantSkills) {
-            if (panel.GrantSkill(key, why)) {
+        if (options.offeredSkills)
+            _container->Resolve<skills::SkillProvider>()->RestrictOffers(*options.offeredSkills);
+        for (const auto& [key, level] : options.grantSkills) {
+            if (panel.GrantSkill(key, level, why)) {
                 granted.emplace_back(skills::ToString(key));
             } else {
                 engine::Log::Warning("simulation: " + why);
@@ -170,6 +197,9 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
         }
     }
     const double gameStart = _engine.GetTime().GameTime();
+    std::optional<BattleTimeline> timeline;
+    if (options.onTimeline && battle.IsReadyToPlay())
+        timeline.emplace(*_container, options.onTimeline, gameStart);
     int frames = 0;
     int peak = 0;
     while (battle.IsReadyToPlay() || core.IsActiveState<RewardCoreState>()) {
@@ -187,6 +217,7 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
         RunFrame();
         ++frames;
         peak = std::max(peak, monsters.GetSpawnedMonstersBase().Count());
+        if (timeline) timeline->Frame(_engine.GetTime().GameTime());
         if (options.stopWhen && options.stopWhen(*this)) {
             summary.outcome = "stopped";
             break;
@@ -196,6 +227,8 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
         summary.outcome = game.IsActiveState<flow::CoreGameState>() ? "error" : "stopped";
     if (summary.outcome == "error" && frames == 0) summary.error = "the battle did not start";
     const auto wallEnd = std::chrono::steady_clock::now();
+    if (timeline) timeline->End(_engine.GetTime().GameTime(), summary.outcome);
+    timeline.reset();
 
     player.OnBattleLevelUp.Remove<&GameSimulation::TrackLevel>(this);
     player.OnChangedExpPlayer.Remove<&GameSimulation::TrackExp>(this);

@@ -7,8 +7,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "battle/devtools/BattleSummary.h"
 #include "container/Type.h"
@@ -33,7 +37,12 @@ struct SimulationOptions {
     bool monstersEnabled = true;
     bool bossAtStart = false;
     int startWave = 0;  // 1-based; 0 keeps the authored start
-    std::vector<skills::PlayerSkillKey> grantSkills;
+    // Skills given at the start, each up to its level (1: freshly taken).
+    std::vector<std::pair<skills::PlayerSkillKey, int>> grantSkills;
+    // When set, level-ups and chests draw only from these keys.
+    std::optional<std::vector<skills::PlayerSkillKey>> offeredSkills;
+    // When set, gets the battle's timeline lines (see BattleTimeline).
+    std::function<void(const nlohmann::json&)> onTimeline;
     // Checked after every frame of play; true ends the battle's run as "stopped".
     std::function<bool(GameSimulation&)> stopWhen;
 };
@@ -50,6 +59,13 @@ class GameSimulation {
     // From the lobby: presses the chapter's button, lets the bot play until the result
     // window (or a stop), and returns to the lobby when asked for another battle.
     BattleSummary PlayBattle(const SimulationOptions& options);
+
+    // Back in the lobby after the last battle, its result window answered, so that whatever
+    // the lobby does on return has happened before the save is written. False if it did not show.
+    bool Finish() { return _container && ReturnToLobby(); }
+
+    // What the profile holds now: gold, emeralds, energy, scrolls, parts, chapters.
+    nlohmann::json Profile();
 
     void RunFrame();
     engine::Engine& GetEngine() { return _engine; }

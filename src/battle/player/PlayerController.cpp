@@ -224,9 +224,10 @@ void PlayerController::SetRunAnimationSpeed() {
         _player->PlayerView->BodyAnimator->SetSpeed(_player->Speed / RunAnimationSpeedDivisor);
 }
 
-void PlayerController::RecieveDamage(const void* /*sender*/, float damage) {
+void PlayerController::RecieveDamage(const void* sender, float damage) {
     if (!_player) return;
     const float final = ArmorFactor(_player->Armor, damage) * damage * _magicShieldMultiplier;
+    OnDamageTaken.Invoke(sender, final);
     _player->RecieveDamage(final);
     // The hero may have been torn down by its own death event.
     if (_damageTexts && _player && _playerTransform)

@@ -63,6 +63,9 @@ class PlayerController {
     engine::Event<int> OnPlayerMaxHealthChanged;
     engine::Event<float> OnDamageBlocked;  // the raw damage of a hit taken with shield charges
     engine::Event<> OnPlayerDeath;
+    // Before each hit lands (so a death it causes has its cause): the sender given to
+    // RecieveDamage and the damage after armour and shield.
+    engine::Event<const void*, float> OnDamageTaken;
     engine::Event<int, int, int>& OnMetaLevelUp;   // shown level, threshold passed, next one
     engine::Event<float>& OnChangedMetaExpPlayer;  // the account exp
 

@@ -42,6 +42,11 @@ class SkillProvider {
     // a fresh skill, the owned one (a level-up) or its evolution.
     bool IsValidSkill(PlayerSkillKey key, IPlayerSkill*& validSkill);
 
+    // Only these keys (in configured order) are drawn for offers and chests from now on, so
+    // that skill studies can narrow the draw; OfferEverySkill undoes it.
+    void RestrictOffers(const std::vector<PlayerSkillKey>& allowed);
+    void OfferEverySkill();
+
     // Keys still in the bag since the last refill.
     bool HasUndrawnKeys() const { return _skillIdShuffleList.HasRandomValue(); }
     const std::vector<PlayerSkillKey>& AvalibleSkillKeys() const { return _avalibleSkillKeys; }
@@ -56,6 +61,7 @@ class SkillProvider {
     std::vector<PlayerSkillKey> _avalibleSkillKeys;
     olm::fisher_yates_shuffle::FisherYatesShuffle<PlayerSkillKey> _skillIdShuffleList;
     std::vector<PlayerSkillKey> _equipmentSkills;
+    bool _fallbackOffered = true;
 };
 
 }  // namespace skills
