@@ -34,7 +34,12 @@ constexpr const char* Usage =
     "use --frames N, --until STATE, --seed S, --quiet; or a battle: --chapter N (-1: endless) "
     "[--battles K] [--seeds A..B] [--jobs J] [--fps F] [--max-seconds S] [--no-monsters] "
     "[--boss-at-start] [--wave W] [--grant-skill KEY[:LEVEL]]... [--ban-skill KEY]... "
-    "[--only-skills KEY,KEY...] [--timeline] [--no-wall-time] [--keep-save]";
+    "[--only-skills KEY,KEY...] [--timeline] [--no-wall-time] [--keep-save]; or a career: "
+    "--career DAYS [--seeds A..B] [--jobs J] [--fps F] [--max-seconds S] [--no-wall-time]";
+
+// The flags a career takes besides --seed and --quiet: it plays the profile's own chapter.
+constexpr const char* CareerFlags[] = {"--career", "--seeds",       "--jobs",
+                                       "--fps",    "--max-seconds", "--no-wall-time"};
 
 // A skill's key name, or an error naming the flag and the known skills.
 bool CheckSkill(const std::string& flag, const std::string& name, std::string& error) {
@@ -69,6 +74,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                                             std::string& error) {
     SimOptions o;
     std::string battleFlag, startUpFlag;  // the last flag given of each mode
+    std::string notCareerFlag;            // the last flag a career does not take
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string* {
@@ -193,6 +199,10 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             o.wallTime = false;
         } else if (a == "--timeline") {
             o.timeline = true;
+        } else if (a == "--career") {
+            auto n = whole(1, 3650);
+            if (!n) return std::nullopt;
+            o.careerDays = static_cast<int>(*n);
         } else if (a == "--keep-save") {
             o.keepSave = true;
         } else {
@@ -204,6 +214,22 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         } else if (a != "--seed" && a != "--quiet" && a != "--chapter") {
             battleFlag = a;
         }
+        if (a != "--seed" && a != "--quiet" &&
+            std::none_of(std::begin(CareerFlags), std::end(CareerFlags),
+                         [&](const char* flag) { return a == flag; }))
+            notCareerFlag = a;
+    }
+    if (o.careerDays > 0) {
+        if (!notCareerFlag.empty()) {
+            error = notCareerFlag + " does not go with --career, which plays the profile's " +
+                    "own chapter on its own profile";
+            return std::nullopt;
+        }
+        if (o.seed && o.seedRange) {
+            error = "--seed and --seeds: give one of them";
+            return std::nullopt;
+        }
+        return o;
     }
     // A flag of the other mode would be silently ignored.
     if (!o.chapter && !battleFlag.empty()) {

@@ -30,6 +30,10 @@ struct SimOptions {
     bool wallTime = true;   // the summary's wallSeconds, which no two runs share
     bool timeline = false;  // a line per game second and per event before each summary
 
+    // Career mode (--career DAYS): a player's days on one profile, the current chapter each
+    // battle; 0 is off.
+    int careerDays = 0;
+
     // The seeds to play, in order: the range, else the one seed (1 by default).
     std::vector<unsigned> Seeds() const;
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BattleRun.h"
+#include "CareerRun.h"
 #include "SeedRuns.h"
 #include "SimOptions.h"
 #include "StopSignal.h"
@@ -46,6 +47,12 @@ int main(int argc, char** argv) {
     // stdout carries only the JSON summaries: the log goes to stderr and its file.
     engine::PlayerLog playerLog;
     if (options->quiet) engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    if (options->careerDays > 0) {
+        if (!options->seedRange && options->jobs == 1)
+            return PlayCareer(*options, options->seed.value_or(1));
+        return RunSeeds(options->Seeds(), options->jobs,
+                        [&](unsigned seed) { return PlayCareer(*options, seed); });
+    }
     if (options->chapter) {
         // A range of seeds runs in workers, one process a seed, even with one job: each seed
         // then plays exactly as it does alone.

@@ -202,8 +202,11 @@ void EntryPoint::Start() {
         InstantiationPolicy::Single);
     container.BindImplementation<economy::IWaveProvider, economy::SpawnWaveProvider>(
         InstantiationPolicy::Single);
-    container.BindImplementation<economy::IClock, economy::SystemClock>(
-        InstantiationPolicy::Single);
+    if (economy::IClock* clock = ClockOverride())
+        container.BindInstance<economy::IClock>(clock);
+    else
+        container.BindImplementation<economy::IClock, economy::SystemClock>(
+            InstantiationPolicy::Single);
     // The platform's ad and store services: offline stand-ins on this machine.
     container
         .BindImplementation<engine::IRewardedVideoService, services::EmbeddedRewardedVideoService>(

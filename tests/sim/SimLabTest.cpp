@@ -80,6 +80,48 @@ TEST(SimulatorLab, SeedsInWorkersPrintAsOneWorkerDoesInSeedOrderEachAsItPlaysAlo
     EXPECT_NE(serial.find(alone), std::string::npos) << alone;
 }
 
+// Battles cut to a minute: the days, sessions, energy and claims, not the battles, are looked at.
+TEST(SimulatorLab, ACareerPlaysItsDaysTheSameForASeedSeriallyAndOnFourWorkers) {
+    const std::string flags = "--career 3 --max-seconds 60 --no-wall-time";
+    const std::string serial = simtest::SimulatorOutput(flags + " --seeds 1..2");
+    const std::string parallel = simtest::SimulatorOutput(flags + " --seeds 1..2 --jobs 4");
+    ASSERT_FALSE(serial.empty());
+    EXPECT_EQ(serial, parallel) << "four workers print what one does, byte for byte";
+    EXPECT_NE(serial.find(simtest::SimulatorOutput(flags + " --seed 2")), std::string::npos)
+        << "a seed of the range plays its career as it does alone";
+
+    const auto lines = Lines(serial);
+    int days = 0;
+    int lastBattle = 0;
+    unsigned seed = 1;
+    for (const nlohmann::json& line : lines) {
+        ASSERT_TRUE(line.is_object()) << serial;
+        ASSERT_FALSE(line.contains("error")) << line;
+        if (line["seed"] != seed) {
+            EXPECT_EQ(days, 3) << "seed " << seed << " played three days";
+            seed = line["seed"];
+            days = 0;
+            lastBattle = 0;
+        }
+        if (line["event"] == "battle") {
+            EXPECT_EQ(line["careerBattle"], lastBattle + 1) << line;
+            lastBattle = line["careerBattle"];
+            EXPECT_EQ(line["day"], days + 1) << line;
+            EXPECT_NE(line["outcome"], "error") << line;
+        } else {
+            ASSERT_EQ(line["event"], "day") << line;
+            EXPECT_EQ(line["day"], ++days);
+            // Each session spends what energy it has: six starts of five from a full 30.
+            EXPECT_GE(line["battles"].get<int>(), 6) << line;
+            EXPECT_EQ(line["calendarClaims"], 1) << "one calendar reward a day: " << line;
+            EXPECT_GE(line["patrolClaims"].get<int>(), 1) << "hours on patrol pay: " << line;
+            EXPECT_TRUE(line["profile"]["gold"].is_number()) << line;
+        }
+    }
+    EXPECT_EQ(seed, 2u);
+    EXPECT_EQ(days, 3);
+}
+
 // Chapter 3 from wave 8: a defeat within two minutes.
 TEST(SimulatorLab, TheTimelineHasEverySecondTheChoicesAndTheHitThatKilled) {
     const auto lines = Lines(simtest::SimulatorOutput(

@@ -159,6 +159,10 @@ TEST(Simulator, ArgumentsThatCannotBeHonouredAreAnErrorNamingThem) {
         {"--chapter 1 --only-skills LavaBucketPlayerSkill,Nonsense", "Nonsense"},
         {"--chapter 1 --only-skills LavaBucketPlayerSkill --ban-skill LavaBucketPlayerSkill",
          "no skill to offer"},
+        {"--career 0", "--career"},
+        {"--career 3 --chapter 1", "--chapter"},
+        {"--career 3 --timeline", "--timeline"},
+        {"--career 3 --seed 1 --seeds 1..2", "--seeds"},
     };
     for (const Case& c : cases) {
         const Exit exit = RunSimulatorForExit(c.arguments);

@@ -159,9 +159,11 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
 
     ChapterChoiceWindow* choice = nullptr;
     engine::Button* start = nullptr;
-    if (_container->GetEngineObjectContainer().TryGetObject(choice))
-        start = choice->ButtonFor(options.chapter);
-    if (!start) return fail("the lobby offers no chapter " + std::to_string(options.chapter));
+    if (!options.startBattle) {
+        if (_container->GetEngineObjectContainer().TryGetObject(choice))
+            start = choice->ButtonFor(options.chapter);
+        if (!start) return fail("the lobby offers no chapter " + std::to_string(options.chapter));
+    }
 
     panel.SetMonstersEnabled(options.monstersEnabled);
     panel.SetBossAtStart(options.bossAtStart);
@@ -176,7 +178,7 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
     const int errorsBefore = engine::Log::ErrorCount();
     const auto wallStart = std::chrono::steady_clock::now();
 
-    start->Click();
+    const bool started = start ? (start->Click(), true) : options.startBattle(*this);
     for (int i = 0; i < MaxWaitFrames && !battle.IsReadyToPlay(); ++i) {
         _bot->Frame();
         RunFrame();
@@ -224,7 +226,8 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
         }
     }
     if (summary.outcome.empty())
-        summary.outcome = game.IsActiveState<flow::CoreGameState>() ? "error" : "stopped";
+        summary.outcome =
+            game.IsActiveState<flow::CoreGameState>() || !started ? "error" : "stopped";
     if (summary.outcome == "error" && frames == 0) summary.error = "the battle did not start";
     const auto wallEnd = std::chrono::steady_clock::now();
     if (timeline) timeline->End(_engine.GetTime().GameTime(), summary.outcome);

@@ -43,6 +43,9 @@ struct SimulationOptions {
     std::optional<std::vector<skills::PlayerSkillKey>> offeredSkills;
     // When set, gets the battle's timeline lines (see BattleTimeline).
     std::function<void(const nlohmann::json&)> onTimeline;
+    // When set, starts the battle in place of the developer's chapter button (the lobby's
+    // START, paid with energy, plays the profile's chapter); false when none began.
+    std::function<bool(GameSimulation&)> startBattle;
     // Checked after every frame of play; true ends the battle's run as "stopped".
     std::function<bool(GameSimulation&)> stopWhen;
 };
