@@ -13,15 +13,15 @@
 #include "Lobby.h"
 #include "Spending.h"
 #include "StopSignal.h"
-#include "battle/devtools/GameSimulation.h"
 #include "battle/progress/ChapterProgressController.h"
 #include "container/Container.h"
-#include "content/GameScene.h"
 #include "economy/energy/EnergyController.h"
 #include "economy/energy/ManualClock.h"
 #include "economy/talents/TalentController.h"
 #include "engine/random/Random.h"
 #include "flow/EntryPoint.h"
+#include "flow/GameScene.h"
+#include "flow/GameSimulation.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <limits>
 #include <string>
 
-#include "battle/devtools/GameSimulation.h"
 #include "container/Container.h"
 #include "economy/bank/BankController.h"
 #include "economy/inventory/InventoryController.h"
@@ -11,6 +10,7 @@
 #include "economy/talents/TalentController.h"
 #include "economy/upgrades/EnchantController.h"
 #include "economy/upgrades/UpgradeController.h"
+#include "flow/GameSimulation.h"
 
 namespace {
 

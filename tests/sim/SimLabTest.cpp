@@ -11,11 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/devtools/GameSimulation.h"
 #include "container/Container.h"
-#include "content/GameScene.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "flow/GameScene.h"
+#include "flow/GameSimulation.h"
 #include "sim/SimulatorRun.h"
 #include "skills/registry/IPlayerSkill.h"
 #include "skills/registry/PlayerSkillsController.h"
