@@ -25,13 +25,11 @@
 
 namespace {
 
-using namespace std::chrono;
-
 // Day 1 of every career: a Monday, in UTC, so that no two machines see other days.
-constexpr sys_days FirstDay = 2027y / March / 1;
+constexpr std::chrono::sys_days FirstDay = std::chrono::year(2027) / std::chrono::March / 1;
 constexpr int BattleEnergy = 5;  // the lobby's START
 
-void PrintLine(const nlohmann::json& line) {
+void PrintCareerLine(const nlohmann::json& line) {
     std::printf("%s\n", line.dump().c_str());
     std::fflush(stdout);
 }
@@ -68,11 +66,12 @@ int PlayCareer(const SimOptions& options, unsigned seed) {
         int battles = 0, victories = 0, calendar = 0, patrols = 0;
         nlohmann::json profile;
         for (std::size_t session = 0; session < policy->sessionHours.size(); ++session) {
-            clock.Set(FirstDay + days(day - 1) + hours(policy->sessionHours[session]));
+            clock.Set(FirstDay + std::chrono::days(day - 1) +
+                      std::chrono::hours(policy->sessionHours[session]));
             battle::GameSimulation game(content::GameScene::DefaultContentDirectory(), options.fps);
             if (!game.Boot(error)) {
                 std::fprintf(stderr, "grovewarden-sim: %s\n", error.c_str());
-                PrintLine({{"error", error}, {"seed", seed}, {"day", day}});
+                PrintCareerLine({{"error", error}, {"seed", seed}, {"day", day}});
                 status = 1;
                 break;
             }
@@ -106,7 +105,7 @@ int PlayCareer(const SimOptions& options, unsigned seed) {
                 line["day"] = day;
                 line["session"] = session + 1;
                 line["careerBattle"] = ++careerBattle;
-                PrintLine(line);
+                PrintCareerLine(line);
                 ++battles;
                 if (summary.outcome == "victory") ++victories;
                 if (summary.outcome == "error") {
@@ -126,7 +125,7 @@ int PlayCareer(const SimOptions& options, unsigned seed) {
         dayLine["patrolClaims"] = patrols;
         dayLine["bought"] = bought;
         dayLine["profile"] = profile;
-        PrintLine(dayLine);
+        PrintCareerLine(dayLine);
     }
     flow::EntryPoint::UseClock(nullptr);
     return status;
