@@ -218,15 +218,20 @@ void EntryPoint::Start() {
     _deltaTime = std::make_unique<EngineDeltaTime>(engine.GetTime());
     _deviceStore = save::DeviceSaveStore::OpenDefault();
     services::HttpCloudDatabase* server = OpenCloud(_cloudDatabase, _authentication);
-    // The daily gift, energy and patrol count by the server's time while it answers.
-    _deviceClock = std::make_unique<economy::SystemClock>();
+    // The daily gift, energy and patrol count by the server's time while it answers. The
+    // device clock is the system's unless a driver set its own (UseClock: simulated careers).
+    economy::IClock* device = ClockOverride();
+    if (!device) {
+        _deviceClock = std::make_unique<economy::SystemClock>();
+        device = _deviceClock.get();
+    }
     if (server) {
-        _serverClock = std::make_unique<services::ServerClock>(*_deviceClock);
+        _serverClock = std::make_unique<services::ServerClock>(*device);
         server->AttachClock(_serverClock.get());
         server->SyncClock();
         container.BindInstance<economy::IClock>(_serverClock.get());
     } else {
-        container.BindInstance<economy::IClock>(_deviceClock.get());
+        container.BindInstance<economy::IClock>(device);
     }
 
     container.BindInstance(&_assets->saveFieldData);

@@ -96,6 +96,10 @@ class DeviceSaveStore;
 class SignedOutAuthentication;
 }  // namespace save
 
+namespace economy {
+class IClock;
+}
+
 namespace flow {
 
 class EntryPoint final : public olm::quillon::SceneContext {
@@ -159,6 +163,10 @@ class EntryPoint final : public olm::quillon::SceneContext {
     // start-up has loaded the save.
     void SaveNow();
 
+    // The wall clock games built from now on read (refills, new days, patrols): the device's
+    // when null. Not owned; the simulator's careers move theirs between sessions.
+    static void UseClock(economy::IClock* clock) { ClockOverride() = clock; }
+
     // Frames, value animations and sequences the engine services are sized for.
     static constexpr int TargetFrameRate = 60;
     // A boss wave clears the field at once: two death calls per monster (plus a hit tint), and
@@ -171,6 +179,11 @@ class EntryPoint final : public olm::quillon::SceneContext {
     void OnDestroy() override;
 
   private:
+    static economy::IClock*& ClockOverride() {
+        static economy::IClock* clock = nullptr;
+        return clock;
+    }
+
     References _references;
     olm::states::GameStateMachine* _gameStateMachine = nullptr;
     olm::quillon::Container* _container = nullptr;

@@ -8,10 +8,13 @@
 
 #include "battle/monsters/MonstersController.h"
 #include "battle/player/PlayerController.h"
+#include "battle/progress/ChapterProgressController.h"
 #include "battle/replay/ContentVersion.h"
 #include "battle/spawning/WaveSpawnController.h"
 #include "container/Container.h"
 #include "economy/bank/BankController.h"
+#include "economy/energy/EnergyController.h"
+#include "economy/inventory/InventoryController.h"
 #include "engine/input/Joystick.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -21,6 +24,7 @@
 #include "flow/GameScene.h"
 #include "flow/MetaGameState.h"
 #include "play/devtools/BattleRecorder.h"
+#include "play/devtools/BattleTimeline.h"
 #include "play/devtools/BattleTracker.h"
 #include "play/devtools/ChapterChoiceWindow.h"
 #include "play/devtools/DeveloperPanel.h"
@@ -33,6 +37,7 @@
 #include "play/states/RewardCoreState.h"
 #include "play/states/WaveBattleState.h"
 #include "services/tutorial/TutorialManager.h"
+#include "skills/registry/SkillProvider.h"
 #include "states/CoreStateMachine.h"
 #include "states/GameStateMachine.h"
 
@@ -123,6 +128,26 @@ std::optional<Replay> GameSimulation::TakeReplay() {
     return replay;
 }
 
+nlohmann::json GameSimulation::Profile() {
+    nlohmann::json profile = nlohmann::json::object();
+    if (!_container) return profile;
+    if (auto* bank = _container->Resolve<economy::BankController>()) {
+        profile["gold"] = bank->GetGoldValue(economy::PlayerGoldType::Total);
+        profile["emeralds"] = bank->GetEmeraldsValue();
+    }
+    if (auto* energy = _container->Resolve<economy::EnergyController>())
+        profile["energy"] = energy->GetCurrentEnergy();
+    if (auto* inventory = _container->Resolve<economy::InventoryController>()) {
+        profile["scrolls"] = inventory->GetResourceAmount(economy::ResourceType::ScrollOfEnchant);
+        profile["parts"] = inventory->GetResourceAmount(economy::ResourceType::EquipmentPart);
+    }
+    if (auto* progress = _container->Resolve<ChapterProgressController>()) {
+        profile["maxChapter"] = progress->MaxChapterNumber();
+        profile["chapter"] = progress->CurrentChapterNumber();
+    }
+    return profile;
+}
+
 BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
     BattleSummary summary;
     summary.chapter = options.chapter;
@@ -142,9 +167,11 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
 
     ChapterChoiceWindow* choice = nullptr;
     engine::Button* start = nullptr;
-    if (_container->GetEngineObjectContainer().TryGetObject(choice))
-        start = choice->ButtonFor(options.chapter);
-    if (!start) return fail("the lobby offers no chapter " + std::to_string(options.chapter));
+    if (!options.startBattle) {
+        if (_container->GetEngineObjectContainer().TryGetObject(choice))
+            start = choice->ButtonFor(options.chapter);
+        if (!start) return fail("the lobby offers no chapter " + std::to_string(options.chapter));
+    }
 
     panel.SetMonstersEnabled(options.monstersEnabled);
     panel.SetBossAtStart(options.bossAtStart);
@@ -157,7 +184,7 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
             _recorder->Snapshot(options.chapter, options.monstersEnabled, options.bossAtStart));
     engine::Button::ClickObserver* observer = engine::Button::CurrentClickObserver();
     engine::Button::SetClickObserver(nullptr);
-    start->Click();
+    const bool started = start ? (start->Click(), true) : options.startBattle(*this);
     engine::Button::SetClickObserver(observer);
     for (int i = 0; i < MaxWaitFrames && !battle.IsReadyToPlay(); ++i) {
         _bot->Frame();
@@ -172,10 +199,15 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
             if (!panel.ChangeWave(options.startWave, why))
                 engine::Log::Warning("simulation: " + why);
         }
-        for (skills::PlayerSkillKey key : options.grantSkills) {
+        if (options.offeredSkills)
+            _container->Resolve<skills::SkillProvider>()->RestrictOffers(*options.offeredSkills);
+        for (const auto& [key, level] : options.grantSkills) {
+            // A grant's value is its key, and its level above the low 16 bits.
             if (_recorder)
-                _recorder->Action(ReplayEvent::Kind::GrantSkill, static_cast<std::uint32_t>(key));
-            if (panel.GrantSkill(key, why)) {
+                _recorder->Action(
+                    ReplayEvent::Kind::GrantSkill,
+                    static_cast<std::uint32_t>(key) | (static_cast<std::uint32_t>(level) << 16));
+            if (panel.GrantSkill(key, level, why)) {
                 _tracker->Granted(std::string(skills::ToString(key)));
             } else {
                 engine::Log::Warning("simulation: " + why);
@@ -183,6 +215,9 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
         }
     }
     const double gameStart = _engine.GetTime().GameTime();
+    std::optional<BattleTimeline> timeline;
+    if (options.onTimeline && battle.IsReadyToPlay())
+        timeline.emplace(*_container, options.onTimeline, gameStart);
     int frames = 0;
     int peak = 0;
     while (battle.IsReadyToPlay() || core.IsActiveState<RewardCoreState>()) {
@@ -200,15 +235,19 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
         RunFrame();
         ++frames;
         peak = std::max(peak, monsters.GetSpawnedMonstersBase().Count());
+        if (timeline) timeline->Frame(_engine.GetTime().GameTime());
         if (options.stopWhen && options.stopWhen(*this)) {
             summary.outcome = "stopped";
             break;
         }
     }
     if (summary.outcome.empty())
-        summary.outcome = game.IsActiveState<flow::CoreGameState>() ? "error" : "stopped";
+        summary.outcome =
+            game.IsActiveState<flow::CoreGameState>() || !started ? "error" : "stopped";
     if (summary.outcome == "error" && frames == 0) summary.error = "the battle did not start";
     const auto wallEnd = std::chrono::steady_clock::now();
+    if (timeline) timeline->End(_engine.GetTime().GameTime(), summary.outcome);
+    timeline.reset();
     _tracker->FinishInto(summary, gameStart, frames, peak);
     summary.wallSeconds = std::chrono::duration<double>(wallEnd - wallStart).count();
     if (_recorder && _recorder->IsRecording())

@@ -9,7 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "battle/replay/Replay.h"
 #include "container/Type.h"
@@ -41,7 +44,15 @@ struct SimulationOptions {
     bool monstersEnabled = true;
     bool bossAtStart = false;
     int startWave = 0;  // 1-based; 0 keeps the authored start
-    std::vector<skills::PlayerSkillKey> grantSkills;
+    // Skills given at the start, each up to its level (1: freshly taken).
+    std::vector<std::pair<skills::PlayerSkillKey, int>> grantSkills;
+    // When set, level-ups and chests draw only from these keys.
+    std::optional<std::vector<skills::PlayerSkillKey>> offeredSkills;
+    // When set, gets the battle's timeline lines (see BattleTimeline).
+    std::function<void(const nlohmann::json&)> onTimeline;
+    // When set, starts the battle in place of the developer's chapter button (the lobby's
+    // START, paid with energy, plays the profile's chapter); false when none began.
+    std::function<bool(GameSimulation&)> startBattle;
     // Checked after every frame of play; true ends the battle's run as "stopped".
     std::function<bool(GameSimulation&)> stopWhen;
     // Scripted input: given the stick and the battle's frame number after the bot has had its
@@ -62,6 +73,12 @@ class GameSimulation {
     // window (or a stop), and returns to the lobby when asked for another battle.
     BattleSummary PlayBattle(const SimulationOptions& options);
 
+    // Back in the lobby after the last battle, its result window answered, so that whatever
+    // the lobby does on return has happened before the save is written. False if it did not show.
+    bool Finish() { return _container && ReturnToLobby(); }
+
+    // What the profile holds now: gold, emeralds, energy, scrolls, parts, chapters.
+    nlohmann::json Profile();
     // Records every battle PlayBattle plays from now on; TakeReplay hands over the last one.
     // `seed` is kept in the replay for the record.
     void SetRecording(bool on, std::uint64_t seed = 0);

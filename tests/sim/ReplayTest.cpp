@@ -86,7 +86,7 @@ TEST_P(ReplayedBattle, PlaysTheSameSummaryAndFinalHash) {
     options.chapter = c.chapter;
     options.maxGameSeconds = c.seconds;
     options.startWave = c.wave;
-    if (c.grant) options.grantSkills = {skills::PlayerSkillKey::BowPlayerSkill};
+    if (c.grant) options.grantSkills = {{skills::PlayerSkillKey::BowPlayerSkill, 1}};
     if (c.scripted) options.steer = ScriptedStick::Steer;
     const Recorded recorded = Record(options, c.seed);
     ASSERT_FALSE(recorded.replay.frames.empty()) << c.name;

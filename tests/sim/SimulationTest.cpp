@@ -19,37 +19,20 @@
 #include "flow/GameSimulation.h"
 #include "play/devtools/BattleSummary.h"
 #include "play/devtools/SimBot.h"
+#include "sim/SimulatorRun.h"
 #include "skills/registry/PlayerSkillBase.h"
 
 namespace {
 
-std::filesystem::path SimulatorBinary() {
-    const auto binary =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "grovewarden-sim";
-    EXPECT_TRUE(std::filesystem::exists(binary)) << binary << " is not built";
-    return binary;
-}
+using simtest::SimulatorBinary;
 
-// Runs the simulator binary built next to this test; its stdout's JSON lines.
+// The simulator's stdout as JSON lines.
 std::vector<nlohmann::json> RunSimulator(const std::string& arguments) {
-    const auto binary = SimulatorBinary();
-    const auto state = std::filesystem::temp_directory_path() / "grove-h22-sim-state";
-    const std::string command = "XDG_STATE_HOME=" + state.string() + " " + binary.string() +
-                                " --quiet " + arguments + " 2>/dev/null";
     std::vector<nlohmann::json> lines;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return lines;
-    std::string line;
-    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
-        if (c != '\n') {
-            line += static_cast<char>(c);
-            continue;
-        }
-        lines.push_back(nlohmann::json::parse(line, nullptr, false));
-        line.clear();
-    }
-    pclose(pipe);
-    std::filesystem::remove_all(state);
+    const std::string out = simtest::SimulatorOutput(arguments);
+    for (std::size_t from = 0, end; (end = out.find('\n', from)) != std::string::npos;
+         from = end + 1)
+        lines.push_back(nlohmann::json::parse(out.substr(from, end - from), nullptr, false));
     return lines;
 }
 
@@ -167,6 +150,23 @@ TEST(Simulator, ArgumentsThatCannotBeHonouredAreAnErrorNamingThem) {
         {"--replay /dev/null", "not a replay file"},
         {"--replay battle.gwr --chapter 1", "--chapter"},
         {"--chapter 1 --battles 2 --record battle.gwr", "--battles"},
+        {"--seeds 1..2", "--chapter"},
+        {"--chapter 1 --seeds 3..1", "--seeds"},
+        {"--chapter 1 --seeds 1-3", "--seeds"},
+        {"--chapter 1 --seed 1 --seeds 1..2", "--seeds"},
+        {"--chapter 1 --jobs 0", "--jobs"},
+        {"--chapter 1 --keep-save --jobs 2", "--keep-save"},
+        {"--chapter 1 --keep-save --seeds 1..2", "--keep-save"},
+        {"--chapter 1 --grant-skill LavaBucketPlayerSkill:9", "LavaBucketPlayerSkill:9"},
+        {"--chapter 1 --grant-skill LavaBucketPlayerSkill:x", "LavaBucketPlayerSkill:x"},
+        {"--chapter 1 --ban-skill Nonsense", "Nonsense"},
+        {"--chapter 1 --only-skills LavaBucketPlayerSkill,Nonsense", "Nonsense"},
+        {"--chapter 1 --only-skills LavaBucketPlayerSkill --ban-skill LavaBucketPlayerSkill",
+         "no skill to offer"},
+        {"--career 0", "--career"},
+        {"--career 3 --chapter 1", "--chapter"},
+        {"--career 3 --timeline", "--timeline"},
+        {"--career 3 --seed 1 --seeds 1..2", "--seeds"},
     };
     for (const Case& c : cases) {
         const Exit exit = RunSimulatorForExit(c.arguments);
@@ -184,10 +184,11 @@ TEST(Simulator, ANewProfileStartsUpIntoTheFirstBattle) {
     EXPECT_EQ(exit.status, 0) << exit.err;
 }
 
-// A battle that hits its time limit is left for the lobby before the next one starts.
+// A battle that hits its time limit is left for the lobby before the next one starts, ten in
+// a row on one profile in one process (the energy and the lobby's windows in between).
 TEST(Simulator, BattlesInARowWithATimeLimitAllComplete) {
-    const auto run = RunSimulator("--chapter 1 --seed 2 --battles 3 --max-seconds 20");
-    ASSERT_EQ(run.size(), 3u);
+    const auto run = RunSimulator("--chapter 1 --seed 2 --battles 10 --max-seconds 20");
+    ASSERT_EQ(run.size(), 10u);
     for (std::size_t i = 0; i < run.size(); ++i) {
         const nlohmann::json& battle = run[i];
         EXPECT_NE(battle["outcome"], "error") << "battle " << i + 1 << ": " << battle;

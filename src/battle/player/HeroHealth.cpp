@@ -28,9 +28,10 @@ void HeroHealth::Detach() {
     _body = nullptr;
 }
 
-void HeroHealth::TakeHit(float damage) {
+void HeroHealth::TakeHit(const void* sender, float damage) {
     if (!_player) return;
     const float final = ArmorFactor(_player->Armor, damage) * damage * _magicShieldMultiplier;
+    OnDamageTaken.Invoke(sender, final);
     _player->RecieveDamage(final);
     // The hero may have been detached by his own death event.
     if (_damageTexts && _player && _body) _damageTexts->SpawnDamageText(*_body, final);

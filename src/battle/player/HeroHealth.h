@@ -26,6 +26,8 @@ class HeroHealth {
     HeroHealth& operator=(const HeroHealth&) = delete;
 
     engine::Event<float> OnDamageBlocked;  // the raw damage of a hit taken with shield charges
+    // Before each hit lands: its sender and the damage after armour and shield.
+    engine::Event<const void*, float> OnDamageTaken;
 
     // Null: no damage numbers.
     void SetDamageTexts(IDamageTextSpawner* damageTexts) { _damageTexts = damageTexts; }
@@ -34,7 +36,7 @@ class HeroHealth {
     void Attach(Player& player, engine::Transform& body);
     void Detach();
 
-    void TakeHit(float damage);
+    void TakeHit(const void* sender, float damage);
     void RestoreHealth(float health, bool fromFood);
     // Food pickup: double FoodRestore at or below `healthThreshold` percent of MaxHealth.
     void RestoreHealth(float healthThreshold);

@@ -65,6 +65,9 @@ class PlayerController final : public IHero {
     engine::Event<int>& OnPlayerMaxHealthChanged;
     engine::Event<float>& OnDamageBlocked;  // the raw damage of a hit taken with shield charges
     engine::Event<>& OnPlayerDeath;
+    // Before each hit lands (so a death it causes has its cause): the sender given to
+    // RecieveDamage and the damage after armour and shield.
+    engine::Event<const void*, float>& OnDamageTaken;
     engine::Event<int, int, int>& OnMetaLevelUp;   // shown level, threshold passed, next one
     engine::Event<float>& OnChangedMetaExpPlayer;  // the account exp
 
@@ -85,7 +88,7 @@ class PlayerController final : public IHero {
     void SkillChosed();
 
     // `sender` says who hit (a monster or a skill); the formula does not use it.
-    void RecieveDamage(const void* /*sender*/, float damage) { _health.TakeHit(damage); }
+    void RecieveDamage(const void* sender, float damage) { _health.TakeHit(sender, damage); }
     void RestoreHealth(float health, bool fromFood) { _health.RestoreHealth(health, fromFood); }
     // Food pickup: double FoodRestore at or below `healthThreshold` percent of MaxHealth.
     void RestoreHealth(float healthThreshold) { _health.RestoreHealth(healthThreshold); }

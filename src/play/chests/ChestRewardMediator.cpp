@@ -53,6 +53,7 @@ void ChestRewardMediator::WindowClosed() {
     rewarded.swap(_rewardedSkills);
     for (skills::IPlayerSkill* skill : rewarded)
         _playerSkillsController.AddPlayerSkillInGame(skill);
+    OnSkillsGranted.Invoke(rewarded);
     OnCloseClicked.Invoke();
 }
 

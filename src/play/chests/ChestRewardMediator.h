@@ -37,6 +37,8 @@ class ChestRewardMediator {
 
     engine::Event<> OnChestOpened;   // the window's open button
     engine::Event<> OnCloseClicked;  // after the rewarded skills were granted
+    // The skills just granted, before OnCloseClicked (the list is emptied by then).
+    engine::Event<const std::vector<skills::IPlayerSkill*>&> OnSkillsGranted;
 
     // Shows the window (none in the scene: nothing) and listens to it once it is shown.
     void Show();

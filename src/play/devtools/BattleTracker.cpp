@@ -47,7 +47,7 @@ void BattleTracker::Begin() {
     if (auto* pause = _container.Resolve<skills::PauseMediator>())
         pause->OnSkillChoosed.Add<&BattleTracker::SkillChoosed>(this);
     if (auto* chests = _container.Resolve<ChestRewardMediator>())
-        chests->OnCloseClicked.Add<&BattleTracker::ChestClosed>(this);
+        chests->OnSkillsGranted.Add<&BattleTracker::ChestSkills>(this);
     _errorsBefore = engine::Log::ErrorCount();
     _tracking = true;
 }
@@ -64,7 +64,7 @@ void BattleTracker::Unsubscribe() {
     if (auto* pause = _container.Resolve<skills::PauseMediator>())
         pause->OnSkillChoosed.Remove<&BattleTracker::SkillChoosed>(this);
     if (auto* chests = _container.Resolve<ChestRewardMediator>())
-        chests->OnCloseClicked.Remove<&BattleTracker::ChestClosed>(this);
+        chests->OnSkillsGranted.Remove<&BattleTracker::ChestSkills>(this);
 }
 
 void BattleTracker::TrackExp(float min, float max, float current) {
@@ -88,9 +88,8 @@ void BattleTracker::SkillChoosed(skills::IPlayerSkill* skill) {
     if (skill) _taken.emplace_back(skills::ToString(skill->PlayerSkillKey()));
 }
 
-void BattleTracker::ChestClosed() {
-    for (skills::IPlayerSkill* skill :
-         _container.Resolve<ChestRewardMediator>()->GetRewardedSkills())
+void BattleTracker::ChestSkills(const std::vector<skills::IPlayerSkill*>& rewarded) {
+    for (skills::IPlayerSkill* skill : rewarded)
         if (skill) _taken.emplace_back(skills::ToString(skill->PlayerSkillKey()));
 }
 

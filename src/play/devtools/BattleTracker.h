@@ -47,7 +47,8 @@ class BattleTracker {
     void TrackExp(float min, float max, float current);
     void BattleStateChanged(olm::quillon::Type from, olm::quillon::Type to);
     void SkillChoosed(skills::IPlayerSkill* skill);
-    void ChestClosed();
+    // As the chest grants them: the list is emptied before its window closes.
+    void ChestSkills(const std::vector<skills::IPlayerSkill*>& rewarded);
     void Unsubscribe();
 
     olm::quillon::Container& _container;

@@ -36,6 +36,16 @@ bool DeveloperPanel::GrantSkill(skills::PlayerSkillKey key, std::string& error) 
     return true;
 }
 
+bool DeveloperPanel::GrantSkill(skills::PlayerSkillKey key, int level, std::string& error) {
+    for (int granted = 0; granted < level; ++granted) {
+        skills::IPlayerSkill* owned = nullptr;
+        if (_playerSkillsController.CheckPlayerSkill(key, owned) && owned->SkillLevel() >= level)
+            return true;
+        if (!GrantSkill(key, error)) return false;
+    }
+    return true;
+}
+
 bool DeveloperPanel::ChangeWave(int wave, std::string& error) {
     if (!IsInBattle()) {
         error = "cannot change the wave: no battle is running";

@@ -47,6 +47,9 @@ class DeveloperPanel {
     // Takes the skill as a level-up choice would (new, a level more, or its evolution). False,
     // with the reason in `error`, outside a battle or when the skill cannot be taken now.
     bool GrantSkill(skills::PlayerSkillKey key, std::string& error);
+    // Grants the skill until it stands at `level` (1 is a fresh skill), or, for a one-off
+    // skill, `level` times. False, with the reason, when it cannot get there.
+    bool GrantSkill(skills::PlayerSkillKey key, int level, std::string& error);
     // Moves the running battle to `wave` (1-based, as shown), second 0. False, with the reason
     // in `error`, outside a battle or for a wave the chapter does not have.
     bool ChangeWave(int wave, std::string& error);

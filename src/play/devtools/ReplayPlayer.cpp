@@ -1,5 +1,7 @@
 #include "play/devtools/ReplayPlayer.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "battle/replay/ButtonPath.h"
@@ -61,8 +63,11 @@ void ReplayPlayer::BeforeFrame() {
             else if (_partedAt < 0)
                 _partedAt = static_cast<int>(_next);
         } else if (e.kind == ReplayEvent::Kind::GrantSkill) {
-            const auto key = static_cast<skills::PlayerSkillKey>(e.value);
-            if (panel.GrantSkill(key, why)) _tracker->Granted(std::string(skills::ToString(key)));
+            // The key in the low 16 bits, the level above them (none: level 1).
+            const auto key = static_cast<skills::PlayerSkillKey>(e.value & 0xFFFFu);
+            const int level = std::max(1, static_cast<int>(e.value >> 16));
+            if (panel.GrantSkill(key, level, why))
+                _tracker->Granted(std::string(skills::ToString(key)));
         } else if (e.kind == ReplayEvent::Kind::ChangeWave) {
             panel.ChangeWave(static_cast<int>(e.value), why);
         }

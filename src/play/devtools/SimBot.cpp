@@ -65,20 +65,20 @@ SimBot::SimBot(olm::quillon::Container& container, engine::Joystick& joystick)
       _timer(container.Resolve<core::GlobalTimer>()),
       _hazards(_bosses, &joystick.GetScene()) {
     if (_pauseMediator) _pauseMediator->OnSkillChoosed.Add<&SimBot::SkillChoosed>(this);
-    if (_chestRewards) _chestRewards->OnCloseClicked.Add<&SimBot::ChestClosed>(this);
+    if (_chestRewards) _chestRewards->OnSkillsGranted.Add<&SimBot::ChestOpened>(this);
 }
 
 SimBot::~SimBot() {
     if (_pauseMediator) _pauseMediator->OnSkillChoosed.Remove<&SimBot::SkillChoosed>(this);
-    if (_chestRewards) _chestRewards->OnCloseClicked.Remove<&SimBot::ChestClosed>(this);
+    if (_chestRewards) _chestRewards->OnSkillsGranted.Remove<&SimBot::ChestOpened>(this);
 }
 
 void SimBot::SkillChoosed(skills::IPlayerSkill* skill) {
     if (skill) _skillsTaken.emplace_back(skills::ToString(skill->PlayerSkillKey()));
 }
 
-void SimBot::ChestClosed() {
-    for (skills::IPlayerSkill* skill : _chestRewards->GetRewardedSkills())
+void SimBot::ChestOpened(const std::vector<skills::IPlayerSkill*>& granted) {
+    for (skills::IPlayerSkill* skill : granted)
         if (skill) _skillsTaken.emplace_back(skills::ToString(skill->PlayerSkillKey()));
 }
 

@@ -72,7 +72,7 @@ class SimBot {
     bool BossPoint(engine::Vector3& point) const;
     // What the game took, as it took it: a click may land before the window listens.
     void SkillChoosed(skills::IPlayerSkill* skill);
-    void ChestClosed();
+    void ChestOpened(const std::vector<skills::IPlayerSkill*>& granted);
 
     olm::quillon::EngineObjectContainer& _objects;
     engine::Joystick& _joystick;

@@ -1,5 +1,6 @@
 #include "skills/registry/SkillProvider.h"
 
+#include <algorithm>
 #include <bitset>
 
 #include "container/Container.h"
@@ -19,10 +20,27 @@ SkillProvider::SkillProvider(olm::quillon::Container& container,
         engine::Log::Error("SkillProvider: no PlayerSkillListConfig is bound; no skills");
         return;
     }
-    for (const auto& [key, config] : _config->PlayerSkillsMap()) _avalibleSkillKeys.push_back(key);
+    OfferEverySkill();
+    _equipmentSkills = _config->EquipmentPlayerSkillsMap();
+}
+
+void SkillProvider::OfferEverySkill() {
+    if (!_config) return;
+    std::vector<PlayerSkillKey> every;
+    for (const auto& [key, config] : _config->PlayerSkillsMap()) every.push_back(key);
+    RestrictOffers(every);
+}
+
+void SkillProvider::RestrictOffers(const std::vector<PlayerSkillKey>& allowed) {
+    if (!_config) return;
+    _avalibleSkillKeys.clear();
+    // A dry bag draws the first key (the hero's bow): only when it is allowed.
+    _fallbackOffered = std::find(allowed.begin(), allowed.end(), PlayerSkillKey{}) != allowed.end();
+    for (const auto& [key, config] : _config->PlayerSkillsMap())
+        if (std::find(allowed.begin(), allowed.end(), key) != allowed.end())
+            _avalibleSkillKeys.push_back(key);
     _skillIdShuffleList = olm::fisher_yates_shuffle::FisherYatesShuffle<PlayerSkillKey>(
         std::span<const PlayerSkillKey>(_avalibleSkillKeys));
-    _equipmentSkills = _config->EquipmentPlayerSkillsMap();
 }
 
 IPlayerSkill* SkillProvider::GetPlayerSkill(PlayerSkillKey playerSkillKey, int skillLevel) {
@@ -46,7 +64,7 @@ IPlayerSkill* SkillProvider::GetRandomPlayerSkill(bool canRepeat) {
             IPlayerSkill* skill = DrawOnce();
             if (skill) return skill;
         }
-        return DrawOnce();
+        return _fallbackOffered ? DrawOnce() : nullptr;
     }
     // Every draw is a fresh pick over all keys; stop once each distinct key proved invalid.
     std::bitset<PlayerSkillKeyNames.size()> invalid;

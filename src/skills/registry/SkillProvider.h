@@ -43,6 +43,11 @@ class SkillProvider final : public economy::IEquipmentSkillKeys {
     // a fresh skill, the owned one (a level-up) or its evolution.
     bool IsValidSkill(PlayerSkillKey key, IPlayerSkill*& validSkill);
 
+    // Only these keys (in configured order) are drawn for offers and chests from now on, so
+    // that skill studies can narrow the draw; OfferEverySkill undoes it.
+    void RestrictOffers(const std::vector<PlayerSkillKey>& allowed);
+    void OfferEverySkill();
+
     // Keys still in the bag since the last refill.
     bool HasUndrawnKeys() const { return _skillIdShuffleList.HasRandomValue(); }
     const std::vector<PlayerSkillKey>& AvalibleSkillKeys() const { return _avalibleSkillKeys; }
@@ -57,6 +62,7 @@ class SkillProvider final : public economy::IEquipmentSkillKeys {
     std::vector<PlayerSkillKey> _avalibleSkillKeys;
     olm::fisher_yates_shuffle::FisherYatesShuffle<PlayerSkillKey> _skillIdShuffleList;
     std::vector<PlayerSkillKey> _equipmentSkills;
+    bool _fallbackOffered = true;
 };
 
 }  // namespace skills
