@@ -666,39 +666,43 @@ bool GameApp::Frame() {
     }
     _rig->Apply(*_camera);
 
-    // Frame-time figures: a crowd joins once the battle runs, then frames are measured.
+    // Frame-time figures: once the battle runs, the crowd grows to each size in turn, then
+    // frames are measured after a warm-up.
     bool measure = true;
-    if (_options.benchMonsters > 0 && inBattle) {
+    const std::vector<int>& sizes = _options.benchMonsters;
+    if (!sizes.empty() && inBattle) {
         const double battleTime = _engine->GetTime().GameTime() - _battleStartTime;
-        if (_crowd->Count() == 0 && battleTime > 1.0) {
-            _crowd->Spawn(_engine->GetScene(),
-                          std::max(0, _options.benchMonsters - _devModel->LiveMonsters()));
+        if (_benchFramesLeft <= 0 && _benchStep < sizes.size() && battleTime > 1.0) {
+            const int missing = sizes[_benchStep] - _crowd->Count() - _devModel->LiveMonsters();
+            if (missing > 0) _crowd->Spawn(_engine->GetScene(), missing);
             _benchFramesLeft = BenchWarmUpFrames + BenchFrames;
         }
-        if (_crowd->Count() > 0) {
-            _crowd->Update(_rig->Target(), _engine->GetTime().GameTime());
-            if (_benchFramesLeft == BenchFrames) {
-                _renderTimes.Clear();
-                _frameTimes.Clear();
-            }
-            measure = _benchFramesLeft <= BenchFrames;
+        if (_crowd->Count() > 0) _crowd->Update(_rig->Target(), _engine->GetTime().GameTime());
+        if (_benchFramesLeft == BenchFrames) {
+            _renderTimes.Clear();
+            _frameTimes.Clear();
         }
+        measure = _benchFramesLeft <= BenchFrames;
     }
     Render(measure);
 
     bool done = false;
-    if (_options.benchMonsters > 0 && _crowd->Count() > 0 && --_benchFramesLeft <= 0) {
-        const nlohmann::json figures = {{"monstersDrawn", _collector->Stats().monsters},
+    if (_benchFramesLeft > 0 && --_benchFramesLeft == 0) {
+        const nlohmann::json figures = {{"crowd", sizes[_benchStep]},
+                                        {"monstersDrawn", _collector->Stats().monsters},
                                         {"liveBattleMonsters", _devModel->LiveMonsters()},
                                         {"benchViews", _crowd->Count()},
                                         {"medianRenderMs", _renderTimes.Median()},
+                                        {"p99RenderMs", _renderTimes.Percentile(99)},
                                         {"medianFrameMs", _frameTimes.Median()},
+                                        {"p99FrameMs", _frameTimes.Percentile(99)},
                                         {"drawCalls", _world->DrawCalls()},
                                         {"instances", _world->InstancesDrawn()},
                                         {"width", static_cast<int>(_window->DrawableSize().x)},
                                         {"height", static_cast<int>(_window->DrawableSize().y)}};
         std::printf("%s\n", figures.dump().c_str());
-        done = true;
+        std::fflush(stdout);
+        done = ++_benchStep >= sizes.size();
     }
     const bool timeUp = _options.seconds > 0 && _battleStartTime >= 0 &&
                         _engine->GetTime().GameTime() - _battleStartTime >= _options.seconds;

@@ -91,7 +91,7 @@ class GameApp {
     // Once start-up is over: the developer panel's model, the bot, the hero's health.
     void Connect();
     bool Unattended() const {
-        return _options.bot || _options.seconds > 0 || _options.benchMonsters > 0 ||
+        return _options.bot || _options.seconds > 0 || !_options.benchMonsters.empty() ||
                !_options.capture.empty();
     }
     // Seconds the --capture window has been on screen; -1 while it is not.
@@ -140,6 +140,7 @@ class GameApp {
     bool _wasInBattle = false;
     double _lastFrameTicks = 0.0;
     int _benchFramesLeft = 0;
+    std::size_t _benchStep = 0;  // of --bench-monsters, the crowd size measured now
     int _screenshotColours = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "gl/WorldRenderer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace frontend {
@@ -92,40 +93,62 @@ constexpr float FogColor[3] = {0.55f, 0.72f, 0.62f};
 }  // namespace
 
 WorldRenderer::~WorldRenderer() {
-    if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
+    for (GLsync& fence : _fences)
+        if (fence) glDeleteSync(fence);
+    glDeleteBuffers(RingSize, _ring);
     if (_groundVao) glDeleteVertexArrays(1, &_groundVao);
 }
 
 bool WorldRenderer::Initialize(std::string& error) {
     if (!_instanced.Build("instanced", InstancedVertex, InstancedFragment, error)) return false;
     if (!_ground.Build("ground", GroundVertex, GroundFragment, error)) return false;
-    glGenBuffers(1, &_instanceBuffer);
-    _meshes.Create(_instanceBuffer);
+    glGenBuffers(RingSize, _ring);
+    // 16,384 instances (1 MiB) a buffer to start with: a big battle never grows it.
+    Grow(16384 * static_cast<GLsizeiptr>(sizeof(Instance)));
+    _meshes.Create(_ring[0]);
     glGenVertexArrays(1, &_groundVao);
-    _staging.reserve(16384);
     return true;
 }
 
-void WorldRenderer::Upload(const InstanceBatches& batches) {
-    _staging.clear();
-    for (int s = 0; s < ShapeCount; ++s) {
-        const auto& o = batches.Opaque(static_cast<Shape>(s));
-        _staging.insert(_staging.end(), o.begin(), o.end());
+void WorldRenderer::Grow(GLsizeiptr bytes) {
+    _instanceCapacity = bytes;
+    for (int i = 0; i < RingSize; ++i) {
+        if (_fences[i]) {
+            glDeleteSync(_fences[i]);
+            _fences[i] = nullptr;
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, _ring[i]);
+        glBufferData(GL_ARRAY_BUFFER, _instanceCapacity, nullptr, GL_DYNAMIC_DRAW);
     }
-    for (int s = 0; s < ShapeCount; ++s) {
-        const auto& t = batches.Transparent(static_cast<Shape>(s));
-        _staging.insert(_staging.end(), t.begin(), t.end());
+}
+
+bool WorldRenderer::Upload(const InstanceBatches& batches) {
+    const auto bytes =
+        static_cast<GLsizeiptr>(batches.Total()) * static_cast<GLsizeiptr>(sizeof(Instance));
+    if (bytes > _instanceCapacity) Grow(std::max(bytes * 2, _instanceCapacity * 2));
+    _current = (_current + 1) % RingSize;
+    if (GLsync& fence = _fences[_current]) {
+        // Two frames old: normally long done, so this returns at once.
+        glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+        glDeleteSync(fence);
+        fence = nullptr;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    const auto bytes = static_cast<GLsizeiptr>(_staging.size() * sizeof(Instance));
-    if (bytes > _instanceCapacity) {
-        _instanceCapacity = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, _instanceCapacity, nullptr, GL_STREAM_DRAW);
-    } else {
-        // Orphan the old storage so the driver need not wait for last frame's draws.
-        glBufferData(GL_ARRAY_BUFFER, _instanceCapacity, nullptr, GL_STREAM_DRAW);
-    }
-    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, _staging.data());
+    glBindBuffer(GL_ARRAY_BUFFER, _ring[_current]);
+    _meshes.SetInstanceBuffer(_ring[_current]);
+    if (bytes == 0) return true;
+    auto* out = static_cast<char*>(glMapBufferRange(
+        GL_ARRAY_BUFFER, 0, bytes,
+        GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT));
+    if (!out) return false;
+    auto copy = [&](const std::vector<Instance>& list) {
+        if (list.empty()) return;
+        const size_t n = list.size() * sizeof(Instance);
+        std::memcpy(out, list.data(), n);
+        out += n;
+    };
+    for (int s = 0; s < ShapeCount; ++s) copy(batches.Opaque(static_cast<Shape>(s)));
+    for (int s = 0; s < ShapeCount; ++s) copy(batches.Transparent(static_cast<Shape>(s)));
+    return glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;
 }
 
 void WorldRenderer::DrawGround(const Mat4& viewProjection, engine::Vector3 cameraPosition,
@@ -152,7 +175,7 @@ void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, con
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    Upload(batches);
+    const bool uploaded = Upload(batches);
     _instanced.Use();
     glUniformMatrix4fv(_instanced.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
     glUniform3f(_instanced.Uniform("uCamera"), cameraPosition.x, cameraPosition.y,
@@ -162,7 +185,7 @@ void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, con
     _meshes.Bind();
     GLsizeiptr first = 0;
     auto draw = [&](Shape shape, const std::vector<Instance>& list) {
-        if (list.empty()) return;
+        if (list.empty() || !uploaded) return;
         const MeshLibrary::Range& range = _meshes.Get(shape);
         _meshes.SetInstanceOffset(first);
         glDrawElementsInstancedBaseVertex(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_SHORT,
@@ -185,6 +208,7 @@ void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, con
         draw(static_cast<Shape>(s), batches.Transparent(static_cast<Shape>(s)));
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+    _fences[_current] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 }  // namespace frontend

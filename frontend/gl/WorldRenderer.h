@@ -2,6 +2,9 @@
 // Draws the battle field: the tiled ground around the camera, then every mesh's opaque
 // instances in one instanced call each, then the see-through ones (shadows, auras, glows)
 // blended without depth writes. Thousands of monsters cost a handful of draw calls.
+// The instances go into a ring of persistent buffers written in place: no storage is made
+// or dropped per frame (Mesa's software driver pays a page fault a fresh page), and a fence
+// keeps a buffer from being rewritten while its frame is still drawn.
 #include <string>
 #include <vector>
 
@@ -32,16 +35,20 @@ class WorldRenderer {
   private:
     void DrawGround(const Mat4& viewProjection, engine::Vector3 cameraPosition,
                     engine::Vector3 center);
-    void Upload(const InstanceBatches& batches);
+    // Writes every batch back to back into the next ring buffer; false if none could be had.
+    bool Upload(const InstanceBatches& batches);
+    void Grow(GLsizeiptr bytes);
+
+    static constexpr int RingSize = 3;
 
     ShaderProgram _instanced;
     ShaderProgram _ground;
     MeshLibrary _meshes;
-    GLuint _instanceBuffer = 0;
+    GLuint _ring[RingSize] = {};
+    GLsync _fences[RingSize] = {};
+    int _current = 0;
     GLuint _groundVao = 0;
-    GLsizeiptr _instanceCapacity = 0;
-    // Staging copy of every batch back to back, so one upload serves all draw calls.
-    std::vector<Instance> _staging;
+    GLsizeiptr _instanceCapacity = 0;  // bytes of each ring buffer
     int _drawCalls = 0;
     int _instancesDrawn = 0;
 };

@@ -1,5 +1,6 @@
 #include "GameOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -18,7 +19,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* GameOptions::Usage() {
     return "usage: grovewarden [--bot] [--boss] [--seconds N] [--screenshot FILE.png] [--chapter "
            "N]\n"
-           "                   [--bench-monsters N] [--size WxH] [--seed N] [--fullscreen]\n"
+           "                   [--bench-monsters N[,N]...] [--size WxH] [--seed N] [--fullscreen]\n"
            "                   [--no-vsync] [--dev] [--lobby [--press BUTTON]... --capture WINDOW]";
 }
 
@@ -74,8 +75,18 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         } else if (a == "--bench-monsters") {
             const std::string* v = value("a count");
             if (!v) return std::nullopt;
-            if (!ParseNumber(*v, o.benchMonsters) || o.benchMonsters < 0 || o.benchMonsters > 20000)
-                return bad(*v, "a count from 0 to 20000");
+            // N or N,M,...: several crowd sizes measured one after the other.
+            o.benchMonsters.clear();
+            size_t from = 0;
+            while (from <= v->size()) {
+                const size_t comma = std::min(v->find(',', from), v->size());
+                int count = 0;
+                if (!ParseNumber(v->substr(from, comma - from), count) || count < 1 ||
+                    count > 20000 || (!o.benchMonsters.empty() && count <= o.benchMonsters.back()))
+                    return bad(*v, "counts from 1 to 20000, rising, split by commas");
+                o.benchMonsters.push_back(count);
+                from = comma + 1;
+            }
         } else if (a == "--seed") {
             const std::string* v = value("a seed");
             if (!v) return std::nullopt;
@@ -97,7 +108,7 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         error = "--screenshot needs --seconds or --capture: it says when the picture is taken";
         return std::nullopt;
     }
-    if (o.lobby && (o.bot || o.seconds > 0 || o.benchMonsters > 0 || o.capture.empty())) {
+    if (o.lobby && (o.bot || o.seconds > 0 || !o.benchMonsters.empty() || o.capture.empty())) {
         error = "--lobby needs --capture and takes no --bot, --seconds or --bench-monsters";
         return std::nullopt;
     }

@@ -16,7 +16,9 @@ struct GameOptions {
     std::vector<std::string> press;  // with --lobby: buttons clicked in turn by object name
     std::string screenshot;          // PNG written on the last frame (needs --seconds)
     int chapter = 1;
-    int benchMonsters = 0;  // extra idle monster views for frame-time figures
+    // Crowd sizes for frame-time figures, ascending: each is measured in turn, its views
+    // added to the battle's own monsters.
+    std::vector<int> benchMonsters;
     int width = 540;
     int height = 960;
     unsigned seed = 1;

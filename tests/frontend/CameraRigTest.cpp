@@ -73,4 +73,18 @@ TEST(FrameTimes, MedianOverARollingWindow) {
     EXPECT_DOUBLE_EQ(times.Median(), 5.0);
 }
 
+TEST(FrameTimes, PercentileIsTheNearestRank) {
+    frontend::FrameTimes times(200);
+    EXPECT_EQ(times.Percentile(99), 0.0);
+    // 1..100 ms once each: the 99th percentile is the 99th value; one spike lifts only the top.
+    for (int v = 100; v >= 1; --v) times.Add(static_cast<double>(v));
+    const struct {
+        double p, expected;
+    } cases[] = {{99, 99}, {50, 50}, {100, 100}, {0, 1}, {150, 100}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(times.Percentile(c.p), c.expected) << c.p;
+    times.Add(1000.0);
+    EXPECT_DOUBLE_EQ(times.Percentile(99), 100.0);
+    EXPECT_DOUBLE_EQ(times.Percentile(100), 1000.0);
+}
+
 }  // namespace

@@ -33,6 +33,10 @@ TEST(GameOptions, ReadsTheUnattendedRun) {
     EXPECT_TRUE(lobby->lobby);
     EXPECT_EQ(lobby->press, (std::vector<std::string>{"ShopButton", "Buy"}));
 
+    auto bench = GameOptions::Parse({"--bench-monsters", "350,2000,5000"}, error);
+    ASSERT_TRUE(bench) << error;
+    EXPECT_EQ(bench->benchMonsters, (std::vector<int>{350, 2000, 5000}));
+
     auto dev = GameOptions::Parse({"--dev"}, error);
     ASSERT_TRUE(dev) << error;
     EXPECT_TRUE(dev->dev);
@@ -51,11 +55,19 @@ TEST(GameOptions, BadArgumentsNameWhatIsWrong) {
         const char* expected;
     };
     const Case cases[] = {
-        {{"--seconds"}, "--seconds needs"},         {{"--seconds", "soon"}, "\"soon\""},
-        {{"--seconds", "-3"}, "above 0"},           {{"--chapter", "0"}, "chapter"},
-        {{"--size", "540"}, "WIDTHxHEIGHT"},        {{"--size", "10x10"}, "64 to 8192"},
-        {{"--bench-monsters", "-1"}, "0 to 20000"}, {{"--screenshot", "a.png"}, "needs --seconds"},
-        {{"--fly"}, "unknown argument \"--fly\""},  {{"--press", "ShopButton"}, "add --lobby"},
+        {{"--seconds"}, "--seconds needs"},
+        {{"--seconds", "soon"}, "\"soon\""},
+        {{"--seconds", "-3"}, "above 0"},
+        {{"--chapter", "0"}, "chapter"},
+        {{"--size", "540"}, "WIDTHxHEIGHT"},
+        {{"--size", "10x10"}, "64 to 8192"},
+        {{"--bench-monsters", "-1"}, "1 to 20000"},
+        {{"--screenshot", "a.png"}, "needs --seconds"},
+        {{"--bench-monsters", "350,,2000"}, "split by commas"},
+        {{"--bench-monsters", "2000,350"}, "rising"},
+        {{"--bench-monsters", "350,"}, "1 to 20000"},
+        {{"--fly"}, "unknown argument \"--fly\""},
+        {{"--press", "ShopButton"}, "add --lobby"},
     };
     for (const Case& c : cases) {
         std::string error;
