@@ -54,6 +54,7 @@
 #include "model/LookTable.h"
 #include "model/PngWriter.h"
 #include "model/SceneCollector.h"
+#include "model/SilhouetteMasks.h"
 #include "platform/GameWindow.h"
 #include "platform/InputRouter.h"
 #include "platform/MixerAudioSink.h"
@@ -102,6 +103,7 @@ int GameApp::Run() {
         Fail(error);
         return _exitCode;
     }
+    if (_options.silhouettes) return RunSilhouettes();
     _lastFrameTicks = NowMs();
     while (_running && Frame()) {
     }
@@ -481,15 +483,18 @@ void GameApp::Render(bool measure) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const engine::Vector3 center = _rig->Target();
-    _batches->Clear();
-    _collector->Collect(_engine->GetScene(), _engine->GetTime().GameTime(), center, CullRadius,
-                        *_batches);
-    if (_collector->Stats().worldDecor == 0) DecorField::Fill(center, DecorRadius, *_batches);
     const engine::Transform& cam = _camera->GetTransform();
     const Mat4 view = Mat4::View(cam.Position(), cam.Rotation());
     const Mat4 projection =
         Mat4::Perspective(_camera->FieldOfView(), drawable.y > 0 ? drawable.x / drawable.y : 1.0f,
                           _camera->NearClip(), _camera->FarClip());
+    const ViewFrustum frustum((projection * view).m);
+    _batches->Clear();
+    _collector->SetView(frustum);
+    _collector->Collect(_engine->GetScene(), _engine->GetTime().GameTime(), center, CullRadius,
+                        *_batches);
+    if (_collector->Stats().worldDecor == 0)
+        DecorField::Fill(center, DecorRadius, *_batches, &frustum);
     _world->Render(*_batches, view, projection, cam.Position(), center);
 
     ImGui_ImplOpenGL3_NewFrame();
@@ -622,6 +627,72 @@ bool GameApp::TakeScreenshot(const std::string& file) {
     }
     engine::Log::Info("screenshot written: " + file);
     return true;
+}
+
+int GameApp::RunSilhouettes() {
+    const engine::Vector2 drawable = _window->DrawableSize();
+    const int w = static_cast<int>(drawable.x), h = static_cast<int>(drawable.y);
+    // As the battle camera sees a monster coming at the hero, from close up, a little turned.
+    const engine::Vector3 middle{0, 0.5f, 0};
+    const engine::Vector3 eye = middle + CameraRig::Offset * 0.14f;
+    const Mat4 view = Mat4::View(eye, engine::Quaternion::LookRotation(middle - eye));
+    const Mat4 projection =
+        Mat4::Perspective(CameraRig::FieldOfView, h > 0 ? drawable.x / drawable.y : 1.0f, 0.1f, 50);
+    const std::uint8_t background[3] = {0, 0, 0};
+    SilhouetteMasks masks;
+    InstanceBatches batches;
+    std::vector<std::uint8_t> rgb(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+    // The sheet: every picture at a quarter size, five a row.
+    constexpr int Shrink = 4, PerRow = 5;
+    const int cellW = w / Shrink, cellH = h / Shrink;
+    const int rows = (battle::MonsterTypeCount + PerRow - 1) / PerRow;
+    std::vector<std::uint8_t> sheet(static_cast<size_t>(cellW * PerRow * cellH * rows) * 3, 0);
+    const engine::Quaternion turn = engine::Quaternion::AngleAxis(210, engine::Vector3::Up());
+    for (int t = 0; t < battle::MonsterTypeCount; ++t) {
+        batches.Clear();
+        const Look look = LookTable::MonsterLook(static_cast<battle::MonsterType>(t),
+                                                 battle::MonsterSpeedType::Normal, false, false);
+        for (int i = 0; i < look.partCount; ++i) {
+            const LookPart& part = look.parts[static_cast<size_t>(i)];
+            batches.Add(part.shape, turn * part.offset, turn, part.scale, part.color);
+        }
+        glViewport(0, 0, w, h);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        _world->Render(batches, view, projection, eye, middle, false);
+        glFinish();
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        masks.Add(rgb, w, h, background);
+        const int ox = (t % PerRow) * cellW, oy = (t / PerRow) * cellH;
+        for (int y = 0; y < cellH; ++y)
+            for (int x = 0; x < cellW; ++x)
+                for (int c = 0; c < 3; ++c)
+                    // GL rows run bottom-up.
+                    sheet[(static_cast<size_t>((oy + y) * cellW * PerRow + ox + x)) * 3 +
+                          static_cast<size_t>(c)] =
+                        rgb[(static_cast<size_t>((h - 1 - y * Shrink) * w + x * Shrink)) * 3 +
+                            static_cast<size_t>(c)];
+    }
+    nlohmann::json areas = nlohmann::json::array();
+    for (int t = 0; t < masks.Count(); ++t) areas.push_back(masks.Area(t));
+    const SilhouetteMasks::Closest closest = masks.ClosestPair();
+    auto name = [](int t) {
+        return std::string(battle::ToString(static_cast<battle::MonsterType>(t)));
+    };
+    const nlohmann::json figures = {{"silhouettes", masks.Count()},
+                                    {"areas", areas},
+                                    {"closestPair", {name(closest.a), name(closest.b)}},
+                                    {"minDifference", closest.difference}};
+    std::printf("%s\n", figures.dump().c_str());
+    std::string error;
+    if (!_options.screenshot.empty() &&
+        !PngWriter::Write(_options.screenshot, sheet, cellW * PerRow, cellH * rows, 3, error)) {
+        Fail(error);
+        return _exitCode;
+    }
+    return 0;
 }
 
 void GameApp::PrintSummary() {

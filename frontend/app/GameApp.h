@@ -70,6 +70,8 @@ class GameApp {
     void Shutdown();
     // One frame; false when the run is over.
     bool Frame();
+    // --silhouettes: draws each monster type alone, compares the outlines, prints the figures.
+    int RunSilhouettes();
     void HandleInput();
     void MoveFocus(const InputRouter::Actions& actions);
     void UpdateBattle();

@@ -13,6 +13,7 @@ layout(location = 2) in vec4 aRow0;
 layout(location = 3) in vec4 aRow1;
 layout(location = 4) in vec4 aRow2;
 layout(location = 5) in vec4 aColor;
+layout(location = 6) in vec4 aTint;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec4 vColor;
@@ -21,7 +22,8 @@ void main() {
     vec4 p = vec4(aPosition, 1.0);
     vec3 world = vec3(dot(aRow0, p), dot(aRow1, p), dot(aRow2, p));
     vNormal = normalize(vec3(dot(aRow0.xyz, aNormal), dot(aRow1.xyz, aNormal), dot(aRow2.xyz, aNormal)));
-    vColor = aColor;
+    // The tint's weight keeps the vertex's own colour (eyes) or shades the instance's.
+    vColor = vec4(mix(aColor.rgb, aTint.rgb, aTint.a), aColor.a);
     vWorld = world;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
@@ -166,7 +168,8 @@ void WorldRenderer::DrawGround(const Mat4& viewProjection, engine::Vector3 camer
 }
 
 void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, const Mat4& projection,
-                           engine::Vector3 cameraPosition, engine::Vector3 groundCenter) {
+                           engine::Vector3 cameraPosition, engine::Vector3 groundCenter,
+                           bool ground) {
     _drawCalls = 0;
     _instancesDrawn = 0;
     const Mat4 viewProjection = projection * view;
@@ -198,7 +201,7 @@ void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, con
     for (int s = 0; s < ShapeCount; ++s)
         draw(static_cast<Shape>(s), batches.Opaque(static_cast<Shape>(s)));
     // The ground after the opaque meshes, so the depth test skips what they cover.
-    DrawGround(viewProjection, cameraPosition, groundCenter);
+    if (ground) DrawGround(viewProjection, cameraPosition, groundCenter);
     _instanced.Use();
     _meshes.Bind();
     glEnable(GL_BLEND);

@@ -23,9 +23,10 @@ class WorldRenderer {
     WorldRenderer& operator=(const WorldRenderer&) = delete;
 
     bool Initialize(std::string& error);
-    // `groundCenter` is where the ground quad is centred (the followed point).
+    // `groundCenter` is where the ground quad is centred (the followed point); without
+    // `ground`, only the instances (pictures of one model).
     void Render(const InstanceBatches& batches, const Mat4& view, const Mat4& projection,
-                engine::Vector3 cameraPosition, engine::Vector3 groundCenter);
+                engine::Vector3 cameraPosition, engine::Vector3 groundCenter, bool ground = true);
     int DrawCalls() const { return _drawCalls; }
     int InstancesDrawn() const { return _instancesDrawn; }
 

@@ -20,7 +20,9 @@ const char* GameOptions::Usage() {
     return "usage: grovewarden [--bot] [--boss] [--seconds N] [--screenshot FILE.png] [--chapter "
            "N]\n"
            "                   [--bench-monsters N[,N]...] [--size WxH] [--seed N] [--fullscreen]\n"
-           "                   [--no-vsync] [--dev] [--lobby [--press BUTTON]... --capture WINDOW]";
+           "                   [--no-vsync] [--dev] [--lobby [--press BUTTON]... --capture "
+           "WINDOW]\n"
+           "       grovewarden --silhouettes [--screenshot FILE.png]";
 }
 
 std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& args,
@@ -49,6 +51,8 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             o.fullscreen = true;
         } else if (a == "--lobby") {
             o.lobby = true;
+        } else if (a == "--silhouettes") {
+            o.silhouettes = true;
         } else if (a == "--no-vsync") {
             o.noVsync = true;
         } else if (a == "--seconds") {
@@ -104,7 +108,13 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
-    if (!o.screenshot.empty() && o.seconds <= 0 && o.capture.empty()) {
+    if (o.silhouettes && (o.bot || o.lobby || o.seconds > 0 || !o.benchMonsters.empty())) {
+        error =
+            "--silhouettes plays nothing: it takes no --bot, --lobby, --seconds or "
+            "--bench-monsters";
+        return std::nullopt;
+    }
+    if (!o.screenshot.empty() && o.seconds <= 0 && o.capture.empty() && !o.silhouettes) {
         error = "--screenshot needs --seconds or --capture: it says when the picture is taken";
         return std::nullopt;
     }

@@ -19,6 +19,9 @@ struct GameOptions {
     // Crowd sizes for frame-time figures, ascending: each is measured in turn, its views
     // added to the battle's own monsters.
     std::vector<int> benchMonsters;
+    // No game: every monster type is drawn alone and their outlines compared (and, with
+    // --screenshot, pictured side by side).
+    bool silhouettes = false;
     int width = 540;
     int height = 960;
     unsigned seed = 1;

@@ -37,6 +37,10 @@ TEST(GameOptions, ReadsTheUnattendedRun) {
     ASSERT_TRUE(bench) << error;
     EXPECT_EQ(bench->benchMonsters, (std::vector<int>{350, 2000, 5000}));
 
+    auto shapes = GameOptions::Parse({"--silhouettes", "--screenshot", "sheet.png"}, error);
+    ASSERT_TRUE(shapes) << error;
+    EXPECT_TRUE(shapes->silhouettes);
+
     auto dev = GameOptions::Parse({"--dev"}, error);
     ASSERT_TRUE(dev) << error;
     EXPECT_TRUE(dev->dev);
@@ -66,6 +70,7 @@ TEST(GameOptions, BadArgumentsNameWhatIsWrong) {
         {{"--bench-monsters", "350,,2000"}, "split by commas"},
         {{"--bench-monsters", "2000,350"}, "rising"},
         {{"--bench-monsters", "350,"}, "1 to 20000"},
+        {{"--silhouettes", "--bot"}, "plays nothing"},
         {{"--fly"}, "unknown argument \"--fly\""},
         {{"--press", "ShopButton"}, "add --lobby"},
     };
