@@ -70,6 +70,8 @@ constexpr float FixedFrameSeconds = 1.0f / 60.0f;
 constexpr float CullRadius = 48.0f;
 constexpr float DecorRadius = 42.0f;
 constexpr int BenchWarmUpFrames = 60;
+// World units from the hero within which an off-screen monster gets an arrow at the edge.
+constexpr float IncomingReach = 16.0f;
 constexpr int BenchFrames = 240;
 
 double NowMs() {
@@ -495,6 +497,7 @@ void GameApp::Render(bool measure) {
                         *_batches);
     if (_collector->Stats().worldDecor == 0)
         DecorField::Fill(center, DecorRadius, *_batches, &frustum);
+    if (measure) _collectTimes.Add(NowMs() - start);
     _world->Render(*_batches, view, projection, cam.Position(), center);
 
     ImGui_ImplOpenGL3_NewFrame();
@@ -502,6 +505,10 @@ void GameApp::Render(bool measure) {
     ImGui::NewFrame();
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     _ui->DrawWorldLabels(*_batches, *_camera, size.y, list);
+    if (_devModel && _devModel->IsInBattle()) {
+        MarkIncoming(size);
+        _ui->DrawEdgeMarkers(_edgeMarkers, size.y, list);
+    }
     _ui->Draw(_engine->GetScene(), _engine->GetTime().UnscaledTime(), list);
     if (const engine::Joystick* stick = _entryPoint->GetReferences().joystick.Get())
         for (const engine::Transform* t = &stick->GetTransform(); t; t = t->Parent())
@@ -587,6 +594,24 @@ int GameApp::MonstersOnScreen() const {
                 OnScreen(view->GetTransform().Position()))
                 ++count;
     return count;
+}
+
+void GameApp::MarkIncoming(engine::Vector2 size) {
+    const engine::Transform* hero = _player ? _player->GetPlayerPosition() : nullptr;
+    auto* container = _entryPoint->GetContainer();
+    auto* monsters = container ? container->Resolve<battle::MonstersController>() : nullptr;
+    const engine::Vector3 centre = hero ? _camera->WorldToScreenPoint(hero->Position())
+                                        : engine::Vector3{size.x * 0.5f, size.y * 0.5f, 1};
+    _edgeMarkers.Begin(size, {centre.x, centre.y}, 26.0f * size.y / 960.0f);
+    if (!hero || !monsters) return;
+    const engine::Vector3 from = hero->Position();
+    for (const battle::IMonster* monster : monsters->GetSpawnedMonstersBase().Monsters())
+        if (const battle::MonsterView* view = monster ? monster->GetMonsterView() : nullptr)
+            if (view->GetGameObject().ActiveInHierarchy()) {
+                const engine::Vector3 p = view->GetTransform().Position();
+                const float d = engine::Vector3::Distance(p, from);
+                _edgeMarkers.Offer(_camera->WorldToScreenPoint(p), d, IncomingReach);
+            }
 }
 
 bool GameApp::HeroOnScreen() const {
@@ -752,6 +777,7 @@ bool GameApp::Frame() {
         if (_benchFramesLeft == BenchFrames) {
             _renderTimes.Clear();
             _frameTimes.Clear();
+            _collectTimes.Clear();
         }
         measure = _benchFramesLeft <= BenchFrames;
     }
@@ -765,6 +791,7 @@ bool GameApp::Frame() {
                                         {"benchViews", _crowd->Count()},
                                         {"medianRenderMs", _renderTimes.Median()},
                                         {"p99RenderMs", _renderTimes.Percentile(99)},
+                                        {"medianCollectMs", _collectTimes.Median()},
                                         {"medianFrameMs", _frameTimes.Median()},
                                         {"p99FrameMs", _frameTimes.Percentile(99)},
                                         {"drawCalls", _world->DrawCalls()},

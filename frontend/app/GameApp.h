@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "model/EdgeMarkers.h"
 #include "model/FrameTimes.h"
 #include "model/FrontendSettings.h"
 #include "model/GameOptions.h"
@@ -88,6 +90,8 @@ class GameApp {
     bool OnScreen(engine::Vector3 world) const;
     int MonstersOnScreen() const;
     bool HeroOnScreen() const;
+    // The edge arrows toward the monsters closing in from off screen.
+    void MarkIncoming(engine::Vector2 size);
     void FitScreens();
     void OnHeroHealth(int health);
     // Once start-up is over: the developer panel's model, the bot, the hero's health.
@@ -130,8 +134,10 @@ class GameApp {
     int _tutorialPresses = 0;    // of the tutorial's current step, by the bot
     int _tutorialStepPressed = 0;
     std::unique_ptr<BenchCrowd> _crowd;
+    EdgeMarkers _edgeMarkers;
     FrameTimes _frameTimes;
     FrameTimes _renderTimes;
+    FrameTimes _collectTimes;  // of the render: the scene walk that fills the batches
     bool _imguiReady = false;
     bool _running = true;
     int _exitCode = 0;

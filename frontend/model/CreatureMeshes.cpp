@@ -28,26 +28,25 @@ Quaternion Tilt(float x, float y, float z) {
 void Eyes(MeshBuilder& b, Vector3 at, float apart, float size) {
     for (float side : {-1.0f, 1.0f}) {
         const Vector3 e{at.x + side * apart, at.y, at.z};
-        b.Ellipsoid({e, {size, size, size * 0.6f}, {}, EyeWhite}, 2, 5);
-        b.Ellipsoid(
-            {{e.x, e.y, e.z + size * 0.3f}, {size * 0.5f, size * 0.5f, size * 0.3f}, {}, EyePupil},
-            2, 4);
+        b.Octahedron({e, {size, size, size * 0.6f}, {}, EyeWhite});
+        b.Octahedron(
+            {{e.x, e.y, e.z + size * 0.3f}, {size * 0.5f, size * 0.5f, size * 0.3f}, {}, EyePupil});
     }
 }
 
 void Blob(MeshBuilder& b) {
-    b.Ellipsoid({{0, 0.3f, 0}, {1.0f, 0.62f, 1.0f}, {}, TakesSkin}, 4, 9);
+    b.Ellipsoid({{0, 0.3f, 0}, {1.0f, 0.62f, 1.0f}, {}, TakesSkin}, 4, 8);
     b.Frustum({{0, 0.7f, -0.05f}, {0.16f, 0.28f, 0.16f}, Tilt(-15, 0, 0), SkinShade}, 0.0f, 4);
     Eyes(b, {0, 0.42f, 0.4f}, 0.17f, 0.2f);
 }
 
 void Goblin(MeshBuilder& b) {
     for (float side : {-1.0f, 1.0f}) {
-        b.Box({{side * 0.14f, 0.14f, 0}, {0.16f, 0.28f, 0.18f}, {}, SkinShade});
-        b.Box({{side * 0.34f, 0.45f, 0.06f},
-               {0.12f, 0.36f, 0.12f},
-               Tilt(-20, 0, side * 10),
-               SkinShade});
+        b.Block({{side * 0.14f, 0.14f, 0}, {0.16f, 0.28f, 0.18f}, {}, SkinShade});
+        b.Block({{side * 0.34f, 0.45f, 0.06f},
+                 {0.12f, 0.36f, 0.12f},
+                 Tilt(-20, 0, side * 10),
+                 SkinShade});
         // Long ears stuck out sideways: the goblin's outline from above.
         b.Frustum(
             {{side * 0.38f, 0.9f, 0}, {0.14f, 0.42f, 0.1f}, Tilt(0, 0, -side * 75), TakesSkin},
@@ -60,8 +59,8 @@ void Goblin(MeshBuilder& b) {
 
 void Brute(MeshBuilder& b) {
     for (float side : {-1.0f, 1.0f}) {
-        b.Box({{side * 0.24f, 0.12f, 0}, {0.26f, 0.24f, 0.3f}, {}, SkinShade});
-        b.Ellipsoid({{side * 0.6f, 0.32f, 0.14f}, {0.34f, 0.34f, 0.34f}, {}, SkinShade}, 3, 6);
+        b.Block({{side * 0.24f, 0.12f, 0}, {0.26f, 0.24f, 0.3f}, {}, SkinShade});
+        b.Ellipsoid({{side * 0.6f, 0.32f, 0.14f}, {0.34f, 0.34f, 0.34f}, {}, SkinShade}, 2, 5);
         b.Frustum(
             {{side * 0.3f, 1.18f, 0.1f}, {0.16f, 0.42f, 0.16f}, Tilt(0, 0, -side * 35), BoneTint},
             0.0f, 5);
@@ -75,20 +74,20 @@ void Archer(MeshBuilder& b) {
     b.Frustum({{0, 0.45f, 0}, {0.72f, 0.9f, 0.72f}, {}, TakesSkin}, 0.16f, 6);
     b.Frustum({{0, 1.08f, -0.04f}, {0.46f, 0.5f, 0.46f}, {}, TakesSkin}, 0.0f, 6);
     b.Ellipsoid({{0, 0.98f, 0.14f}, {0.24f, 0.2f, 0.12f}, {}, SkinDeep}, 2, 5);
-    b.Ellipsoid({{0.06f, 1.0f, 0.2f}, {0.06f, 0.06f, 0.04f}, {}, GlowTint}, 1, 4);
-    b.Ellipsoid({{-0.06f, 1.0f, 0.2f}, {0.06f, 0.06f, 0.04f}, {}, GlowTint}, 1, 4);
+    b.Octahedron({{0.06f, 1.0f, 0.2f}, {0.07f, 0.07f, 0.05f}, {}, GlowTint});
+    b.Octahedron({{-0.06f, 1.0f, 0.2f}, {0.07f, 0.07f, 0.05f}, {}, GlowTint});
     // The bow: a tall curved stave beside the body.
-    b.Box({{0.46f, 0.78f, 0.2f}, {0.07f, 0.62f, 0.07f}, Tilt(-18, 0, 0), WoodTint});
-    b.Box({{0.46f, 0.32f, 0.2f}, {0.07f, 0.42f, 0.07f}, Tilt(22, 0, 0), WoodTint});
+    b.Block({{0.46f, 0.78f, 0.2f}, {0.07f, 0.62f, 0.07f}, Tilt(-18, 0, 0), WoodTint});
+    b.Block({{0.46f, 0.32f, 0.2f}, {0.07f, 0.42f, 0.07f}, Tilt(22, 0, 0), WoodTint});
 }
 
 void Shaman(MeshBuilder& b) {
     b.Frustum({{0, 0.38f, 0}, {0.86f, 0.76f, 0.86f}, {}, TakesSkin}, 0.2f, 7);
     b.Ellipsoid({{0, 0.92f, 0}, {0.4f, 0.38f, 0.4f}, {}, TakesSkin}, 3, 6);
     // A wide-brimmed pointed hat, then the staff with its glowing orb.
-    b.Frustum({{0, 1.12f, 0}, {0.98f, 0.05f, 0.98f}, {}, SkinShade}, 0.5f, 8);
+    b.Frustum({{0, 1.12f, 0}, {0.98f, 0.05f, 0.98f}, {}, TakesSkin}, 0.5f, 8);
     b.Frustum({{0, 1.38f, -0.03f}, {0.42f, 0.5f, 0.42f}, Tilt(-12, 0, 0), SkinShade}, 0.0f, 6);
-    b.Box({{-0.46f, 0.72f, 0.1f}, {0.06f, 1.44f, 0.06f}, {}, WoodTint});
+    b.Block({{-0.46f, 0.72f, 0.1f}, {0.06f, 1.44f, 0.06f}, {}, WoodTint});
     b.Ellipsoid({{-0.46f, 1.5f, 0.1f}, {0.24f, 0.24f, 0.24f}, {}, GlowTint}, 3, 6);
     Eyes(b, {0, 0.95f, 0.17f}, 0.08f, 0.09f);
 }
@@ -98,13 +97,13 @@ void Gunner(MeshBuilder& b) {
     for (int leg = 0; leg < 3; ++leg) {
         const float yaw = 60.0f + 120.0f * static_cast<float>(leg);
         const Quaternion q = Quaternion::AngleAxis(yaw, Vector3::Up());
-        b.Box({q * Vector3{0, 0.16f, 0.3f}, {0.1f, 0.36f, 0.1f}, q * Tilt(35, 0, 0), SkinShade});
+        b.Block({q * Vector3{0, 0.16f, 0.3f}, {0.1f, 0.36f, 0.1f}, q * Tilt(35, 0, 0), SkinShade});
     }
     b.Box({{0, 0.58f, 0}, {0.62f, 0.5f, 0.62f}, {}, TakesSkin});
-    b.Box({{0, 0.66f, 0.62f}, {0.14f, 0.14f, 0.72f}, {}, SkinShade});
+    b.Block({{0, 0.66f, 0.62f}, {0.14f, 0.14f, 0.72f}, {}, SkinShade});
     b.Frustum({{0, 0.98f, 0}, {0.5f, 0.32f, 0.5f}, {}, SkinShade}, 0.0f, 4);
-    b.Ellipsoid({{0, 0.5f, 0.32f}, {0.26f, 0.26f, 0.12f}, {}, EyeWhite}, 2, 6);
-    b.Ellipsoid({{0, 0.5f, 0.38f}, {0.12f, 0.12f, 0.06f}, {}, EyePupil}, 2, 5);
+    b.Ellipsoid({{0, 0.5f, 0.32f}, {0.26f, 0.26f, 0.12f}, {}, EyeWhite}, 2, 5);
+    b.Octahedron({{0, 0.5f, 0.38f}, {0.12f, 0.12f, 0.06f}, {}, EyePupil});
 }
 
 void Bird(MeshBuilder& b) {
@@ -113,13 +112,13 @@ void Bird(MeshBuilder& b) {
     b.Ellipsoid({{0, 0.74f, 0.32f}, {0.26f, 0.26f, 0.26f}, {}, TakesSkin}, 3, 6);
     b.Frustum({{0, 0.72f, 0.52f}, {0.12f, 0.24f, 0.12f}, Tilt(90, 0, 0), BeakTint}, 0.0f, 4);
     for (float side : {-1.0f, 1.0f}) {
-        b.Box({{side * 0.5f, 0.68f, -0.02f},
-               {0.72f, 0.04f, 0.36f},
-               Tilt(0, side * 12, side * 18),
-               TakesSkin});
-        b.Box({{side * 0.12f, 0.12f, 0}, {0.04f, 0.24f, 0.04f}, {}, BeakTint});
+        b.Block({{side * 0.5f, 0.68f, -0.02f},
+                 {0.72f, 0.04f, 0.36f},
+                 Tilt(0, side * 12, side * 18),
+                 TakesSkin});
+        b.Block({{side * 0.12f, 0.12f, 0}, {0.04f, 0.24f, 0.04f}, {}, BeakTint});
     }
-    b.Box({{0, 0.62f, -0.42f}, {0.3f, 0.04f, 0.26f}, {}, SkinShade});
+    b.Block({{0, 0.62f, -0.42f}, {0.3f, 0.04f, 0.26f}, {}, SkinShade});
     Eyes(b, {0, 0.8f, 0.42f}, 0.08f, 0.08f);
 }
 
@@ -130,14 +129,14 @@ void Bat(MeshBuilder& b) {
         b.Frustum(
             {{side * 0.13f, 0.92f, 0.04f}, {0.14f, 0.3f, 0.12f}, Tilt(0, 0, -side * 15), TakesSkin},
             0.0f, 4);
-        b.Box({{side * 0.42f, 0.72f, -0.05f},
-               {0.52f, 0.04f, 0.5f},
-               Tilt(0, -side * 20, side * 28),
-               SkinShade});
-        b.Box({{side * 0.82f, 0.8f, -0.22f},
-               {0.42f, 0.04f, 0.46f},
-               Tilt(0, -side * 40, -side * 20),
-               SkinShade});
+        b.Block({{side * 0.42f, 0.72f, -0.05f},
+                 {0.52f, 0.04f, 0.5f},
+                 Tilt(0, -side * 20, side * 28),
+                 SkinShade});
+        b.Block({{side * 0.82f, 0.8f, -0.22f},
+                 {0.42f, 0.04f, 0.46f},
+                 Tilt(0, -side * 40, -side * 20),
+                 SkinShade});
         for (int k = 0; k < 3; ++k) {
             const float x = side * (0.3f + 0.24f * static_cast<float>(k));
             b.Frustum({{x, 0.52f, -0.2f - 0.08f * static_cast<float>(k)},
@@ -170,7 +169,7 @@ void Boar(MeshBuilder& b) {
     // Four legs under a long body, head low and forward with tusks, a bristly crest.
     b.Ellipsoid({{0, 0.48f, -0.05f}, {0.62f, 0.5f, 1.0f}, {}, TakesSkin}, 4, 7);
     b.Box({{0, 0.46f, 0.52f}, {0.42f, 0.36f, 0.34f}, {}, TakesSkin});
-    b.Box({{0, 0.38f, 0.74f}, {0.24f, 0.2f, 0.14f}, {}, SkinShade});
+    b.Block({{0, 0.38f, 0.74f}, {0.24f, 0.2f, 0.14f}, {}, SkinShade});
     for (float side : {-1.0f, 1.0f}) {
         b.Frustum(
             {{side * 0.16f, 0.4f, 0.8f}, {0.07f, 0.28f, 0.07f}, Tilt(-35, 0, side * 10), BoneTint},
@@ -179,7 +178,7 @@ void Boar(MeshBuilder& b) {
             {{side * 0.16f, 0.7f, 0.46f}, {0.12f, 0.2f, 0.1f}, Tilt(-20, 0, -side * 25), SkinShade},
             0.0f, 3);
         for (float front : {-1.0f, 1.0f})
-            b.Box({{side * 0.2f, 0.12f, front * 0.3f}, {0.13f, 0.26f, 0.13f}, {}, SkinShade});
+            b.Block({{side * 0.2f, 0.12f, front * 0.3f}, {0.13f, 0.26f, 0.13f}, {}, SkinShade});
     }
     for (int k = 0; k < 3; ++k)
         b.Frustum({{0, 0.78f, 0.2f - 0.28f * static_cast<float>(k)},

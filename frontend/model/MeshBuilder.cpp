@@ -72,6 +72,27 @@ void MeshBuilder::Box(const Place& place) {
     }
 }
 
+void MeshBuilder::Block(const Place& place) {
+    std::uint16_t c[8];
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 p{(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f};
+        c[i] = AddPlaced(place, p, p);
+    }
+    const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                             {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (const auto& f : faces) Quad(c[f[0]], c[f[1]], c[f[2]], c[f[3]]);
+}
+
+void MeshBuilder::Octahedron(const Place& place) {
+    const Vector3 tips[6] = {{0.5f, 0, 0},  {-0.5f, 0, 0}, {0, 0.5f, 0},
+                             {0, -0.5f, 0}, {0, 0, 0.5f},  {0, 0, -0.5f}};
+    std::uint16_t c[6];
+    for (int i = 0; i < 6; ++i) c[i] = AddPlaced(place, tips[i], tips[i]);
+    for (int x : {0, 1})
+        for (int y : {2, 3})
+            for (int z : {4, 5}) Tri(c[x], c[y], c[z]);
+}
+
 void MeshBuilder::Ellipsoid(const Place& place, int rings, int segments) {
     std::uint16_t first = 0;
     for (int r = 0; r <= rings; ++r) {

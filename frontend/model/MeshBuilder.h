@@ -46,6 +46,10 @@ class MeshBuilder {
 
     // Unit primitives spanning -0.5..0.5, placed. Flat faces on the box, smooth elsewhere.
     void Box(const Place& place);
+    // Cheaper stand-ins for small parts: a box of 8 shared corners (rounded light), and an
+    // octahedron of 6 (eyes).
+    void Block(const Place& place);
+    void Octahedron(const Place& place);
     void Ellipsoid(const Place& place, int rings = 4, int segments = 7);
     // Bottom radius 0.5, top radius `top` (0: a cone pointing up +y), no caps below.
     void Frustum(const Place& place, float top, int segments = 6);

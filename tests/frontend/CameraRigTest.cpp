@@ -42,6 +42,33 @@ TEST(CameraRig, PosesTheCameraAboveAndBehindLookingAtTheTarget) {
     EXPECT_NEAR(screen.y, camera.PixelSize().y * 0.5f, 0.5f);
 }
 
+// At the window's 540 x 960 a monster one unit across near the hero is about 40 px or more,
+// and the ground shown round the hero still reaches several units on each side.
+TEST(CameraRig, FramesTheFightReadably) {
+    engine::Scene scene;
+    auto& camera = scene.CreateGameObject("MainCamera").AddComponent<engine::Camera>();
+    camera.SetPixelSize({540, 960});
+    CameraRig rig;
+    rig.SnapTo({3, 0, 4});
+    rig.Apply(camera);
+    const struct { Vector3 at; } cases[] = {{{3, 0, 4}}, {{3, 0, 8}}, {{3, 0, 0}}, {{8, 0, 4}}};
+    for (const auto& c : cases) {
+        const Vector3 left = camera.WorldToScreenPoint(c.at - Vector3{0.5f, 0, 0});
+        const Vector3 right = camera.WorldToScreenPoint(c.at + Vector3{0.5f, 0, 0});
+        EXPECT_GE(right.x - left.x, 38.0f) << c.at.x << "," << c.at.z;
+    }
+    for (float side : {-5.5f, 5.5f}) {
+        const Vector3 p = camera.WorldToScreenPoint({3 + side, 0, 4});
+        EXPECT_GT(p.x, 0.0f);
+        EXPECT_LT(p.x, 540.0f);
+    }
+    for (float ahead : {-5.5f, 8.0f}) {
+        const Vector3 p = camera.WorldToScreenPoint({3, 0, 4 + ahead});
+        EXPECT_GT(p.y, 0.0f) << ahead;
+        EXPECT_LT(p.y, 960.0f) << ahead;
+    }
+}
+
 TEST(CameraRig, ShakeFadesOutAndCanBeSwitchedOff) {
     CameraRig rig;
     rig.SnapTo({});

@@ -13,7 +13,7 @@ using frontend::MeshBuilder;
 // Every body stands on the ground, is about one unit across, lights properly and stays cheap:
 // Mesa's software renderer shades every vertex of every monster on the main thread.
 TEST(CreatureMeshes, EveryBodyStandsLightsAndStaysCheap) {
-    constexpr int VertexBudget = 320;
+    constexpr int VertexBudget = 200;
     for (int t = 0; t < battle::MonsterTypeCount; ++t) {
         MeshBuilder b;
         b.Begin();

@@ -4,6 +4,7 @@
 #include "../../frontend/model/ClipSynth.cpp"
 #include "../../frontend/model/CreatureMeshes.cpp"
 #include "../../frontend/model/DecorField.cpp"
+#include "../../frontend/model/EdgeMarkers.cpp"
 #include "../../frontend/model/FrameTimes.cpp"
 #include "../../frontend/model/FrontendSettings.cpp"
 #include "../../frontend/model/GameOptions.cpp"
