@@ -1,6 +1,6 @@
 #include "flow/CoreGameState.h"
 
-#include "battle/states/BattleState.h"
+#include "play/states/BattleState.h"
 
 namespace flow {
 
