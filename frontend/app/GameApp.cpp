@@ -481,7 +481,11 @@ void GameApp::Render(bool measure) {
     const engine::Vector2 drawable = _window->DrawableSize();
     const engine::Vector2 size = _window->Size();
     glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
-    glClearColor(0.55f, 0.72f, 0.62f, 1.0f);
+    const battle::Chapter* chapter = _spawner ? _spawner->GetCurrentChapter() : nullptr;
+    const ChapterLook place = ChapterLook::For(chapter ? chapter->ChapterNumber : 1);
+    _collector->SetPlace(place);
+    _world->SetPlace(place);
+    glClearColor(place.fog.r, place.fog.g, place.fog.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const engine::Vector3 center = _rig->Target();

@@ -70,15 +70,15 @@ in vec3 vWorld;
 uniform vec3 uCamera;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
+uniform vec3 uGroundA;
+uniform vec3 uGroundB;
 out vec4 oColor;
 float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 void main() {
     vec2 tile = floor(vWorld.xz / 2.0);
     vec2 inTile = fract(vWorld.xz / 2.0);
     float h = hash(tile);
-    vec3 grassA = vec3(0.34, 0.60, 0.25);
-    vec3 grassB = vec3(0.30, 0.55, 0.22);
-    vec3 c = mix(grassA, grassB, step(0.5, mod(tile.x + tile.y, 2.0)));
+    vec3 c = mix(uGroundA, uGroundB * 0.9, step(0.5, mod(tile.x + tile.y, 2.0)));
     c *= 0.92 + 0.16 * h;
     // Fine blades: a little high-frequency shade.
     c *= 0.95 + 0.1 * hash(floor(vWorld.xz * 6.0));
@@ -89,8 +89,6 @@ void main() {
     oColor = vec4(mix(c, uFogColor, fog * 0.85), 1.0);
 }
 )";
-
-constexpr float FogColor[3] = {0.55f, 0.72f, 0.62f};
 
 }  // namespace
 
@@ -160,8 +158,10 @@ void WorldRenderer::DrawGround(const Mat4& viewProjection, engine::Vector3 camer
     glUniform3f(_ground.Uniform("uCenter"), center.x, center.y - 0.01f, center.z);
     glUniform1f(_ground.Uniform("uHalf"), GroundHalfSize);
     glUniform3f(_ground.Uniform("uCamera"), cameraPosition.x, cameraPosition.y, cameraPosition.z);
-    glUniform3fv(_ground.Uniform("uFogColor"), 1, FogColor);
+    glUniform3f(_ground.Uniform("uFogColor"), _place.fog.r, _place.fog.g, _place.fog.b);
     glUniform2f(_ground.Uniform("uFog"), FogStart, FogEnd);
+    glUniform3f(_ground.Uniform("uGroundA"), _place.groundA.r, _place.groundA.g, _place.groundA.b);
+    glUniform3f(_ground.Uniform("uGroundB"), _place.groundB.r, _place.groundB.g, _place.groundB.b);
     glBindVertexArray(_groundVao);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     ++_drawCalls;
@@ -183,7 +183,7 @@ void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, con
     glUniformMatrix4fv(_instanced.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
     glUniform3f(_instanced.Uniform("uCamera"), cameraPosition.x, cameraPosition.y,
                 cameraPosition.z);
-    glUniform3fv(_instanced.Uniform("uFogColor"), 1, FogColor);
+    glUniform3f(_instanced.Uniform("uFogColor"), _place.fog.r, _place.fog.g, _place.fog.b);
     glUniform2f(_instanced.Uniform("uFog"), FogStart, FogEnd);
     _meshes.Bind();
     GLsizeiptr first = 0;

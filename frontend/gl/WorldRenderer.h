@@ -11,6 +11,7 @@
 #include "gl/Mat4.h"
 #include "gl/MeshLibrary.h"
 #include "gl/ShaderProgram.h"
+#include "model/ChapterLook.h"
 #include "model/InstanceBatches.h"
 
 namespace frontend {
@@ -27,6 +28,8 @@ class WorldRenderer {
     // `ground`, only the instances (pictures of one model).
     void Render(const InstanceBatches& batches, const Mat4& view, const Mat4& projection,
                 engine::Vector3 cameraPosition, engine::Vector3 groundCenter, bool ground = true);
+    // The chapter's ground shades and fog.
+    void SetPlace(const ChapterLook& place) { _place = place; }
     int DrawCalls() const { return _drawCalls; }
     int InstancesDrawn() const { return _instancesDrawn; }
 
@@ -52,6 +55,7 @@ class WorldRenderer {
     GLsizeiptr _instanceCapacity = 0;  // bytes of each ring buffer
     int _drawCalls = 0;
     int _instancesDrawn = 0;
+    ChapterLook _place = ChapterLook::For(1);
 };
 
 }  // namespace frontend

@@ -160,8 +160,7 @@ void SceneCollector::EmitGround(const engine::GameObject& object, const battle::
             const float shade = 0.96f + 0.02f * static_cast<float>(tile.quarterTurns) +
                                 0.03f * DecorField::CellNoise(tile.x, tile.y, 11);
             const bool odd = ((tile.x / 3 + tile.y / 3) & 1) != 0;
-            const Color base =
-                odd ? Color{0.34f, 0.59f, 0.25f, 1} : Color{0.355f, 0.61f, 0.265f, 1};
+            const Color base = odd ? _place.groundA : _place.groundB;
             out.Add(Shape::Plane, {p.x, p.y + 0.002f, p.z}, Quaternion::Identity(),
                     {0.98f, 1.0f, 0.98f}, {base.r * shade, base.g * shade, base.b * shade, 1.0f});
         }
@@ -292,6 +291,8 @@ void SceneCollector::Emit(const engine::GameObject& object, const Look& look,
             color = Mix(color, flash, flash.a);
             color = {color.r * darken, color.g * darken, color.b * darken, color.a};
         }
+        if (look.fadeWhenCovering && !part.keepColor)
+            color = Mix(color, _place.leaves, _place.leaves.a);
         if (faded) color.a *= FadedAlpha;
         const Vector3 offset = Vector3::Scale(Vector3::Scale(part.offset, base), squash);
         const Vector3 scale = Vector3::Scale(Vector3::Scale(part.scale, base), squash);

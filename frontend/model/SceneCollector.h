@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "ChapterLook.h"
 #include "InstanceBatches.h"
 #include "LookTable.h"
 #include "ViewFrustum.h"
@@ -40,6 +41,8 @@ class SceneCollector {
     const CollectStats& Stats() const { return _stats; }
     // What the camera sees this frame; objects wholly outside are left out.
     void SetView(const ViewFrustum& view) { _view = view; }
+    // The chapter's palette for the ground tiles and the trees.
+    void SetPlace(const ChapterLook& place) { _place = place; }
 
     // Seconds a hit on the hero tints it; set by whoever watches the hero's health.
     void FlashHero(double untilGameTime) { _heroFlashUntil = untilGameTime; }
@@ -81,6 +84,7 @@ class SceneCollector {
     engine::Vector3 _cullCenter;
     float _cullRadiusSqr = 0.0f;
     ViewFrustum _view;
+    ChapterLook _place = ChapterLook::For(1);
     std::array<std::uint64_t, GridCells> _marks{}, _nextMarks{};
     engine::Vector3 _marksOrigin, _nextMarksOrigin;
 };

@@ -1,6 +1,7 @@
 // The display-free part of the frontend, compiled into this suite: the frontend library is
 // only built when the window is, and these tests run in every build.
 #include "../../frontend/model/CameraRig.cpp"
+#include "../../frontend/model/ChapterLook.cpp"
 #include "../../frontend/model/ClipSynth.cpp"
 #include "../../frontend/model/CreatureMeshes.cpp"
 #include "../../frontend/model/DecorField.cpp"

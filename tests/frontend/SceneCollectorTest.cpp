@@ -186,6 +186,22 @@ TEST_F(CollectorFixture, PropsInFrontOfCreaturesFade) {
     }
 }
 
+// The chapter's palette turns the trees' leaves; the spring meadow keeps their own colours.
+TEST_F(CollectorFixture, TreesTakeTheChaptersLeaves) {
+    scene.CreateGameObject("PineTree").GetTransform().SetPosition({10, 0, 10});
+    const frontend::Look* tree = table.Find("PineTree", 0);
+    ASSERT_NE(tree, nullptr);
+    for (int chapter : {1, 2, -1}) {
+        const frontend::ChapterLook place = frontend::ChapterLook::For(chapter);
+        collector.SetPlace(place);
+        Collect(0.0);
+        ASSERT_FALSE(batches.Opaque(Shape::Cone).empty()) << chapter;
+        const float red = batches.Opaque(Shape::Cone)[0].color[0];
+        const float own = tree->parts[1].color.r;
+        EXPECT_NEAR(red, own + (place.leaves.r - own) * place.leaves.a, 1e-4f) << chapter;
+    }
+}
+
 // Only what the camera's view volume can hold is drawn.
 TEST_F(CollectorFixture, WhatTheCameraCannotSeeIsLeftOut) {
     const engine::Vector3 eye{0, 21.0f, -12.5f};
