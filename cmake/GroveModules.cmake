@@ -67,6 +67,9 @@ set(GROVE_SLOW_SUITES sim battle_frames)
 # One GoogleTest executable per leaf folder of tests/ that holds .cpp files:
 # tests/engine/scene -> test_engine_scene, registered with ctest as engine.scene.
 function(grove_test_suites root)
+  # Suites keep their scratch folders under the build, so two checkouts (or two builds) testing
+  # at once never share a fixed /tmp path.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-tmp)
   file(GLOB_RECURSE all_tests CONFIGURE_DEPENDS ${root}/*.cpp)
   set(dirs "")
   foreach(f ${all_tests})
@@ -104,7 +107,7 @@ function(grove_test_suites root)
     grove_warnings(test_${exe_suffix})
     add_test(NAME ${test_name} COMMAND test_${exe_suffix})
     set_tests_properties(${test_name} PROPERTIES
-      ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-home/state")
+      ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-home/state;TMPDIR=${CMAKE_BINARY_DIR}/test-tmp")
     # The frame suite counts allocations with the benchmarks' operator new replacement.
     if(rel STREQUAL "battle_frames")
       target_sources(test_${exe_suffix} PRIVATE ${CMAKE_SOURCE_DIR}/bench/support/AllocationCounter.cpp)

@@ -34,10 +34,7 @@
 #include "play/pause/IBattleTutorial.h"
 #include "play/pause/PauseFlow.h"
 #include "play/rewards/RewardController.h"
-#include "play/states/BattleStateMachine.h"
-#include "play/states/BossBattleState.h"
-#include "play/states/RewardCoreState.h"
-#include "play/states/WaveBattleState.h"
+#include "play/states/IBattleFlow.h"
 #include "skills/registry/PlayerSkillsController.h"
 #include "skills/registry/SkillProvider.h"
 
@@ -49,9 +46,8 @@ BattleState::BattleState(
     WaveSpawnController& waveSpawnController, olm::quillon::EngineObjectContainer& engineObjects,
     skills::PlayerSkillsController& playerSkillsController, DropController& dropController,
     RandomPointsProvider& randomPointsProvider, TargetProvider& targetProvider,
-    economy::BankController& bankController, skills::PauseFlow& pauseFlow,
-    BattleStateMachine& battleStateMachine, MiniBossController& miniBossController,
-    DamageTextMediator& damageTextMediator, olm::states::CoreStateMachine& coreStateMachine,
+    economy::BankController& bankController, skills::PauseFlow& pauseFlow, IBattleFlow& battleFlow,
+    MiniBossController& miniBossController, DamageTextMediator& damageTextMediator,
     ChapterProgressController& chapterProgressController, AttentionUIMediator& attentionUIMediator,
     skills::SkillProvider& skillProvider, services::Analytics& analytics,
     DeveloperPanel& developerPanel, economy::InventoryController& inventoryController,
@@ -69,10 +65,9 @@ BattleState::BattleState(
       _targetProvider(targetProvider),
       _bankController(bankController),
       _pauseFlow(pauseFlow),
-      _battleStateMachine(battleStateMachine),
+      _battleFlow(battleFlow),
       _miniBossController(miniBossController),
       _damageTextMediator(damageTextMediator),
-      _coreStateMachine(coreStateMachine),
       _chapterProgressController(chapterProgressController),
       _attentionUIMediator(attentionUIMediator),
       _skillProvider(skillProvider),
@@ -153,8 +148,8 @@ void BattleState::StartBattle() {
     if (!_chapter->IsEndless)
         _analytics.SendEvent_Chapter(std::to_string(_chapter->ChapterNumber), "Start");
     _pauseFlow.Started();
-    _battleStateMachine.Enter<WaveBattleState, Chapter*>(_chapter);
-    if (_developerPanel.BossAtStart()) _battleStateMachine.Enter<BossBattleState>();
+    _battleFlow.WavesBegin(_chapter);
+    if (_developerPanel.BossAtStart()) _battleFlow.BossWave();
     if (_tutorial && _tutorial->TutorialStep() == 0) _pauseFlow.TutorialDue();
 }
 
@@ -201,7 +196,7 @@ void BattleState::ExpChanged(float min, float max, float current) {
 void BattleState::PlayerDeath() {
     _battleHudMediator.StopTimer();
     _chapterProgressController.ChapterComplete(*_chapter, _waveSpawnController.GetCurrentWave());
-    _coreStateMachine.Enter<RewardCoreState, bool>(false);
+    _battleFlow.HeroDied();
 }
 
 void BattleState::Attention(bool isBoss) {
@@ -214,7 +209,7 @@ void BattleState::Attention(bool isBoss) {
 }
 
 void BattleState::BossWave() {
-    _battleStateMachine.Enter<BossBattleState>();
+    _battleFlow.BossWave();
 }
 
 void BattleState::ChestOpened(IChest& chest) {
@@ -238,7 +233,7 @@ void BattleState::Exit() {
         _levelController.QuitBattle();
         _isSetUp = false;
     }
-    _battleStateMachine.Dispose();
+    _battleFlow.Ended();
     _pauseFlow.Machine().Dispose();
 }
 

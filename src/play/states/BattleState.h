@@ -37,7 +37,7 @@ namespace battle {
 
 class AttentionUIMediator;
 class BattleHudMediator;
-class BattleStateMachine;
+class IBattleFlow;
 class ChestController;
 class IChest;
 class RewardController;
@@ -67,9 +67,8 @@ class BattleState final : public olm::states::ICoreState,
                    skills::PlayerSkillsController& playerSkillsController,
                    DropController& dropController, RandomPointsProvider& randomPointsProvider,
                    TargetProvider& targetProvider, economy::BankController& bankController,
-                   skills::PauseFlow& pauseFlow, BattleStateMachine& battleStateMachine,
+                   skills::PauseFlow& pauseFlow, IBattleFlow& battleFlow,
                    MiniBossController& miniBossController, DamageTextMediator& damageTextMediator,
-                   olm::states::CoreStateMachine& coreStateMachine,
                    ChapterProgressController& chapterProgressController,
                    AttentionUIMediator& attentionUIMediator, skills::SkillProvider& skillProvider,
                    services::Analytics& analytics, DeveloperPanel& developerPanel,
@@ -118,10 +117,9 @@ class BattleState final : public olm::states::ICoreState,
     TargetProvider& _targetProvider;
     economy::BankController& _bankController;
     skills::PauseFlow& _pauseFlow;
-    BattleStateMachine& _battleStateMachine;
+    IBattleFlow& _battleFlow;
     MiniBossController& _miniBossController;
     DamageTextMediator& _damageTextMediator;
-    olm::states::CoreStateMachine& _coreStateMachine;
     ChapterProgressController& _chapterProgressController;
     AttentionUIMediator& _attentionUIMediator;
     skills::SkillProvider& _skillProvider;

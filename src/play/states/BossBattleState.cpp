@@ -14,8 +14,6 @@
 #include "engine/scene/Transform.h"
 #include "outlets/audio/AudioController.h"
 #include "play/hud/BattleHudMediator.h"
-#include "play/states/RewardCoreState.h"
-#include "play/states/WaveBattleState.h"
 
 namespace battle {
 
@@ -75,10 +73,10 @@ void BossBattleState::BossDeath() {
     Chapter* chapter = _waveSpawnController.GetCurrentChapter();
     if (chapter && _waveSpawnController.CheckVictory()) {
         _chapterProgressController.ChapterComplete(*chapter, 0);
-        _coreStateMachine.Enter<RewardCoreState, bool>(true);
+        _battleFlow.BossBeaten(true);
         return;
     }
-    _battleStateMachine.Enter<WaveBattleState>();
+    _battleFlow.BossBeaten(false);
 }
 
 void BossBattleState::Exit() {

@@ -5,7 +5,7 @@
 #include "container/Inject.h"
 #include "engine/scene/Handle.h"
 #include "play/states/BattleStateMachine.h"
-#include "states/CoreStateMachine.h"
+#include "play/states/IBattleFlow.h"
 #include "states/IState.h"
 
 namespace olm::quillon {
@@ -29,8 +29,7 @@ class BossBattleState final : public IBattleState, public olm::states::IState {
     QUILLON_INJECT(BossBattleState, WaveSpawnController& waveSpawnController,
                    MonstersController& monstersController, BossController& bossController,
                    LevelController& levelController, PlayerController& playerController,
-                   BattleHudMediator& battleHudMediator, BattleStateMachine& battleStateMachine,
-                   olm::states::CoreStateMachine& coreStateMachine,
+                   BattleHudMediator& battleHudMediator, IBattleFlow& battleFlow,
                    ChapterProgressController& chapterProgressController,
                    olm::quillon::EngineObjectContainer& engineObjects)
         : _waveSpawnController(waveSpawnController),
@@ -39,8 +38,7 @@ class BossBattleState final : public IBattleState, public olm::states::IState {
           _levelController(levelController),
           _playerController(playerController),
           _battleHudMediator(battleHudMediator),
-          _battleStateMachine(battleStateMachine),
-          _coreStateMachine(coreStateMachine),
+          _battleFlow(battleFlow),
           _chapterProgressController(chapterProgressController),
           _engineObjects(engineObjects) {}
 
@@ -66,8 +64,7 @@ class BossBattleState final : public IBattleState, public olm::states::IState {
     LevelController& _levelController;
     PlayerController& _playerController;
     BattleHudMediator& _battleHudMediator;
-    BattleStateMachine& _battleStateMachine;
-    olm::states::CoreStateMachine& _coreStateMachine;
+    IBattleFlow& _battleFlow;
     ChapterProgressController& _chapterProgressController;
     olm::quillon::EngineObjectContainer& _engineObjects;
     bool _bossMusic = false;
