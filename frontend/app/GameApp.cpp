@@ -65,6 +65,7 @@
 #include "model/LookTable.h"
 #include "model/PngWriter.h"
 #include "model/SceneCollector.h"
+#include "model/SilhouetteMasks.h"
 #include "platform/GameWindow.h"
 #include "platform/InputRouter.h"
 #include "platform/MixerAudioSink.h"
@@ -86,6 +87,8 @@ constexpr float FixedFrameSeconds = 1.0f / 60.0f;
 constexpr float CullRadius = 48.0f;
 constexpr float DecorRadius = 42.0f;
 constexpr int BenchWarmUpFrames = 60;
+// World units from the hero within which an off-screen monster gets an arrow at the edge.
+constexpr float IncomingReach = 16.0f;
 constexpr int BenchFrames = 240;
 // A played frame's time is kept in steps of 1/240 s: at a steady rate every frame gets the
 // same value, which a replay stores once for the whole run.
@@ -128,6 +131,7 @@ int GameApp::Run() {
         Fail(error);
         return _exitCode;
     }
+    if (_options.silhouettes) return RunSilhouettes();
     _lastFrameTicks = NowMs();
     while (_running && Frame()) {
     }
@@ -652,19 +656,27 @@ void GameApp::Render(bool measure) {
     const engine::Vector2 drawable = _window->DrawableSize();
     const engine::Vector2 size = _window->Size();
     glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
-    glClearColor(0.55f, 0.72f, 0.62f, 1.0f);
+    const battle::Chapter* chapter = _spawner ? _spawner->GetCurrentChapter() : nullptr;
+    const ChapterLook place = ChapterLook::For(chapter ? chapter->ChapterNumber : 1);
+    _collector->SetPlace(place);
+    _world->SetPlace(place);
+    glClearColor(place.fog.r, place.fog.g, place.fog.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const engine::Vector3 center = _rig->Target();
-    _batches->Clear();
-    _collector->Collect(_engine->GetScene(), _engine->GetTime().GameTime(), center, CullRadius,
-                        *_batches);
-    if (_collector->Stats().worldDecor == 0) DecorField::Fill(center, DecorRadius, *_batches);
     const engine::Transform& cam = _camera->GetTransform();
     const Mat4 view = Mat4::View(cam.Position(), cam.Rotation());
     const Mat4 projection =
         Mat4::Perspective(_camera->FieldOfView(), drawable.y > 0 ? drawable.x / drawable.y : 1.0f,
                           _camera->NearClip(), _camera->FarClip());
+    const ViewFrustum frustum((projection * view).m);
+    _batches->Clear();
+    _collector->SetView(frustum);
+    _collector->Collect(_engine->GetScene(), _engine->GetTime().GameTime(), center, CullRadius,
+                        *_batches);
+    if (_collector->Stats().worldDecor == 0)
+        DecorField::Fill(center, DecorRadius, *_batches, &frustum);
+    if (measure) _collectTimes.Add(NowMs() - start);
     _world->Render(*_batches, view, projection, cam.Position(), center);
 
     ImGui_ImplOpenGL3_NewFrame();
@@ -672,6 +684,10 @@ void GameApp::Render(bool measure) {
     ImGui::NewFrame();
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     _ui->DrawWorldLabels(*_batches, *_camera, size.y, list);
+    if (_devModel && _devModel->IsInBattle()) {
+        MarkIncoming(size);
+        _ui->DrawEdgeMarkers(_edgeMarkers, size.y, list);
+    }
     _ui->Draw(_engine->GetScene(), _engine->GetTime().UnscaledTime(), list);
     if (const engine::Joystick* stick = _entryPoint->GetReferences().joystick.Get())
         for (const engine::Transform* t = &stick->GetTransform(); t; t = t->Parent())
@@ -776,6 +792,24 @@ int GameApp::MonstersOnScreen() const {
     return count;
 }
 
+void GameApp::MarkIncoming(engine::Vector2 size) {
+    const engine::Transform* hero = _player ? _player->GetPlayerPosition() : nullptr;
+    auto* container = _entryPoint->GetContainer();
+    auto* monsters = container ? container->Resolve<battle::MonstersController>() : nullptr;
+    const engine::Vector3 centre = hero ? _camera->WorldToScreenPoint(hero->Position())
+                                        : engine::Vector3{size.x * 0.5f, size.y * 0.5f, 1};
+    _edgeMarkers.Begin(size, {centre.x, centre.y}, 26.0f * size.y / 960.0f);
+    if (!hero || !monsters) return;
+    const engine::Vector3 from = hero->Position();
+    for (const battle::IMonster* monster : monsters->GetSpawnedMonstersBase().Monsters())
+        if (const battle::MonsterView* view = monster ? monster->GetMonsterView() : nullptr)
+            if (view->GetGameObject().ActiveInHierarchy()) {
+                const engine::Vector3 p = view->GetTransform().Position();
+                const float d = engine::Vector3::Distance(p, from);
+                _edgeMarkers.Offer(_camera->WorldToScreenPoint(p), d, IncomingReach);
+            }
+}
+
 bool GameApp::HeroOnScreen() const {
     const engine::Transform* hero = _player ? _player->GetPlayerPosition() : nullptr;
     return hero && OnScreen(hero->Position());
@@ -814,6 +848,72 @@ bool GameApp::TakeScreenshot(const std::string& file) {
     }
     engine::Log::Info("screenshot written: " + file);
     return true;
+}
+
+int GameApp::RunSilhouettes() {
+    const engine::Vector2 drawable = _window->DrawableSize();
+    const int w = static_cast<int>(drawable.x), h = static_cast<int>(drawable.y);
+    // As the battle camera sees a monster coming at the hero, from close up, a little turned.
+    const engine::Vector3 middle{0, 0.5f, 0};
+    const engine::Vector3 eye = middle + CameraRig::Offset * 0.14f;
+    const Mat4 view = Mat4::View(eye, engine::Quaternion::LookRotation(middle - eye));
+    const Mat4 projection =
+        Mat4::Perspective(CameraRig::FieldOfView, h > 0 ? drawable.x / drawable.y : 1.0f, 0.1f, 50);
+    const std::uint8_t background[3] = {0, 0, 0};
+    SilhouetteMasks masks;
+    InstanceBatches batches;
+    std::vector<std::uint8_t> rgb(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+    // The sheet: every picture at a quarter size, five a row.
+    constexpr int Shrink = 4, PerRow = 5;
+    const int cellW = w / Shrink, cellH = h / Shrink;
+    const int rows = (battle::MonsterTypeCount + PerRow - 1) / PerRow;
+    std::vector<std::uint8_t> sheet(static_cast<size_t>(cellW * PerRow * cellH * rows) * 3, 0);
+    const engine::Quaternion turn = engine::Quaternion::AngleAxis(210, engine::Vector3::Up());
+    for (int t = 0; t < battle::MonsterTypeCount; ++t) {
+        batches.Clear();
+        const Look look = LookTable::MonsterLook(static_cast<battle::MonsterType>(t),
+                                                 battle::MonsterSpeedType::Normal, false, false);
+        for (int i = 0; i < look.partCount; ++i) {
+            const LookPart& part = look.parts[static_cast<size_t>(i)];
+            batches.Add(part.shape, turn * part.offset, turn, part.scale, part.color);
+        }
+        glViewport(0, 0, w, h);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        _world->Render(batches, view, projection, eye, middle, false);
+        glFinish();
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        masks.Add(rgb, w, h, background);
+        const int ox = (t % PerRow) * cellW, oy = (t / PerRow) * cellH;
+        for (int y = 0; y < cellH; ++y)
+            for (int x = 0; x < cellW; ++x)
+                for (int c = 0; c < 3; ++c)
+                    // GL rows run bottom-up.
+                    sheet[(static_cast<size_t>((oy + y) * cellW * PerRow + ox + x)) * 3 +
+                          static_cast<size_t>(c)] =
+                        rgb[(static_cast<size_t>((h - 1 - y * Shrink) * w + x * Shrink)) * 3 +
+                            static_cast<size_t>(c)];
+    }
+    nlohmann::json areas = nlohmann::json::array();
+    for (int t = 0; t < masks.Count(); ++t) areas.push_back(masks.Area(t));
+    const SilhouetteMasks::Closest closest = masks.ClosestPair();
+    auto name = [](int t) {
+        return std::string(battle::ToString(static_cast<battle::MonsterType>(t)));
+    };
+    const nlohmann::json figures = {{"silhouettes", masks.Count()},
+                                    {"areas", areas},
+                                    {"closestPair", {name(closest.a), name(closest.b)}},
+                                    {"minDifference", closest.difference}};
+    std::printf("%s\n", figures.dump().c_str());
+    std::string error;
+    if (!_options.screenshot.empty() &&
+        !PngWriter::Write(_options.screenshot, sheet, cellW * PerRow, cellH * rows, 3, error)) {
+        Fail(error);
+        return _exitCode;
+    }
+    return 0;
 }
 
 void GameApp::PrintSummary() {
@@ -879,39 +979,45 @@ bool GameApp::Frame() {
     }
     _rig->Apply(*_camera);
 
-    // Frame-time figures: a crowd joins once the battle runs, then frames are measured.
+    // Frame-time figures: once the battle runs, the crowd grows to each size in turn, then
+    // frames are measured after a warm-up.
     bool measure = true;
-    if (_options.benchMonsters > 0 && inBattle) {
+    const std::vector<int>& sizes = _options.benchMonsters;
+    if (!sizes.empty() && inBattle) {
         const double battleTime = _engine->GetTime().GameTime() - _battleStartTime;
-        if (_crowd->Count() == 0 && battleTime > 1.0) {
-            _crowd->Spawn(_engine->GetScene(),
-                          std::max(0, _options.benchMonsters - _devModel->LiveMonsters()));
+        if (_benchFramesLeft <= 0 && _benchStep < sizes.size() && battleTime > 1.0) {
+            const int missing = sizes[_benchStep] - _crowd->Count() - _devModel->LiveMonsters();
+            if (missing > 0) _crowd->Spawn(_engine->GetScene(), missing);
             _benchFramesLeft = BenchWarmUpFrames + BenchFrames;
         }
-        if (_crowd->Count() > 0) {
-            _crowd->Update(_rig->Target(), _engine->GetTime().GameTime());
-            if (_benchFramesLeft == BenchFrames) {
-                _renderTimes.Clear();
-                _frameTimes.Clear();
-            }
-            measure = _benchFramesLeft <= BenchFrames;
+        if (_crowd->Count() > 0) _crowd->Update(_rig->Target(), _engine->GetTime().GameTime());
+        if (_benchFramesLeft == BenchFrames) {
+            _renderTimes.Clear();
+            _frameTimes.Clear();
+            _collectTimes.Clear();
         }
+        measure = _benchFramesLeft <= BenchFrames;
     }
     Render(measure);
 
     bool done = false;
-    if (_options.benchMonsters > 0 && _crowd->Count() > 0 && --_benchFramesLeft <= 0) {
-        const nlohmann::json figures = {{"monstersDrawn", _collector->Stats().monsters},
+    if (_benchFramesLeft > 0 && --_benchFramesLeft == 0) {
+        const nlohmann::json figures = {{"crowd", sizes[_benchStep]},
+                                        {"monstersDrawn", _collector->Stats().monsters},
                                         {"liveBattleMonsters", _devModel->LiveMonsters()},
                                         {"benchViews", _crowd->Count()},
                                         {"medianRenderMs", _renderTimes.Median()},
+                                        {"p99RenderMs", _renderTimes.Percentile(99)},
+                                        {"medianCollectMs", _collectTimes.Median()},
                                         {"medianFrameMs", _frameTimes.Median()},
+                                        {"p99FrameMs", _frameTimes.Percentile(99)},
                                         {"drawCalls", _world->DrawCalls()},
                                         {"instances", _world->InstancesDrawn()},
                                         {"width", static_cast<int>(_window->DrawableSize().x)},
                                         {"height", static_cast<int>(_window->DrawableSize().y)}};
         std::printf("%s\n", figures.dump().c_str());
-        done = true;
+        std::fflush(stdout);
+        done = ++_benchStep >= sizes.size();
     }
     const bool timeUp = _options.seconds > 0 && _battleStartTime >= 0 &&
                         _engine->GetTime().GameTime() - _battleStartTime >= _options.seconds;

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "model/EdgeMarkers.h"
 #include "model/FrameTimes.h"
 #include "model/FrontendSettings.h"
 #include "model/GameOptions.h"
@@ -77,6 +79,8 @@ class GameApp {
     void Shutdown();
     // One frame; false when the run is over.
     bool Frame();
+    // --silhouettes: draws each monster type alone, compares the outlines, prints the figures.
+    int RunSilhouettes();
     void HandleInput();
     void MoveFocus(const InputRouter::Actions& actions);
     void UpdateBattle();
@@ -93,12 +97,14 @@ class GameApp {
     bool OnScreen(engine::Vector3 world) const;
     int MonstersOnScreen() const;
     bool HeroOnScreen() const;
+    // The edge arrows toward the monsters closing in from off screen.
+    void MarkIncoming(engine::Vector2 size);
     void FitScreens();
     void OnHeroHealth(int health);
     // Once start-up is over: the developer panel's model, the bot, the hero's health.
     void Connect();
     bool Unattended() const {
-        return _options.bot || _options.seconds > 0 || _options.benchMonsters > 0 ||
+        return _options.bot || _options.seconds > 0 || !_options.benchMonsters.empty() ||
                !_options.capture.empty();
     }
     // Seconds the --capture window has been on screen; -1 while it is not.
@@ -162,8 +168,10 @@ class GameApp {
     std::string _replayHome;  // the replay's own profile folder, removed at the end
     int _battleFrames = 0;    // of the battle under way, for --scripted
     bool _replayStarted = false;
+    EdgeMarkers _edgeMarkers;
     FrameTimes _frameTimes;
     FrameTimes _renderTimes;
+    FrameTimes _collectTimes;  // of the render: the scene walk that fills the batches
     bool _imguiReady = false;
     bool _running = true;
     int _exitCode = 0;
@@ -174,6 +182,7 @@ class GameApp {
     bool _wasInBattle = false;
     double _lastFrameTicks = 0.0;
     int _benchFramesLeft = 0;
+    std::size_t _benchStep = 0;  // of --bench-monsters, the crowd size measured now
     int _screenshotColours = 0;
 };
 

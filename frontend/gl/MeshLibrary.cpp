@@ -5,54 +5,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/CreatureMeshes.h"
 #include "model/InstanceBatches.h"
+#include "model/MeshBuilder.h"
 
 namespace frontend {
 namespace {
 
-struct Vertex {
-    float p[3];
-    float n[3];
-};
-
 constexpr float Tau = 6.28318531f;
 
-class Builder {
-  public:
-    std::vector<Vertex> vertices;
-    std::vector<std::uint16_t> indices;
-
-    std::uint16_t Add(float x, float y, float z, float nx, float ny, float nz) {
-        const float l = std::sqrt(nx * nx + ny * ny + nz * nz);
-        const float s = l > 0 ? 1.0f / l : 0.0f;
-        vertices.push_back({{x, y, z}, {nx * s, ny * s, nz * s}});
-        return static_cast<std::uint16_t>(vertices.size() - 1 - _base);
-    }
-    void Tri(std::uint16_t a, std::uint16_t b, std::uint16_t c) {
-        indices.push_back(a);
-        indices.push_back(b);
-        indices.push_back(c);
-    }
-    void Quad(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
-        Tri(a, b, c);
-        Tri(a, c, d);
-    }
-    // Starts a mesh: its indices count from its own first vertex.
-    void Begin() {
-        _base = vertices.size();
-        _firstIndex = indices.size();
-    }
-    MeshLibrary::Range End() const {
-        return {static_cast<GLsizei>(indices.size() - _firstIndex),
-                static_cast<GLsizeiptr>(_firstIndex * sizeof(std::uint16_t)),
-                static_cast<GLint>(_base)};
-    }
-
-  private:
-    size_t _base = 0, _firstIndex = 0;
-};
-
-void Sphere(Builder& b) {
+void Sphere(MeshBuilder& b) {
     constexpr int Rings = 6, Segments = 10;
     for (int r = 0; r <= Rings; ++r) {
         const float v = static_cast<float>(r) / Rings * 3.14159265f;
@@ -71,7 +33,7 @@ void Sphere(Builder& b) {
         }
 }
 
-void Cube(Builder& b) {
+void Cube(MeshBuilder& b) {
     const float n[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
     for (const auto& f : n) {
         // Two axes spanning the face.
@@ -90,7 +52,7 @@ void Cube(Builder& b) {
 }
 
 // A tube or cone from y = -0.5 (radius r0) to y = 0.5 (radius r1), with caps.
-void Lathe(Builder& b, float r0, float r1, int segments) {
+void Lathe(MeshBuilder& b, float r0, float r1, int segments) {
     const float slope = (r0 - r1);  // normal tilt for the cone
     for (int s = 0; s <= segments; ++s) {
         const float u = static_cast<float>(s) / static_cast<float>(segments) * Tau;
@@ -118,7 +80,7 @@ void Lathe(Builder& b, float r0, float r1, int segments) {
     }
 }
 
-void Diamond(Builder& b) {
+void Diamond(MeshBuilder& b) {
     const float tip[2][3] = {{0, 0.5f, 0}, {0, -0.5f, 0}};
     const float ring[4][3] = {{0.5f, 0, 0}, {0, 0, 0.5f}, {-0.5f, 0, 0}, {0, 0, -0.5f}};
     for (const auto& t : tip)
@@ -133,7 +95,7 @@ void Diamond(Builder& b) {
         }
 }
 
-void Disc(Builder& b) {
+void Disc(MeshBuilder& b) {
     constexpr int Segments = 16;
     const std::uint16_t centre = b.Add(0, 0, 0, 0, 1, 0);
     for (int s = 0; s <= Segments; ++s) {
@@ -146,7 +108,7 @@ void Disc(Builder& b) {
 }
 
 // A short tube: outer wall, inner wall and the top rim, 0.1 high.
-void Ring(Builder& b) {
+void Ring(MeshBuilder& b) {
     constexpr int Segments = 28;
     constexpr float Outer = 0.5f, Inner = 0.44f, H = 0.05f;
     for (int s = 0; s <= Segments; ++s) {
@@ -178,11 +140,15 @@ MeshLibrary::~MeshLibrary() {
 }
 
 void MeshLibrary::Create(GLuint instanceBuffer) {
-    Builder b;
+    MeshBuilder b;
     auto make = [&](Shape shape, auto&& build) {
         b.Begin();
         build();
-        _ranges[static_cast<size_t>(shape)] = b.End();
+        const MeshSpan span = b.End();
+        _ranges[static_cast<size_t>(shape)] = {
+            static_cast<GLsizei>(span.indexCount),
+            static_cast<GLsizeiptr>(span.firstIndex * sizeof(std::uint16_t)),
+            static_cast<GLint>(span.baseVertex)};
     };
     make(Shape::Sphere, [&] { Sphere(b); });
     make(Shape::Cube, [&] { Cube(b); });
@@ -195,24 +161,33 @@ void MeshLibrary::Create(GLuint instanceBuffer) {
         b.Quad(b.Add(-0.5f, 0, -0.5f, 0, 1, 0), b.Add(0.5f, 0, -0.5f, 0, 1, 0),
                b.Add(0.5f, 0, 0.5f, 0, 1, 0), b.Add(-0.5f, 0, 0.5f, 0, 1, 0));
     });
+    for (int t = 0; t < battle::MonsterTypeCount; ++t) {
+        const auto type = static_cast<battle::MonsterType>(t);
+        make(CreatureShape(type), [&] { CreatureMeshes::Build(type, b); });
+    }
 
     _instances = instanceBuffer;
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
     glGenBuffers(1, &_vertices);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(Vertex)),
-                 b.vertices.data(), GL_STATIC_DRAW);
+    const auto& vertices = b.Vertices();
+    const auto& indices = b.Indices();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, n)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, n)));
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, tint)));
     glGenBuffers(1, &_indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(b.indices.size() * sizeof(std::uint16_t)),
-                 b.indices.data(), GL_STATIC_DRAW);
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
     for (GLuint a = 2; a < 6; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);

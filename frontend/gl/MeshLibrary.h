@@ -24,6 +24,8 @@ class MeshLibrary {
     // Builds the meshes and the vertex array; the instance buffer is bound at attributes 2..5.
     void Create(GLuint instanceBuffer);
     void Bind() const { glBindVertexArray(_vao); }
+    // The buffer the instance attributes read from next (the renderer's ring turns).
+    void SetInstanceBuffer(GLuint buffer) { _instances = buffer; }
     // Points the instance attributes at `firstInstance` within the instance buffer.
     void SetInstanceOffset(GLsizeiptr firstInstance) const;
     const Range& Get(Shape shape) const { return _ranges[static_cast<size_t>(shape)]; }

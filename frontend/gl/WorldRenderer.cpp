@@ -1,5 +1,6 @@
 #include "gl/WorldRenderer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace frontend {
@@ -12,6 +13,7 @@ layout(location = 2) in vec4 aRow0;
 layout(location = 3) in vec4 aRow1;
 layout(location = 4) in vec4 aRow2;
 layout(location = 5) in vec4 aColor;
+layout(location = 6) in vec4 aTint;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec4 vColor;
@@ -20,7 +22,8 @@ void main() {
     vec4 p = vec4(aPosition, 1.0);
     vec3 world = vec3(dot(aRow0, p), dot(aRow1, p), dot(aRow2, p));
     vNormal = normalize(vec3(dot(aRow0.xyz, aNormal), dot(aRow1.xyz, aNormal), dot(aRow2.xyz, aNormal)));
-    vColor = aColor;
+    // The tint's weight keeps the vertex's own colour (eyes) or shades the instance's.
+    vColor = vec4(mix(aColor.rgb, aTint.rgb, aTint.a), aColor.a);
     vWorld = world;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
@@ -67,15 +70,15 @@ in vec3 vWorld;
 uniform vec3 uCamera;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
+uniform vec3 uGroundA;
+uniform vec3 uGroundB;
 out vec4 oColor;
 float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 void main() {
     vec2 tile = floor(vWorld.xz / 2.0);
     vec2 inTile = fract(vWorld.xz / 2.0);
     float h = hash(tile);
-    vec3 grassA = vec3(0.34, 0.60, 0.25);
-    vec3 grassB = vec3(0.30, 0.55, 0.22);
-    vec3 c = mix(grassA, grassB, step(0.5, mod(tile.x + tile.y, 2.0)));
+    vec3 c = mix(uGroundA, uGroundB * 0.9, step(0.5, mod(tile.x + tile.y, 2.0)));
     c *= 0.92 + 0.16 * h;
     // Fine blades: a little high-frequency shade.
     c *= 0.95 + 0.1 * hash(floor(vWorld.xz * 6.0));
@@ -87,45 +90,65 @@ void main() {
 }
 )";
 
-constexpr float FogColor[3] = {0.55f, 0.72f, 0.62f};
-
 }  // namespace
 
 WorldRenderer::~WorldRenderer() {
-    if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
+    for (GLsync& fence : _fences)
+        if (fence) glDeleteSync(fence);
+    glDeleteBuffers(RingSize, _ring);
     if (_groundVao) glDeleteVertexArrays(1, &_groundVao);
 }
 
 bool WorldRenderer::Initialize(std::string& error) {
     if (!_instanced.Build("instanced", InstancedVertex, InstancedFragment, error)) return false;
     if (!_ground.Build("ground", GroundVertex, GroundFragment, error)) return false;
-    glGenBuffers(1, &_instanceBuffer);
-    _meshes.Create(_instanceBuffer);
+    glGenBuffers(RingSize, _ring);
+    // 16,384 instances (1 MiB) a buffer to start with: a big battle never grows it.
+    Grow(16384 * static_cast<GLsizeiptr>(sizeof(Instance)));
+    _meshes.Create(_ring[0]);
     glGenVertexArrays(1, &_groundVao);
-    _staging.reserve(16384);
     return true;
 }
 
-void WorldRenderer::Upload(const InstanceBatches& batches) {
-    _staging.clear();
-    for (int s = 0; s < ShapeCount; ++s) {
-        const auto& o = batches.Opaque(static_cast<Shape>(s));
-        _staging.insert(_staging.end(), o.begin(), o.end());
+void WorldRenderer::Grow(GLsizeiptr bytes) {
+    _instanceCapacity = bytes;
+    for (int i = 0; i < RingSize; ++i) {
+        if (_fences[i]) {
+            glDeleteSync(_fences[i]);
+            _fences[i] = nullptr;
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, _ring[i]);
+        glBufferData(GL_ARRAY_BUFFER, _instanceCapacity, nullptr, GL_DYNAMIC_DRAW);
     }
-    for (int s = 0; s < ShapeCount; ++s) {
-        const auto& t = batches.Transparent(static_cast<Shape>(s));
-        _staging.insert(_staging.end(), t.begin(), t.end());
+}
+
+bool WorldRenderer::Upload(const InstanceBatches& batches) {
+    const auto bytes =
+        static_cast<GLsizeiptr>(batches.Total()) * static_cast<GLsizeiptr>(sizeof(Instance));
+    if (bytes > _instanceCapacity) Grow(std::max(bytes * 2, _instanceCapacity * 2));
+    _current = (_current + 1) % RingSize;
+    if (GLsync& fence = _fences[_current]) {
+        // Two frames old: normally long done, so this returns at once.
+        glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+        glDeleteSync(fence);
+        fence = nullptr;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    const auto bytes = static_cast<GLsizeiptr>(_staging.size() * sizeof(Instance));
-    if (bytes > _instanceCapacity) {
-        _instanceCapacity = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, _instanceCapacity, nullptr, GL_STREAM_DRAW);
-    } else {
-        // Orphan the old storage so the driver need not wait for last frame's draws.
-        glBufferData(GL_ARRAY_BUFFER, _instanceCapacity, nullptr, GL_STREAM_DRAW);
-    }
-    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, _staging.data());
+    glBindBuffer(GL_ARRAY_BUFFER, _ring[_current]);
+    _meshes.SetInstanceBuffer(_ring[_current]);
+    if (bytes == 0) return true;
+    auto* out = static_cast<char*>(glMapBufferRange(
+        GL_ARRAY_BUFFER, 0, bytes,
+        GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT));
+    if (!out) return false;
+    auto copy = [&](const std::vector<Instance>& list) {
+        if (list.empty()) return;
+        const size_t n = list.size() * sizeof(Instance);
+        std::memcpy(out, list.data(), n);
+        out += n;
+    };
+    for (int s = 0; s < ShapeCount; ++s) copy(batches.Opaque(static_cast<Shape>(s)));
+    for (int s = 0; s < ShapeCount; ++s) copy(batches.Transparent(static_cast<Shape>(s)));
+    return glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;
 }
 
 void WorldRenderer::DrawGround(const Mat4& viewProjection, engine::Vector3 cameraPosition,
@@ -135,15 +158,18 @@ void WorldRenderer::DrawGround(const Mat4& viewProjection, engine::Vector3 camer
     glUniform3f(_ground.Uniform("uCenter"), center.x, center.y - 0.01f, center.z);
     glUniform1f(_ground.Uniform("uHalf"), GroundHalfSize);
     glUniform3f(_ground.Uniform("uCamera"), cameraPosition.x, cameraPosition.y, cameraPosition.z);
-    glUniform3fv(_ground.Uniform("uFogColor"), 1, FogColor);
+    glUniform3f(_ground.Uniform("uFogColor"), _place.fog.r, _place.fog.g, _place.fog.b);
     glUniform2f(_ground.Uniform("uFog"), FogStart, FogEnd);
+    glUniform3f(_ground.Uniform("uGroundA"), _place.groundA.r, _place.groundA.g, _place.groundA.b);
+    glUniform3f(_ground.Uniform("uGroundB"), _place.groundB.r, _place.groundB.g, _place.groundB.b);
     glBindVertexArray(_groundVao);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     ++_drawCalls;
 }
 
 void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, const Mat4& projection,
-                           engine::Vector3 cameraPosition, engine::Vector3 groundCenter) {
+                           engine::Vector3 cameraPosition, engine::Vector3 groundCenter,
+                           bool ground) {
     _drawCalls = 0;
     _instancesDrawn = 0;
     const Mat4 viewProjection = projection * view;
@@ -152,17 +178,17 @@ void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, con
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    Upload(batches);
+    const bool uploaded = Upload(batches);
     _instanced.Use();
     glUniformMatrix4fv(_instanced.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
     glUniform3f(_instanced.Uniform("uCamera"), cameraPosition.x, cameraPosition.y,
                 cameraPosition.z);
-    glUniform3fv(_instanced.Uniform("uFogColor"), 1, FogColor);
+    glUniform3f(_instanced.Uniform("uFogColor"), _place.fog.r, _place.fog.g, _place.fog.b);
     glUniform2f(_instanced.Uniform("uFog"), FogStart, FogEnd);
     _meshes.Bind();
     GLsizeiptr first = 0;
     auto draw = [&](Shape shape, const std::vector<Instance>& list) {
-        if (list.empty()) return;
+        if (list.empty() || !uploaded) return;
         const MeshLibrary::Range& range = _meshes.Get(shape);
         _meshes.SetInstanceOffset(first);
         glDrawElementsInstancedBaseVertex(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_SHORT,
@@ -175,7 +201,7 @@ void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, con
     for (int s = 0; s < ShapeCount; ++s)
         draw(static_cast<Shape>(s), batches.Opaque(static_cast<Shape>(s)));
     // The ground after the opaque meshes, so the depth test skips what they cover.
-    DrawGround(viewProjection, cameraPosition, groundCenter);
+    if (ground) DrawGround(viewProjection, cameraPosition, groundCenter);
     _instanced.Use();
     _meshes.Bind();
     glEnable(GL_BLEND);
@@ -185,6 +211,7 @@ void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, con
         draw(static_cast<Shape>(s), batches.Transparent(static_cast<Shape>(s)));
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+    _fences[_current] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 }  // namespace frontend

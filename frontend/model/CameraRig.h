@@ -12,9 +12,12 @@ namespace frontend {
 
 class CameraRig {
   public:
-    // World units from the followed point to the camera.
-    static constexpr engine::Vector3 Offset{0.0f, 26.0f, -17.0f};
-    static constexpr float FieldOfView = 58.0f;     // vertical degrees
+    // World units from the followed point to the camera: close enough that at 540 x 960 a
+    // monster one unit across is about 43 px and the hero's facing and bar read, at a steep
+    // 60 degrees so the crowd round the hero shows on every side of it (arrows at the edge
+    // point at those still off screen).
+    static constexpr engine::Vector3 Offset{0.0f, 23.5f, -13.5f};
+    static constexpr float FieldOfView = 45.0f;     // vertical degrees
     static constexpr float FollowRate = 6.0f;       // 1/s: how fast the lag closes
     static constexpr float ShakeSeconds = 0.35f;    // real time
     static constexpr float ShakeAmplitude = 0.35f;  // world units at strength 1

@@ -48,7 +48,7 @@ float DecorField::CellNoise(int x, int z, int salt) {
     return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0xFFFFFF);
 }
 
-int DecorField::Fill(Vector3 center, float radius, InstanceBatches& out) {
+int DecorField::Fill(Vector3 center, float radius, InstanceBatches& out, const ViewFrustum* view) {
     int count = 0;
     const float r2 = radius * radius;
     // Grass: whole chunks near the centre, so tufts appear a chunk at a time at the edge.
@@ -69,6 +69,7 @@ int DecorField::Fill(Vector3 center, float radius, InstanceBatches& out) {
                     const Vector3 p{(static_cast<float>(x) + CellNoise(x, z, 2)) * CellSize,
                                     center.y,
                                     (static_cast<float>(z) + CellNoise(x, z, 3)) * CellSize};
+                    if (view && !view->Sees(p, 0.5f)) continue;
                     Tuft(p, 0.8f + CellNoise(x, z, 4) * 0.8f, 0.85f + CellNoise(x, z, 5) * 0.3f,
                          out);
                     ++count;
@@ -89,6 +90,7 @@ int DecorField::Fill(Vector3 center, float radius, InstanceBatches& out) {
                 (static_cast<float>(z) + 0.2f + 0.6f * CellNoise(x, z, 9)) * TreeCellSize};
             const float dx = p.x - center.x, dz = p.z - center.z;
             if (dx * dx + dz * dz > r2) continue;
+            if (view && !view->Sees(p + Vector3{0, 2.0f, 0}, 3.5f)) continue;
             Tree(p, 1.0f + CellNoise(x, z, 10), out);
             ++count;
         }
@@ -97,7 +99,7 @@ int DecorField::Fill(Vector3 center, float radius, InstanceBatches& out) {
 }
 
 int DecorField::FillGrass(Vector3 middle, float halfSize, Vector3 center, float radius,
-                          InstanceBatches& out) {
+                          InstanceBatches& out, const ViewFrustum* view) {
     int count = 0;
     const float r2 = radius * radius;
     const int x0 = Floor((std::max(middle.x - halfSize, center.x - radius)) / CellSize);
@@ -111,6 +113,7 @@ int DecorField::FillGrass(Vector3 middle, float halfSize, Vector3 center, float 
                             (static_cast<float>(z) + CellNoise(x, z, 3)) * CellSize};
             const float dx = p.x - center.x, dz = p.z - center.z;
             if (dx * dx + dz * dz > r2) continue;
+            if (view && !view->Sees(p, 0.5f)) continue;
             Tuft(p, 0.8f + CellNoise(x, z, 4) * 0.8f, 0.85f + CellNoise(x, z, 5) * 0.3f, out);
             ++count;
         }

@@ -1,6 +1,7 @@
 #include "FrameTimes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace frontend {
 
@@ -24,6 +25,17 @@ double FrameTimes::Median() const {
     const double lower =
         *std::max_element(_sorted.begin(), _sorted.begin() + static_cast<std::ptrdiff_t>(mid));
     return (lower + upper) * 0.5;
+}
+
+double FrameTimes::Percentile(double p) const {
+    if (_samples.empty()) return 0.0;
+    _sorted.assign(_samples.begin(), _samples.end());
+    const double n = static_cast<double>(_sorted.size());
+    const double rank = std::ceil(std::clamp(p, 0.0, 100.0) / 100.0 * n);
+    const size_t index = static_cast<size_t>(std::max(1.0, rank)) - 1;
+    std::nth_element(_sorted.begin(), _sorted.begin() + static_cast<std::ptrdiff_t>(index),
+                     _sorted.end());
+    return _sorted[index];
 }
 
 double FrameTimes::Mean() const {

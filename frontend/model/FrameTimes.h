@@ -1,6 +1,6 @@
 #pragma once
 // A rolling record of frame times (milliseconds) for the on-screen counter and the measured
-// figures: median and mean over the kept window.
+// figures: median, a high percentile and mean over the kept window.
 #include <cstddef>
 #include <vector>
 
@@ -17,6 +17,8 @@ class FrameTimes {
     // 0 with no samples; the middle two averaged for an even count.
     double Median() const;
     double Mean() const;
+    // The nearest-rank percentile, `p` in 0..100 (99: the slow frames a player notices).
+    double Percentile(double p) const;
     void Clear() {
         _samples.clear();
         _next = 0;

@@ -1,5 +1,7 @@
 #include "GameOptions.h"
 
+#include <algorithm>
+
 #include "flow/UiCommand.h"
 
 #include <charconv>
@@ -20,10 +22,11 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* GameOptions::Usage() {
     return "usage: grovewarden [--bot] [--boss] [--seconds N] [--screenshot FILE.png] [--chapter "
            "N]\n"
-           "                   [--bench-monsters N] [--size WxH] [--seed N] [--fullscreen]\n"
+           "                   [--bench-monsters N[,N]...] [--size WxH] [--seed N] [--fullscreen]\n"
            "                   [--no-vsync] [--dev] [--lobby [--press BUTTON]... --capture "
            "WINDOW]\n"
-           "                   [--key COMMAND]... [--record FILE] [--scripted] | --replay FILE";
+           "                   [--key COMMAND]... [--record FILE] [--scripted] | --replay FILE\n"
+           "       grovewarden --silhouettes [--screenshot FILE.png]";
 }
 
 std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& args,
@@ -52,6 +55,8 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             o.fullscreen = true;
         } else if (a == "--lobby") {
             o.lobby = true;
+        } else if (a == "--silhouettes") {
+            o.silhouettes = true;
         } else if (a == "--no-vsync") {
             o.noVsync = true;
         } else if (a == "--scripted") {
@@ -93,8 +98,18 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         } else if (a == "--bench-monsters") {
             const std::string* v = value("a count");
             if (!v) return std::nullopt;
-            if (!ParseNumber(*v, o.benchMonsters) || o.benchMonsters < 0 || o.benchMonsters > 20000)
-                return bad(*v, "a count from 0 to 20000");
+            // N or N,M,...: several crowd sizes measured one after the other.
+            o.benchMonsters.clear();
+            size_t from = 0;
+            while (from <= v->size()) {
+                const size_t comma = std::min(v->find(',', from), v->size());
+                int count = 0;
+                if (!ParseNumber(v->substr(from, comma - from), count) || count < 1 ||
+                    count > 20000 || (!o.benchMonsters.empty() && count <= o.benchMonsters.back()))
+                    return bad(*v, "counts from 1 to 20000, rising, split by commas");
+                o.benchMonsters.push_back(count);
+                from = comma + 1;
+            }
         } else if (a == "--seed") {
             const std::string* v = value("a seed");
             if (!v) return std::nullopt;
@@ -112,11 +127,17 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
-    if (!o.screenshot.empty() && o.seconds <= 0 && o.capture.empty()) {
+    if (o.silhouettes && (o.bot || o.lobby || o.seconds > 0 || !o.benchMonsters.empty())) {
+        error =
+            "--silhouettes plays nothing: it takes no --bot, --lobby, --seconds or "
+            "--bench-monsters";
+        return std::nullopt;
+    }
+    if (!o.screenshot.empty() && o.seconds <= 0 && o.capture.empty() && !o.silhouettes) {
         error = "--screenshot needs --seconds or --capture: it says when the picture is taken";
         return std::nullopt;
     }
-    if (o.lobby && (o.bot || o.seconds > 0 || o.benchMonsters > 0 || o.capture.empty())) {
+    if (o.lobby && (o.bot || o.seconds > 0 || !o.benchMonsters.empty() || o.capture.empty())) {
         error = "--lobby needs --capture and takes no --bot, --seconds or --bench-monsters";
         return std::nullopt;
     }

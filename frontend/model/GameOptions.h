@@ -19,7 +19,12 @@ struct GameOptions {
     std::vector<std::string> keys;
     std::string screenshot;  // PNG written on the last frame (needs --seconds)
     int chapter = 1;
-    int benchMonsters = 0;  // extra idle monster views for frame-time figures
+    // Crowd sizes for frame-time figures, ascending: each is measured in turn, its views
+    // added to the battle's own monsters.
+    std::vector<int> benchMonsters;
+    // No game: every monster type is drawn alone and their outlines compared (and, with
+    // --screenshot, pictured side by side).
+    bool silhouettes = false;
     int width = 540;
     int height = 960;
     unsigned seed = 1;

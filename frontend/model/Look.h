@@ -3,15 +3,33 @@
 // to the object, plus how the object moves (walk bob, death, hit flash) and how big it is.
 #include <array>
 #include <cstdint>
+#include <string_view>
 
+#include "battle/monsters/MonsterTypes.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
 namespace frontend {
 
-// The meshes the world renderer owns; one instanced draw call each.
-enum class Shape : std::uint8_t { Sphere, Cube, Cylinder, Cone, Diamond, Disc, Ring, Plane, Count };
+// The meshes the world renderer owns; one instanced draw call each. After the primitives, one
+// creature body per monster type, in the order of battle::MonsterType.
+enum class Shape : std::uint8_t {
+    Sphere,
+    Cube,
+    Cylinder,
+    Cone,
+    Diamond,
+    Disc,
+    Ring,
+    Plane,
+    CreatureFirst,
+    Count = CreatureFirst + battle::MonsterTypeCount
+};
 inline constexpr int ShapeCount = static_cast<int>(Shape::Count);
+
+constexpr Shape CreatureShape(battle::MonsterType type) {
+    return static_cast<Shape>(static_cast<int>(Shape::CreatureFirst) + static_cast<int>(type));
+}
 
 // What an object is, for the animation rules and the overlay (shadows, labels).
 enum class LookCategory : std::uint8_t { Hero, Monster, Boss, Drop, Projectile, Effect, World };
@@ -48,6 +66,13 @@ struct Look {
     bool faceFirstChild = false;
     // Grows grass tufts over its parent's square (a level chunk's streamed grass).
     bool grassField = false;
+    // Walk cycle rate (1 = a normal step) and whether it flaps wings instead of stepping.
+    float gait = 1.0f;
+    bool flaps = false;
+    // A name shown over the head (bosses); points into the look table.
+    std::string_view title{};
+    // Turns see-through when it stands between the camera and a creature (trees, rocks).
+    bool fadeWhenCovering = false;
 
     Look& Add(LookPart part) {
         if (partCount < static_cast<int>(parts.size()))

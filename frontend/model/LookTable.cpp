@@ -15,17 +15,19 @@ LookPart Part(Shape shape, Color color, Vector3 offset, Vector3 scale, bool keep
     return {shape, color, offset, scale, keep};
 }
 
-// Colour by speed type: cool and slow to hot and fast.
+// Colour by speed type, from a palette that stays apart under the common colour-vision
+// deficiencies and against the grass: blue, yellow, vermilion, reddish purple differ in
+// lightness too. Colour only backs up the build and the gait.
 Color SpeedColor(battle::MonsterSpeedType speed) {
     switch (speed) {
         case battle::MonsterSpeedType::Slow:
-            return {0.42f, 0.38f, 0.86f, 1.0f};
+            return {0.1f, 0.42f, 0.75f, 1.0f};
         case battle::MonsterSpeedType::Normal:
-            return {0.36f, 0.74f, 0.30f, 1.0f};
+            return {0.94f, 0.86f, 0.3f, 1.0f};
         case battle::MonsterSpeedType::Fast:
-            return {0.96f, 0.56f, 0.14f, 1.0f};
+            return {0.86f, 0.4f, 0.05f, 1.0f};
         case battle::MonsterSpeedType::VeryFast:
-            return {0.92f, 0.20f, 0.26f, 1.0f};
+            return {0.8f, 0.47f, 0.65f, 1.0f};
     }
     return {0.6f, 0.6f, 0.6f, 1.0f};
 }
@@ -43,6 +45,21 @@ Vector3 SpeedBuild(battle::MonsterSpeedType speed) {
             return {0.7f, 1.15f, 1.2f};
     }
     return Vector3::One();
+}
+
+// Steps a second of walking: heavy ones plod, fast ones scurry.
+float SpeedGait(battle::MonsterSpeedType speed) {
+    switch (speed) {
+        case battle::MonsterSpeedType::Slow:
+            return 0.6f;
+        case battle::MonsterSpeedType::Normal:
+            return 1.0f;
+        case battle::MonsterSpeedType::Fast:
+            return 1.5f;
+        case battle::MonsterSpeedType::VeryFast:
+            return 2.0f;
+    }
+    return 1.0f;
 }
 
 Color Darker(Color c, float f) {
@@ -71,10 +88,11 @@ Look Hero() {
     look.sizeFromCollider = true;
     look.shadow = true;
     look.faceFirstChild = true;
-    const Color cloak{0.16f, 0.46f, 0.95f, 1.0f};
+    // White and navy: no monster wears them.
+    const Color cloak{0.95f, 0.95f, 0.97f, 1.0f};
     look.Add(Part(Shape::Cylinder, cloak, {0, 0.6f, 0}, {0.75f, 1.2f, 0.75f}));
     look.Add(Part(Shape::Sphere, {0.98f, 0.82f, 0.62f, 1}, {0, 1.45f, 0}, {0.62f, 0.62f, 0.62f}));
-    look.Add(Part(Shape::Cone, {0.1f, 0.62f, 0.28f, 1}, {0, 1.9f, -0.05f}, {0.7f, 0.5f, 0.7f}));
+    look.Add(Part(Shape::Cone, {0.12f, 0.15f, 0.32f, 1}, {0, 1.9f, -0.05f}, {0.7f, 0.5f, 0.7f}));
     look.Add(
         Part(Shape::Cube, {0.55f, 0.33f, 0.12f, 1}, {0.42f, 0.85f, 0.3f}, {0.1f, 1.2f, 0.12f}));
     return look;
@@ -109,6 +127,7 @@ Look Tree() {
     Look look;
     look.category = LookCategory::World;
     look.shadow = true;
+    look.fadeWhenCovering = true;
     look.Add(Part(Shape::Cylinder, {0.45f, 0.3f, 0.16f, 1}, {0, 0.7f, 0}, {0.35f, 1.4f, 0.35f}));
     look.Add(Part(Shape::Cone, {0.13f, 0.45f, 0.2f, 1}, {0, 1.9f, 0}, {1.9f, 1.8f, 1.9f}));
     look.Add(Part(Shape::Cone, {0.18f, 0.56f, 0.24f, 1}, {0, 2.8f, 0}, {1.4f, 1.4f, 1.4f}));
@@ -140,82 +159,50 @@ Look Cage() {
 
 Look LookTable::MonsterLook(battle::MonsterType type, battle::MonsterSpeedType speed, bool miniBoss,
                             bool boss) {
-    using battle::MonsterType;
     const Color skin = SpeedColor(speed);
     const Vector3 b = SpeedBuild(speed);
     Look look;
     look.category = boss || miniBoss ? LookCategory::Boss : LookCategory::Monster;
     look.sizeFromCollider = true;
     look.shadow = true;
-    auto body = [&](Shape shape, Vector3 scale, float lift = 0.0f) {
-        Vector3 s{scale.x * b.x, scale.y * b.y, scale.z * b.z};
-        look.Add(Part(shape, skin, {0, lift + s.y * 0.5f, 0}, s));
-        // A visor in front: shows where the monster looks.
-        look.Add(Part(Shape::Cube, Eye, {0, lift + s.y * 0.72f, s.z * 0.45f},
-                      {s.x * 0.6f, s.y * 0.14f, 0.12f}, true));
-        return s;
-    };
-    const Color dark = Darker(skin, 0.55f);
-    switch (type) {
-        case MonsterType::Weak:
-            body(Shape::Sphere, {1.0f, 0.75f, 1.0f});
-            break;
-        case MonsterType::Normal:
-            body(Shape::Cube, {0.85f, 0.95f, 0.85f});
-            break;
-        case MonsterType::Hard: {
-            Vector3 s = body(Shape::Cube, {1.0f, 1.0f, 1.0f});
-            look.Add(Part(Shape::Cube, dark, {0, s.y * 0.3f, 0},
-                          {s.x * 1.15f, s.y * 0.25f, s.z * 1.1f}));
-            break;
-        }
-        case MonsterType::Range:
-            body(Shape::Cone, {0.9f, 1.3f, 0.9f});
-            break;
-        case MonsterType::RangeNormal: {
-            Vector3 s = body(Shape::Cone, {0.9f, 1.2f, 0.9f});
-            look.Add(Part(Shape::Sphere, {0.55f, 0.9f, 1.0f, 1}, {0, s.y + 0.15f, 0},
-                          {0.35f, 0.35f, 0.35f}, true));
-            break;
-        }
-        case MonsterType::RangeHard: {
-            Vector3 s = body(Shape::Cylinder, {0.8f, 1.1f, 0.8f});
-            look.Add(Part(Shape::Cone, dark, {0, s.y + 0.3f, 0}, {1.1f, 0.6f, 1.1f}));
-            break;
-        }
-        case MonsterType::Flock:
-            body(Shape::Diamond, {1.3f, 0.5f, 0.9f}, 0.6f);
-            break;
-        case MonsterType::FlockHard: {
-            body(Shape::Diamond, {1.3f, 0.55f, 0.9f}, 0.6f);
-            look.Add(Part(Shape::Cube, dark, {0, 0.85f, 0}, {1.8f, 0.06f, 0.4f}));
-            break;
-        }
-        case MonsterType::Ring: {
-            Vector3 s = body(Shape::Cylinder, {1.0f, 0.6f, 1.0f});
-            look.Add(Part(Shape::Cone, dark, {0, s.y + 0.2f, 0}, {0.5f, 0.5f, 0.5f}));
-            break;
-        }
-        case MonsterType::RingHard: {
-            Vector3 s = body(Shape::Sphere, {1.0f, 0.9f, 1.0f});
-            look.Add(Part(Shape::Ring, dark, {0, s.y * 0.5f, 0}, {1.5f, 1.0f, 1.5f}));
-            break;
-        }
-    }
+    look.gait = SpeedGait(speed);
+    // Fliers flap instead of stepping.
+    look.flaps = type == battle::MonsterType::Flock || type == battle::MonsterType::FlockHard;
+    look.Add(Part(CreatureShape(type), skin, {0, 0, 0}, b));
     if (boss || miniBoss) {
+        // A ring round the feet and a crown: gold for a boss, silver for a mini-boss; and a
+        // size larger than the body volume alone would give.
         const Color crown = boss ? Color{1.0f, 0.82f, 0.15f, 1} : Color{0.82f, 0.86f, 0.92f, 1};
-        look.parts[static_cast<size_t>(look.partCount < 4 ? look.partCount : 3)] =
-            Part(Shape::Cone, crown, {0, 1.35f, 0}, {0.55f, 0.4f, 0.55f}, true);
-        if (look.partCount < 4) ++look.partCount;
+        look.sizeFactor = boss ? 1.25f : 1.15f;
+        look.Add(Part(Shape::Ring, crown, {0, 0.04f, 0}, {1.9f, 1.0f, 1.9f}, true));
+        look.Add(Part(Shape::Cone, crown, {0, 1.35f * b.y, 0}, {0.55f, 0.4f, 0.55f}, true));
     }
     return look;
+}
+
+std::string LookTable::TitleOf(std::string_view key) {
+    for (std::string_view suffix : {"MiniBoss", "Boss"})
+        if (key.size() > suffix.size() && key.ends_with(suffix)) {
+            key.remove_suffix(suffix.size());
+            break;
+        }
+    // "SpiderQueen" reads "Spider Queen".
+    std::string title;
+    for (size_t i = 0; i < key.size(); ++i) {
+        const char c = key[i];
+        if (i > 0 && c >= 'A' && c <= 'Z') title.push_back(' ');
+        title.push_back(c);
+    }
+    return title;
 }
 
 void LookTable::AddMonsterKinds(const battle::MonsterKindSet& kinds) {
     for (const auto& [key, kind] : kinds.Kinds()) {
         const bool boss = key.size() >= 4 && key.ends_with("Boss") && !key.ends_with("MiniBoss");
         const bool miniBoss = key.ends_with("MiniBoss");
-        SetExact(key, MonsterLook(kind->MonsterType, kind->MonsterSpeedType, miniBoss, boss));
+        Look look = MonsterLook(kind->MonsterType, kind->MonsterSpeedType, miniBoss, boss);
+        if (boss || miniBoss) look.title = _titles->emplace_back(TitleOf(key));
+        SetExact(key, look);
     }
 }
 

@@ -62,6 +62,11 @@ void SceneCollector::Collect(const engine::Scene& scene, double gameTime, Vector
     _stats = {};
     _cullCenter = cullCenter;
     _cullRadiusSqr = cullRadius * cullRadius;
+    _marks = _nextMarks;
+    _marksOrigin = _nextMarksOrigin;
+    _nextMarks.fill(0);
+    _nextMarksOrigin = {std::floor(cullCenter.x) - GridCells / 2, 0,
+                        std::floor(cullCenter.z) - GridCells / 2};
     for (const engine::GameObject* root : scene.GetRootGameObjects())
         if (root->ActiveInHierarchy()) Visit(*root, out);
 }
@@ -80,6 +85,51 @@ void SceneCollector::Visit(const engine::GameObject& object, InstanceBatches& ou
     if (look && !look->drawChildren) return;
     for (const engine::Transform* child : object.GetTransform().Children())
         if (child->GetGameObject().ActiveSelf()) Visit(child->GetGameObject(), out);
+}
+
+void SceneCollector::EmitBurst(Vector3 at, float size, float seconds, float phase,
+                               InstanceBatches& out) const {
+    // Shards flung out and falling, and a flat ring spreading: the kill reads at a glance.
+    const float k = seconds / BurstSeconds;
+    const float fade = 1.0f - k;
+    constexpr int Shards = 6;
+    for (int i = 0; i < Shards; ++i) {
+        const float angle = phase + static_cast<float>(i) * (6.2831853f / Shards);
+        const float reach = size * (0.3f + 1.6f * k);
+        const float rise = size * (0.5f + 2.2f * k - 3.0f * k * k);
+        const Vector3 p{at.x + std::cos(angle) * reach, at.y + std::max(0.05f, rise),
+                        at.z + std::sin(angle) * reach};
+        const float s = size * 0.22f * fade;
+        out.Add(Shape::Diamond, p,
+                Quaternion::AngleAxis(seconds * 720.0f + angle * 60.0f, Vector3::Up()), {s, s, s},
+                {1.0f, 0.95f, 0.75f, 0.9f * fade});
+    }
+    const float ring = size * (0.6f + 2.4f * k);
+    out.Add(Shape::Ring, {at.x, at.y + 0.05f, at.z}, Quaternion::Identity(), {ring, 1.0f, ring},
+            {1.0f, 0.95f, 0.8f, 0.7f * fade});
+}
+
+void SceneCollector::MarkCreature(Vector3 position) {
+    const int x = static_cast<int>(std::floor(position.x - _nextMarksOrigin.x));
+    const int z = static_cast<int>(std::floor(position.z - _nextMarksOrigin.z));
+    if (x < 0 || z < 0 || x >= GridCells || z >= GridCells) return;
+    _nextMarks[static_cast<size_t>(z)] |= std::uint64_t{1} << x;
+}
+
+bool SceneCollector::CoversCreature(Vector3 position, float height) const {
+    // The camera looks along +z from above: a prop of this height hides the ground up to
+    // about 0.7 of its height behind it (farther along z), and a little to each side.
+    const int x0 = static_cast<int>(std::floor(position.x - 1.2f - _marksOrigin.x));
+    const int x1 = static_cast<int>(std::floor(position.x + 1.2f - _marksOrigin.x));
+    const int z0 = static_cast<int>(std::floor(position.z - 0.8f - _marksOrigin.z));
+    const int z1 = static_cast<int>(std::floor(position.z + 0.7f * height + 0.5f - _marksOrigin.z));
+    if (x1 < 0 || x0 >= GridCells) return false;
+    const int lo = std::max(0, x0), hi = std::min(GridCells - 1, x1);
+    const std::uint64_t span =
+        (hi - lo + 1 >= 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << (hi - lo + 1)) - 1)) << lo;
+    for (int z = std::max(0, z0); z <= std::min(GridCells - 1, z1); ++z)
+        if (_marks[static_cast<size_t>(z)] & span) return true;
+    return false;
 }
 
 void SceneCollector::EmitGround(const engine::GameObject& object, const battle::LevelGround& ground,
@@ -105,12 +155,12 @@ void SceneCollector::EmitGround(const engine::GameObject& object, const battle::
             const Vector3 p = origin + tile.Position();
             const float dx = p.x - _cullCenter.x, dz = p.z - _cullCenter.z;
             if (dx * dx + dz * dz > radius * radius) continue;
+            if (!_view.Sees(p, 0.75f)) continue;
             // The turn shows as a shade, as a turned texture would.
             const float shade = 0.96f + 0.02f * static_cast<float>(tile.quarterTurns) +
                                 0.03f * DecorField::CellNoise(tile.x, tile.y, 11);
             const bool odd = ((tile.x / 3 + tile.y / 3) & 1) != 0;
-            const Color base =
-                odd ? Color{0.34f, 0.59f, 0.25f, 1} : Color{0.355f, 0.61f, 0.265f, 1};
+            const Color base = odd ? _place.groundA : _place.groundB;
             out.Add(Shape::Plane, {p.x, p.y + 0.002f, p.z}, Quaternion::Identity(),
                     {0.98f, 1.0f, 0.98f}, {base.r * shade, base.g * shade, base.b * shade, 1.0f});
         }
@@ -123,7 +173,7 @@ void SceneCollector::EmitGrass(const engine::GameObject& object, InstanceBatches
     const engine::Transform* parent = t.Parent();
     const float side = parent ? std::fabs(parent->LossyScale().x) : std::fabs(t.LossyScale().x);
     DecorField::FillGrass(t.Position(), side * 0.5f, _cullCenter, std::sqrt(_cullRadiusSqr) * 0.8f,
-                          out);
+                          out, &_view);
     ++_stats.worldDecor;
 }
 
@@ -155,6 +205,14 @@ void SceneCollector::Emit(const engine::GameObject& object, const Look& look,
         size = VolumeSize(object, lossy) * look.sizeFactor;
         base = {size, size, size};
     }
+    const bool creature = look.category == LookCategory::Monster ||
+                          look.category == LookCategory::Boss ||
+                          look.category == LookCategory::Hero;
+    if (creature) MarkCreature(position);
+    // Looks reach about two sizes up and one to the side (trees 3.5 units tall at scale 1).
+    const float reach = std::max({base.x, base.y, base.z}) * (look.fadeWhenCovering ? 2.5f : 1.5f);
+    if (!_view.Sees(position + Vector3{0, reach * 0.5f, 0}, reach)) return;
+    const bool faded = look.fadeWhenCovering && CoversCreature(position, base.y * 3.5f);
     const float t = static_cast<float>(_time);
     // A stable phase per object, so a crowd does not bob in step.
     const float phase = static_cast<float>(object.GetInstanceID() % 97) * 0.37f;
@@ -171,9 +229,8 @@ void SceneCollector::Emit(const engine::GameObject& object, const Look& look,
     Color flash{1, 1, 1, 0};
     float darken = 1.0f;
     Vector3 squash{1, 1, 1};
-    const bool creature = look.category == LookCategory::Monster ||
-                          look.category == LookCategory::Boss ||
-                          look.category == LookCategory::Hero;
+    float burst = -1.0f;  // seconds into the death burst
+    Vector3 knock;
     if (creature) {
         const engine::Animator* animator = FindAnimator(object);
         if (BoolOf(animator, DeathHash)) {
@@ -184,11 +241,20 @@ void SceneCollector::Emit(const engine::GameObject& object, const Look& look,
             const float sink = engine::Mathf::Clamp01((d - DeathFallSeconds) / DeathSinkSeconds);
             position.y -= sink * base.y * 0.9f;
             darken = 1.0f - 0.55f * fall;
+            burst = d;
         } else {
             state.deathStart = -1.0;
-            if (BoolOf(animator, WalkHash)) {
-                position.y += std::fabs(std::sin(t * 9.0f + phase)) * 0.12f * base.y;
-                squash.y = 1.0f + 0.06f * std::sin(t * 18.0f + phase);
+            const float step = t * 9.0f * look.gait + phase;
+            if (look.flaps) {
+                // Wings beat: the body bobs and the span breathes.
+                position.y += std::sin(step * 1.6f) * 0.08f * base.y;
+                squash.x = 1.0f + 0.12f * std::sin(step * 1.6f);
+            } else if (BoolOf(animator, WalkHash)) {
+                position.y += std::fabs(std::sin(step)) * 0.12f * base.y;
+                squash.y = 1.0f + 0.06f * std::sin(step * 2.0f);
+                // A waddle from side to side, wider for the slow and heavy.
+                rotation = rotation * Quaternion::AngleAxis(std::sin(step) * 7.0f / look.gait,
+                                                            Vector3::Forward());
             }
             if (BoolOf(animator, AttackHash))
                 squash.z = 1.0f + 0.2f * std::fabs(std::sin(t * 10.0f));
@@ -196,7 +262,12 @@ void SceneCollector::Emit(const engine::GameObject& object, const Look& look,
         if (look.category != LookCategory::Hero) {
             if (auto* view = object.GetComponent<battle::MonsterView>()) {
                 const Color c = view->GetColor();
-                if (c.g < 0.9f || c.b < 0.9f) flash = {1.0f, 0.15f, 0.1f, 0.75f};
+                if (c.g < 0.9f || c.b < 0.9f) {
+                    // Hit: a white-hot flash, squashed, knocked back a little from its path.
+                    flash = {1.0f, 0.95f, 0.85f, 0.8f};
+                    squash = {squash.x * 1.15f, squash.y * 0.8f, squash.z * 1.15f};
+                    knock = state.heading * (-0.18f * base.z);
+                }
             }
         } else if (_time < _heroFlashUntil) {
             flash = {1.0f, 0.2f, 0.2f, 0.7f};
@@ -206,6 +277,7 @@ void SceneCollector::Emit(const engine::GameObject& object, const Look& look,
     } else {
         ++_stats.objects;
     }
+    position = position + knock;
     if (look.category == LookCategory::Hero) {
         _stats.hasHero = true;
         _stats.heroPosition = transform.Position();
@@ -219,11 +291,18 @@ void SceneCollector::Emit(const engine::GameObject& object, const Look& look,
             color = Mix(color, flash, flash.a);
             color = {color.r * darken, color.g * darken, color.b * darken, color.a};
         }
+        if (look.fadeWhenCovering && !part.keepColor)
+            color = Mix(color, _place.leaves, _place.leaves.a);
+        if (faded) color.a *= FadedAlpha;
         const Vector3 offset = Vector3::Scale(Vector3::Scale(part.offset, base), squash);
         const Vector3 scale = Vector3::Scale(Vector3::Scale(part.scale, base), squash);
         out.Add(part.shape, position + rotation * offset, rotation, scale, color);
     }
-    if (look.shadow) {
+    if (burst >= 0.0f && burst < BurstSeconds) EmitBurst(position, base.y, burst, phase, out);
+    if (!look.title.empty() && burst < 0.0f)
+        out.AddLabel(
+            {position + Vector3{0, base.y * 1.9f, 0}, look.title, {1.0f, 0.9f, 0.45f, 1.0f}, 30});
+    if (look.shadow && !faded) {
         const float r =
             std::max(base.x, base.z) * (look.category == LookCategory::Boss ? 1.3f : 1.1f);
         out.Add(Shape::Disc, {position.x, transform.Position().y + 0.02f, position.z},

@@ -423,6 +423,27 @@ void UiRenderer::DrawWorldLabels(const InstanceBatches& batches, const engine::C
     }
 }
 
+void UiRenderer::DrawEdgeMarkers(const EdgeMarkers& markers, float windowHeight,
+                                 ImDrawList& list) const {
+    const float scale = windowHeight / 960.0f;
+    for (int i = 0; i < markers.Count(); ++i) {
+        const EdgeMarker& m = markers.Get(i);
+        // Screen y runs down: the angle's y turns over.
+        const ImVec2 dir(std::cos(m.angle), -std::sin(m.angle));
+        const ImVec2 side(-dir.y, dir.x);
+        const float size = (10.0f + 8.0f * m.closeness) * scale;
+        const ImVec2 at(m.at.x, windowHeight - m.at.y);
+        const ImVec2 tip(at.x + dir.x * size, at.y + dir.y * size);
+        const ImVec2 a(at.x - dir.x * size * 0.6f + side.x * size * 0.8f,
+                       at.y - dir.y * size * 0.6f + side.y * size * 0.8f);
+        const ImVec2 b(at.x - dir.x * size * 0.6f - side.x * size * 0.8f,
+                       at.y - dir.y * size * 0.6f - side.y * size * 0.8f);
+        const int alpha = static_cast<int>(110 + 145 * m.closeness);
+        list.AddTriangleFilled(tip, a, b, IM_COL32(255, 214, 90, alpha));
+        list.AddTriangle(tip, a, b, IM_COL32(40, 20, 10, alpha), 2.0f * scale);
+    }
+}
+
 void UiRenderer::DrawStick(const engine::Joystick& stick, const engine::Canvas& canvas,
                            float windowHeight, ImDrawList& list) const {
     if (!stick.IsPressed()) return;

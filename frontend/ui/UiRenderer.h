@@ -17,6 +17,7 @@
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/WindowVisibility.h"
+#include "model/EdgeMarkers.h"
 #include "model/InstanceBatches.h"
 
 namespace engine {
@@ -61,6 +62,8 @@ class UiRenderer {
     void DrawWorldLabels(const InstanceBatches& batches, const engine::Camera& camera,
                          float windowHeight, ImDrawList& list) const;
     // The on-screen stick while pressed: base where the press began, knob at the finger.
+    // Arrows at the screen's edge toward monsters closing in from off screen.
+    void DrawEdgeMarkers(const EdgeMarkers& markers, float windowHeight, ImDrawList& list) const;
     void DrawStick(const engine::Joystick& stick, const engine::Canvas& canvas, float windowHeight,
                    ImDrawList& list) const;
 

@@ -42,6 +42,33 @@ TEST(CameraRig, PosesTheCameraAboveAndBehindLookingAtTheTarget) {
     EXPECT_NEAR(screen.y, camera.PixelSize().y * 0.5f, 0.5f);
 }
 
+// At the window's 540 x 960 a monster one unit across near the hero is about 40 px or more,
+// and the ground shown round the hero still reaches several units on each side.
+TEST(CameraRig, FramesTheFightReadably) {
+    engine::Scene scene;
+    auto& camera = scene.CreateGameObject("MainCamera").AddComponent<engine::Camera>();
+    camera.SetPixelSize({540, 960});
+    CameraRig rig;
+    rig.SnapTo({3, 0, 4});
+    rig.Apply(camera);
+    const struct { Vector3 at; } cases[] = {{{3, 0, 4}}, {{3, 0, 8}}, {{3, 0, 0}}, {{8, 0, 4}}};
+    for (const auto& c : cases) {
+        const Vector3 left = camera.WorldToScreenPoint(c.at - Vector3{0.5f, 0, 0});
+        const Vector3 right = camera.WorldToScreenPoint(c.at + Vector3{0.5f, 0, 0});
+        EXPECT_GE(right.x - left.x, 38.0f) << c.at.x << "," << c.at.z;
+    }
+    for (float side : {-5.5f, 5.5f}) {
+        const Vector3 p = camera.WorldToScreenPoint({3 + side, 0, 4});
+        EXPECT_GT(p.x, 0.0f);
+        EXPECT_LT(p.x, 540.0f);
+    }
+    for (float ahead : {-5.5f, 8.0f}) {
+        const Vector3 p = camera.WorldToScreenPoint({3, 0, 4 + ahead});
+        EXPECT_GT(p.y, 0.0f) << ahead;
+        EXPECT_LT(p.y, 960.0f) << ahead;
+    }
+}
+
 TEST(CameraRig, ShakeFadesOutAndCanBeSwitchedOff) {
     CameraRig rig;
     rig.SnapTo({});
@@ -71,6 +98,20 @@ TEST(FrameTimes, MedianOverARollingWindow) {
     times.Add(100.0);                       // replaces the oldest (5): 1 3 7 100
     EXPECT_EQ(times.Count(), 4);
     EXPECT_DOUBLE_EQ(times.Median(), 5.0);
+}
+
+TEST(FrameTimes, PercentileIsTheNearestRank) {
+    frontend::FrameTimes times(200);
+    EXPECT_EQ(times.Percentile(99), 0.0);
+    // 1..100 ms once each: the 99th percentile is the 99th value; one spike lifts only the top.
+    for (int v = 100; v >= 1; --v) times.Add(static_cast<double>(v));
+    const struct {
+        double p, expected;
+    } cases[] = {{99, 99}, {50, 50}, {100, 100}, {0, 1}, {150, 100}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(times.Percentile(c.p), c.expected) << c.p;
+    times.Add(1000.0);
+    EXPECT_DOUBLE_EQ(times.Percentile(99), 100.0);
+    EXPECT_DOUBLE_EQ(times.Percentile(100), 1000.0);
 }
 
 }  // namespace

@@ -43,6 +43,14 @@ TEST(GameOptions, ReadsTheUnattendedRun) {
     EXPECT_TRUE(recorded->scripted);
     EXPECT_EQ(recorded->record, "out.gwr");
 
+    auto bench = GameOptions::Parse({"--bench-monsters", "350,2000,5000"}, error);
+    ASSERT_TRUE(bench) << error;
+    EXPECT_EQ(bench->benchMonsters, (std::vector<int>{350, 2000, 5000}));
+
+    auto shapes = GameOptions::Parse({"--silhouettes", "--screenshot", "sheet.png"}, error);
+    ASSERT_TRUE(shapes) << error;
+    EXPECT_TRUE(shapes->silhouettes);
+
     auto dev = GameOptions::Parse({"--dev"}, error);
     ASSERT_TRUE(dev) << error;
     EXPECT_TRUE(dev->dev);
@@ -67,8 +75,12 @@ TEST(GameOptions, BadArgumentsNameWhatIsWrong) {
         {{"--chapter", "0"}, "chapter"},
         {{"--size", "540"}, "WIDTHxHEIGHT"},
         {{"--size", "10x10"}, "64 to 8192"},
-        {{"--bench-monsters", "-1"}, "0 to 20000"},
+        {{"--bench-monsters", "-1"}, "1 to 20000"},
         {{"--screenshot", "a.png"}, "needs --seconds"},
+        {{"--bench-monsters", "350,,2000"}, "split by commas"},
+        {{"--bench-monsters", "2000,350"}, "rising"},
+        {{"--bench-monsters", "350,"}, "1 to 20000"},
+        {{"--silhouettes", "--bot"}, "plays nothing"},
         {{"--fly"}, "unknown argument \"--fly\""},
         {{"--press", "ShopButton"}, "add --lobby"},
         {{"--key", "jump"}, "a UI command"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <tuple>
 
@@ -29,7 +30,7 @@ TEST(LookTable, EveryTypeAndSpeedPairLooksDifferentWithoutColour) {
         for (int s = 0; s < battle::MonsterSpeedTypeCount; ++s) {
             const Look look = LookTable::MonsterLook(
                 static_cast<MonsterType>(t), static_cast<MonsterSpeedType>(s), false, false);
-            ASSERT_GE(look.partCount, 2);
+            ASSERT_GE(look.partCount, 1);
             EXPECT_TRUE(look.sizeFromCollider);
             const auto& body = look.parts[0];
             const Shape extra = look.partCount > 2 ? look.parts[2].shape : Shape::Count;
@@ -80,8 +81,31 @@ TEST(LookTable, EveryKindOfTheContentGetsItsOwnRule) {
             << key;
         if (key.ends_with("Boss")) {
             EXPECT_EQ(look->category, frontend::LookCategory::Boss) << key;
+            EXPECT_FALSE(look->title.empty()) << key << " is named over its head";
+        } else {
+            EXPECT_TRUE(look->title.empty()) << key;
         }
     }
+}
+
+TEST(LookTable, BossTitlesReadFromTheirKeys) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ElderTreantBoss", "Elder Treant"},
+        {"OgreMiniBoss", "Ogre"},
+        {"SpiderQueenMiniBoss", "Spider Queen"},
+        {"Boss", "Boss"},  // nothing left without the suffix: kept whole
+    };
+    for (const auto& [key, title] : cases) EXPECT_EQ(LookTable::TitleOf(key), title) << key;
+    // A copy of the table keeps its titles readable after the original is gone.
+    content::ConfigReader reader =
+        content::ConfigReader::FromFile(std::string(GROVE_CONTENT_DIR) + "/MonsterKinds.json");
+    battle::MonsterKindSet kinds;
+    ASSERT_TRUE(reader.Ok() && battle::MonsterKindSet::Load(reader, kinds)) << reader.Error();
+    auto original = std::make_unique<LookTable>(LookTable::Default());
+    original->AddMonsterKinds(kinds);
+    const LookTable copy = *original;
+    original.reset();
+    EXPECT_EQ(copy.Find("ElderTreantBoss", 0)->title, "Elder Treant");
 }
 
 TEST(LookTable, RulesApplyExactThenFragmentThenLayer) {
