@@ -141,7 +141,7 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         error = "--lobby needs --capture and takes no --bot, --seconds or --bench-monsters";
         return std::nullopt;
     }
-    if (!o.replay.empty() && (o.bot || o.lobby || o.seconds > 0 || o.benchMonsters > 0 ||
+    if (!o.replay.empty() && (o.bot || o.lobby || o.seconds > 0 || !o.benchMonsters.empty() ||
                               !o.capture.empty() || !o.record.empty())) {
         error =
             "--replay shows a recorded battle: it takes no --bot, --lobby, --seconds, "
