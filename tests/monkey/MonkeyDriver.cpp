@@ -68,6 +68,7 @@ MonkeyDriver::MonkeyDriver(battle::GameSimulation& game, std::uint64_t seed)
     _drawnWindows.reserve(64);
     _lastGameTime = _game.GetEngine().GetTime().GameTime();
     _gameTimeMovedAt = _game.GetEngine().GetTime().UnscaledTime();
+    _answerableAt = _gameTimeMovedAt;
     Observe();
 }
 
@@ -158,17 +159,21 @@ void MonkeyDriver::Act() {
     }
 }
 
-// What play brings that random input seldom does: a heavy hit (so results come) and a
-// chest opening (its reward window); only in play, as monsters and bosses bring them.
+// What play brings that random input seldom does: a heavy hit (so results come), a burst of
+// experience (a chain of level-ups, as the gems after a boss bring) and a chest opening (its
+// reward window); only in play, as monsters and bosses bring them.
 void MonkeyDriver::PlayEvent() {
     if (!Reaches(engine::UiScreen::PauseButton(_game.GetEngine().GetScene()))) return;
     auto& container = _game.GetContainer();
     auto* player = container.Resolve<battle::PlayerController>();
     if (!player || !player->GetPlayer()) return;
-    std::uniform_int_distribution<int> which(0, 1);
+    std::uniform_int_distribution<int> which(0, 2);
     switch (which(_random)) {
         case 0:
             player->RecieveDamage(nullptr, static_cast<float>(player->GetPlayer()->MaxHealth));
+            break;
+        case 1:
+            player->TakeExp(60.0f);
             break;
         default:
             if (auto* chests = container.Resolve<battle::ChestController>())
@@ -314,15 +319,22 @@ std::string MonkeyDriver::Check() {
         _stackedSince = -1.0;
     }
 
-    if (now - _gameTimeMovedAt <= LockSeconds) return {};
+    // A window that holds the game while a press reaches it is waiting for the player, not
+    // locked: a chain of level-ups holds game time still for as long as the picks take.
     const engine::GameObject* top = _drawnWindows.empty() ? nullptr : _drawnWindows.back();
-    const std::string stood =
-        "game time stood still " + std::to_string(now - _gameTimeMovedAt) + " s under ";
+    if (top && !top->GetComponent<battle::BattleHUD>())
+        for (const engine::UiScreen::Reach& reach : _screen.Reachable())
+            if (UnderWindow(reach.selectable->GetGameObject(), *top)) {
+                _answerableAt = now;
+                break;
+            }
+    const double stillSince = std::max(_gameTimeMovedAt, _answerableAt);
+    if (now - stillSince <= LockSeconds) return {};
+    const std::string stood = "game time stood still " + std::to_string(now - stillSince) +
+                              " s with nothing to press, under ";
     if (!top || top->GetComponent<battle::BattleHUD>())
         return stood + (top ? "the battle HUD" : "no window");
-    for (const engine::UiScreen::Reach& reach : _screen.Reachable())
-        if (UnderWindow(reach.selectable->GetGameObject(), *top)) return {};
-    return stood + top->GetName() + ", which no press reaches";
+    return stood + top->GetName();
 }
 
 }  // namespace monkey

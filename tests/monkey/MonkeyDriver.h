@@ -93,6 +93,7 @@ class MonkeyDriver {
     int _errorsAtStart = 0;
     double _lastGameTime = 0.0;
     double _gameTimeMovedAt = 0.0;  // real seconds
+    double _answerableAt = 0.0;     // real seconds: the top window last had a press to take
     double _stackedSince = -1.0;    // real seconds; -1 while one holder at most is up
     std::vector<engine::GameObject*> _drawnWindows;  // bottom to top, this frame
     std::set<std::string> _windowsSeen;
