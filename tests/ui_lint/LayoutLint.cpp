@@ -187,9 +187,10 @@ void LayoutLint::CheckImage(engine::GameObject& object, const engine::Rect& rect
     }
     _paints.push_back({painted, color, node.alpha});
 
-    // A large pale rect with nothing on it where a picture belongs.
-    if (node.inWindow && !control && image->SpriteName().empty() &&
-        RelativeLuminance(color) > 0.8f && color.a * node.alpha > 0.5f && !DrawsContent(object) &&
+    // A large pale rect with nothing on it where a picture belongs: the window draws a sprite
+    // it has no glyph for as a plain rect in the image's colour.
+    if (node.inWindow && !control && !icon && RelativeLuminance(color) > 0.8f &&
+        color.a * node.alpha > 0.5f && !DrawsContent(object) &&
         rect.width >= 0.09f * _screen.width && rect.height >= 0.05f * _screen.height)
         Report(node.path, "empty image: a blank " + Pixels(rect.width) + " x " +
                               Pixels(rect.height) + " px box");
@@ -213,7 +214,8 @@ void LayoutLint::CheckText(engine::GameObject& object, const engine::Rect& rect,
 
     // Scrolled out of its view: not drawn now, read when scrolled in.
     if (node.scrolled && !Inside(rect, node.clip, 1.0f)) return;
-    const TextBox box = _layout.Fit(shown, text->FontSize(), scale, rect.width, rect.height);
+    const TextBox box =
+        _layout.Fit(shown, text->FontSize(), scale, rect.width, rect.height, text->IsEllipsis());
     if (box.brokenWord) Report(node.path, "the word \"" + box.brokenAt + "\" is broken inside");
     if (box.width > rect.width + 1.0f)
         Report(node.path, "text " + Pixels(box.width) + " px wide in a " + Pixels(rect.width) +

@@ -68,7 +68,9 @@ TEST_F(Fonts, WrapAndBestFitAsTheWindowDrawsThem) {
     } cases[] = {
         {"Gold", 400, 40, 1, false, 36},
         {"Not enough gold to upgrade", 300, 200, 2, false, 36},
-        {"Verbesserungsmöglichkeiten", 300, 200, 2, true, 36},
+        // A word wider than the line shrinks the text first; split only when 60 % is not enough.
+        {"Verbesserungsmöglichkeiten", 300, 200, 2, true, 36 * 0.6f},
+        {"Verbesserungen", 200, 200, 1, false, 0},  // 0: shrunk just enough to fit
         // Three lines in a one-line rect shrink, but never under 60 %.
         {"one two three four five six seven", 200, 40, 2, false, 36 * 0.6f},
         // Mark-up stays one line at full size.
@@ -79,7 +81,13 @@ TEST_F(Fonts, WrapAndBestFitAsTheWindowDrawsThem) {
         const TextBox box = layout.Fit(c.text, 36, 1.0f, c.width, c.height);
         EXPECT_EQ(box.lines, c.lines);
         EXPECT_EQ(box.brokenWord, c.broken);
-        EXPECT_NEAR(box.size, c.size, 0.01f);
+        if (c.size > 0) {
+            EXPECT_NEAR(box.size, c.size, 0.01f);
+        } else {
+            EXPECT_LT(box.size, 36.0f);
+            EXPECT_GT(box.size, 36.0f * 0.6f);
+            EXPECT_LE(box.width, c.width);
+        }
         if (!c.broken && c.lines > 1) {
             EXPECT_LE(box.width, c.width);
         }
@@ -159,7 +167,7 @@ TEST_F(Fonts, EachLayoutFaultIsNamedWithItsWidgetPath) {
          "px high, under 24.0"},
         {"word split",
          [](SmallWindow& w) {
-             w.Label("Title", "Ausrüstungsgegenstände", {100, 100}, {300, 400});
+             w.Label("Title", "Ausrüstungsgegenstände", {100, 100}, {200, 400});
          },
          "is broken inside"},
         {"close off screen",

@@ -109,7 +109,7 @@ TextBox TextLayout::Wrap(const std::u32string& text, float size, bool bold, floa
 }
 
 TextBox TextLayout::Fit(std::string_view shown, int fontSize, float scale, float rectWidth,
-                        float rectHeight) const {
+                        float rectHeight, bool ellipsis) const {
     const bool bold = fontSize >= 30;
     const float baseSize = std::max(6.0f, static_cast<float>(fontSize) * scale);
     if (shown.find("<color=") != std::string_view::npos) {
@@ -117,16 +117,39 @@ TextBox TextLayout::Fit(std::string_view shown, int fontSize, float scale, float
         return Wrap(plain, baseSize, bold, 0.0f);
     }
     const std::u32string text = DecodeUtf8(shown);
+    if (ellipsis) {
+        TextBox box = Wrap(text, baseSize, bold, 0.0f);
+        box.width = std::min(box.width, rectWidth);
+        return box;
+    }
     float size = baseSize;
     const float wrap = rectWidth > size ? rectWidth : 0.0f;
     TextBox box = Wrap(text, size, bold, wrap);
-    for (int i = 0;
-         i < 3 && rectHeight > 0.0f && box.height > rectHeight * 1.05f && size > baseSize * 0.6f;
-         ++i) {
-        size = std::max(baseSize * 0.6f, size * std::max(0.75f, rectHeight / box.height));
+    for (int i = 0; i < 3 && size > baseSize * 0.6f; ++i) {
+        const float tall =
+            rectHeight > 0.0f && box.height > rectHeight * 1.05f ? rectHeight / box.height : 1.0f;
+        const float word = wrap > 0.0f ? WidestWord(text, size, bold) : 0.0f;
+        const float wide = word > wrap ? wrap / word : 1.0f;
+        if (tall >= 1.0f && wide >= 1.0f) break;
+        size = std::max(baseSize * 0.6f, size * std::max(0.75f, std::min(tall, wide)));
         box = Wrap(text, size, bold, wrap);
     }
     return box;
+}
+
+float TextLayout::WidestWord(const std::u32string& text, float size, bool bold) const {
+    float widest = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && (text[at] == U' ' || text[at] == U'\n')) ++at;
+        std::size_t end = at;
+        while (end < text.size() && text[end] != U' ' && text[end] != U'\n') ++end;
+        if (end > at)
+            widest = std::max(widest,
+                              Width(std::u32string_view(text.data() + at, end - at), size, bold));
+        at = end;
+    }
+    return widest;
 }
 
 }  // namespace ui_lint

@@ -2,7 +2,8 @@
 // How the window lays a text out in its rect, measured without a display: the font the
 // renderer picks for the size (bold from 30 units up), word wrap at the rect's width when the
 // rect is wider than the size, and the best fit that shrinks a text taller than its rect to
-// 60 % at most. Mark-up texts ("<color=red>3</color>/10") are one line at full size.
+// 60 % at most (also when a word is wider than a line). A text with an ellipsis is one line
+// cut to the rect. Mark-up texts ("<color=red>3</color>/10") are one line at full size.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,7 @@ class TextLayout {
 
     // `fontSize` in canvas units, `scale` pixels per unit, the rect in pixels.
     TextBox Fit(std::string_view shown, int fontSize, float scale, float rectWidth,
-                float rectHeight) const;
+                float rectHeight, bool ellipsis = false) const;
     // One line's width in pixels.
     float Width(std::u32string_view text, float size, bool bold) const;
     // The text without its colour mark-up.
@@ -35,6 +36,7 @@ class TextLayout {
 
   private:
     TextBox Wrap(const std::u32string& text, float size, bool bold, float wrap) const;
+    float WidestWord(const std::u32string& text, float size, bool bold) const;
 
     const TrueTypeMetrics& _regular;
     const TrueTypeMetrics& _bold;

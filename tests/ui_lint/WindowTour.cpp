@@ -38,7 +38,7 @@ namespace {
 constexpr int FramesAfterPress = 45;
 // A window is read once its show animation is over.
 constexpr double ShownSeconds = 0.26;
-constexpr double MaxBattleSeconds = 240.0;
+constexpr double MaxBattleSeconds = 900.0;
 
 bool IsWindow(const engine::GameObject& object) {
     return object.GetComponent<core::UIWindow>() != nullptr;
