@@ -1,41 +1,65 @@
 # Source layout conventions: a folder is a module, and adding a file needs no CMake edit.
 
-# A static library from every .cpp below DIR, with src/ as the include root.
-function(grove_library name dir)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-  if(sources)
-    add_library(${name} STATIC ${sources})
-  else()
-    add_library(${name} INTERFACE)
-  endif()
-  get_target_property(kind ${name} TYPE)
-  if(kind STREQUAL "INTERFACE_LIBRARY")
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
-  else()
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    grove_warnings(${name})
-  endif()
+# The game's layers, lowest first. Each layer is one static library that links the layer below
+# it, and it sees only its own folders and those of lower layers: its include root is a folder
+# of links (build/layers/<layer>) to exactly those folders of src/, so an include that points
+# upward names a file the compiler cannot find and the build fails.
+set(GROVE_LAYERS
+  engine        # the engine: scene, physics, tweens, UI widgets, storage; no game words
+  container     # dependency injection
+  states        # state machines
+  core          # pools, timers, number formats, config reading, the window base
+  model         # value types every subsystem names: stat types, skill keys, chapter names
+  ui            # the shared window kit: builders, palette, formats, canvas windows
+  outlets       # analytics and audio, which every subsystem may report to
+  save          # the save system and its stores
+  economy       # currencies, energy, items, inventory, shop, talents, patrol, the hero's stats
+  battle        # the world: units, monsters and their skills, spawning, targeting, drops, level
+  skills        # the hero's skills and their registry
+  play          # a battle as played: its states, HUD, rewards, chests, pause, the bot
+  services      # cloud, profile, rating, sessions, settings, tutorial, ads
+  meta_screens  # the lobby's screens and their states
+  flow          # the entry point, the game's flow table, the scene's wiring
+)
+
+# Makes DIR a folder of links to the named folders of src/.
+function(grove_include_view dir)
+  file(MAKE_DIRECTORY ${dir})
+  foreach(folder ${ARGN})
+    if(NOT EXISTS ${dir}/${folder})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${dir}/${folder} SYMBOLIC)
+    endif()
+  endforeach()
 endfunction()
 
-# Every game module under src/ except the engine, as one library on top of grove_engine.
-function(grove_game_library name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/src/engine/")
-  # For local work only: leave out modules that are mid-edit (a list of folder names).
-  foreach(skipped ${GROVE_SKIP_MODULES})
-    list(FILTER sources EXCLUDE REGEX "/src/${skipped}/")
+# grove_<layer> for every layer, and grove_game: the whole game, for apps and tests.
+function(grove_layer_libraries)
+  set(seen "")
+  set(below "")
+  foreach(layer ${GROVE_LAYERS})
+    list(APPEND seen ${layer})
+    set(view ${CMAKE_BINARY_DIR}/layers/${layer})
+    grove_include_view(${view} ${seen})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${layer}/*.cpp)
+    set(name grove_${layer})
+    if(sources)
+      add_library(${name} STATIC ${sources})
+      target_include_directories(${name} PUBLIC ${view})
+      grove_warnings(${name})
+      if(below)
+        target_link_libraries(${name} PUBLIC ${below})
+      endif()
+    else()
+      add_library(${name} INTERFACE)
+      target_include_directories(${name} INTERFACE ${view})
+      if(below)
+        target_link_libraries(${name} INTERFACE ${below})
+      endif()
+    endif()
+    set(below ${name})
   endforeach()
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC grove_engine)
-    target_compile_definitions(${name} PUBLIC GROVE_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
-    grove_warnings(${name})
-  else()
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE grove_engine)
-    target_compile_definitions(${name} INTERFACE GROVE_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
-  endif()
+  add_library(grove_game INTERFACE)
+  target_link_libraries(grove_game INTERFACE ${below})
 endfunction()
 
 set(GROVE_SLOW_SUITES sim battle_frames)
@@ -43,6 +67,9 @@ set(GROVE_SLOW_SUITES sim battle_frames)
 # One GoogleTest executable per leaf folder of tests/ that holds .cpp files:
 # tests/engine/scene -> test_engine_scene, registered with ctest as engine.scene.
 function(grove_test_suites root)
+  # Suites keep their scratch folders under the build, so two checkouts (or two builds) testing
+  # at once never share a fixed /tmp path.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-tmp)
   file(GLOB_RECURSE all_tests CONFIGURE_DEPENDS ${root}/*.cpp)
   set(dirs "")
   foreach(f ${all_tests})
@@ -80,7 +107,7 @@ function(grove_test_suites root)
     grove_warnings(test_${exe_suffix})
     add_test(NAME ${test_name} COMMAND test_${exe_suffix})
     set_tests_properties(${test_name} PROPERTIES
-      ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-home/state")
+      ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-home/state;TMPDIR=${CMAKE_BINARY_DIR}/test-tmp")
     # The frame suite counts allocations with the benchmarks' operator new replacement.
     if(rel STREQUAL "battle_frames")
       target_sources(test_${exe_suffix} PRIVATE ${CMAKE_SOURCE_DIR}/bench/support/AllocationCounter.cpp)

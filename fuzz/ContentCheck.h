@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "FuzzText.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace grove_fuzz {
 

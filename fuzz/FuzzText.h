@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace grove_fuzz {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <iterator>
 
-#include "skills/registry/PlayerSkillKey.h"
+#include "model/PlayerSkillKey.h"
 
 namespace {
 bool ParseInt(const std::string& text, long long lo, long long hi, long long& out) {

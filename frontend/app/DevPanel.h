@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/PanelShield.h"
-#include "skills/registry/PlayerSkillKey.h"
+#include "model/PlayerSkillKey.h"
 
 namespace frontend {
 

@@ -1,12 +1,12 @@
 #include "flow/CoreGameState.h"
 
-#include "battle/states/BattleState.h"
+#include "play/states/BattleFlow.h"
 
 namespace flow {
 
 void CoreGameState::Enter(battle::Chapter* chapter) {
     _chapter = chapter;
-    _coreStateMachine.Enter<battle::BattleState, battle::Chapter*>(chapter);
+    _battleFlow.Begin(chapter);
 }
 
 void CoreGameState::Exit() {

@@ -6,16 +6,18 @@
 #include "states/IPayloadedState.h"
 
 namespace battle {
+class BattleFlow;
 class Chapter;
-}
+}  // namespace battle
 
 namespace flow {
 
 class CoreGameState final : public olm::states::IGameState,
                             public olm::states::IPayloadedState<battle::Chapter*> {
   public:
-    QUILLON_INJECT(CoreGameState, olm::states::CoreStateMachine& coreStateMachine)
-        : _coreStateMachine(coreStateMachine) {}
+    QUILLON_INJECT(CoreGameState, olm::states::CoreStateMachine& coreStateMachine,
+                   battle::BattleFlow& battleFlow)
+        : _coreStateMachine(coreStateMachine), _battleFlow(battleFlow) {}
 
     // Enters the battle with this same chapter.
     void Enter(battle::Chapter* chapter) override;
@@ -25,6 +27,7 @@ class CoreGameState final : public olm::states::IGameState,
 
   private:
     olm::states::CoreStateMachine& _coreStateMachine;
+    battle::BattleFlow& _battleFlow;
     battle::Chapter* _chapter = nullptr;
 };
 

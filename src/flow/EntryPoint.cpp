@@ -1,30 +1,18 @@
 #include "flow/EntryPoint.h"
 
-#include "battle/chests/BossChestRewardWindow.h"
-#include "battle/devtools/ChapterChoiceWindow.h"
 #include "battle/drops/DropController.h"
 #include "battle/drops/DropParentView.h"
-#include "battle/hud/AttentionMessageWindow.h"
-#include "battle/hud/BattleHUD.h"
-#include "battle/hud/BattleHudMediator.h"
-#include "battle/hud/DamageTextMediator.h"
-#include "battle/hud/DamageTextView.h"
-#include "battle/hud/SaveBannerView.h"
 #include "battle/level/LobbyScene.h"
 #include "battle/level/MainNavigationMesh.h"
 #include "battle/monsters/MonstersController.h"
 #include "battle/player/PlayerController.h"
 #include "battle/progress/ChapterProgressController.h"
-#include "battle/rewards/CompleteWindow.h"
-#include "battle/rewards/ResourcesInformationWindow.h"
-#include "battle/rewards/RewardController.h"
 #include "battle/spawning/MonsterParentView.h"
-#include "battle/states/BattleState.h"
+#include "battle/spawning/SpawnWaveProvider.h"
 #include "container/Container.h"
 #include "core/LoadingScreen.h"
 #include "core/LoadingScreenToStart.h"
 #include "core/SingletonBehaviour.h"
-#include "economy/bank/SpawnWaveProvider.h"
 #include "economy/energy/SystemClock.h"
 #include "economy/inventory/InventoryController.h"
 #include "economy/patrol/PatrolController.h"
@@ -38,6 +26,8 @@
 #include "engine/storage/LocalCloudDatabase.h"
 #include "engine/storage/OfflineCloudDatabase.h"
 #include "engine/storage/StoragePaths.h"
+#include "flow/ContractBindings.h"
+#include "flow/GameFlow.h"
 #include "flow/InitializeGameState.h"
 #include "flow/SaveBanner.h"
 #include "flow/SaveTriggers.h"
@@ -57,6 +47,24 @@
 #include "meta_screens/patrol/PatrolTakeWindow.h"
 #include "meta_screens/shop/GoodInfoWindow.h"
 #include "meta_screens/shop/ShopWindow.h"
+#include "outlets/analytics/Analytics.h"
+#include "outlets/audio/AudioController.h"
+#include "play/chests/BossChestRewardWindow.h"
+#include "play/devtools/ChapterChoiceWindow.h"
+#include "play/hud/AttentionMessageWindow.h"
+#include "play/hud/BattleHUD.h"
+#include "play/hud/BattleHudMediator.h"
+#include "play/hud/DamageTextMediator.h"
+#include "play/hud/DamageTextView.h"
+#include "play/hud/SaveBannerView.h"
+#include "play/pause/BattleTutorialWindow.h"
+#include "play/pause/LevelUpWindow.h"
+#include "play/pause/PauseWindow.h"
+#include "play/pause/TutorialPauseState.h"
+#include "play/rewards/CompleteWindow.h"
+#include "play/rewards/ResourcesInformationWindow.h"
+#include "play/rewards/RewardController.h"
+#include "play/states/BattleState.h"
 #include "save/DeviceSaveStore.h"
 #include "save/SaveSystem.h"
 #include "save/SignedOutAuthentication.h"
@@ -64,8 +72,6 @@
 #include "services/ads/EmbeddedRewardedVideoService.h"
 #include "services/ads/EmbeddedStore.h"
 #include "services/ads/IAPManager.h"
-#include "services/analytics/Analytics.h"
-#include "services/audio/AudioController.h"
 #include "services/cloud/CloudServerSetting.h"
 #include "services/cloud/DeviceAccountAuthentication.h"
 #include "services/cloud/HttpCloudDatabase.h"
@@ -79,10 +85,6 @@
 #include "services/tutorial/TutorialManager.h"
 #include "skills/bow/BowSkillBase.h"
 #include "skills/bow/SkillParentView.h"
-#include "skills/pause/BattleTutorialWindow.h"
-#include "skills/pause/LevelUpWindow.h"
-#include "skills/pause/PauseWindow.h"
-#include "skills/pause/TutorialPauseState.h"
 #include "skills/registry/PlayerSkillRunner.h"
 #include "skills/registry/PlayerSkillsController.h"
 #include "states/GameStateMachine.h"
@@ -200,6 +202,7 @@ void EntryPoint::Start() {
     _container = &container;
     container.BindImplementation<olm::states::IStateFactory, olm::states::StateFactory>(
         InstantiationPolicy::Single);
+    BindLayerContracts(container);
     container.BindImplementation<economy::IWaveProvider, economy::SpawnWaveProvider>(
         InstantiationPolicy::Single);
     container.BindImplementation<economy::IClock, economy::SystemClock>(
@@ -313,7 +316,7 @@ void EntryPoint::Start() {
     container.Resolve<SaveBanner>();
 
     _gameStateMachine = container.Resolve<olm::states::GameStateMachine>();
-    if (_gameStateMachine) _gameStateMachine->Enter<InitializeGameState>();
+    if (auto* flow = container.Resolve<GameFlow>()) flow->Started();
 }
 
 void EntryPoint::SaveNow() {

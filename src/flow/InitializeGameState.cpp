@@ -13,11 +13,10 @@
 #include "economy/shop/ShopController.h"
 #include "economy/talents/TalentController.h"
 #include "engine/log/Log.h"
-#include "flow/MetaGameState.h"
+#include "outlets/analytics/Analytics.h"
 #include "save/SaveSystem.h"
 #include "services/ads/ADS_Manager.h"
 #include "services/ads/PurchaseRewardController.h"
-#include "services/analytics/Analytics.h"
 #include "services/profile/PlayerInformationController.h"
 #include "services/rating/RaitingController.h"
 #include "services/sessions/DailyReward.h"
@@ -29,9 +28,8 @@
 namespace flow {
 
 InitializeGameState::InitializeGameState(
-    olm::states::GameStateMachine& gameStateMachine,
-    olm::quillon::EngineObjectContainer& engineObjects, save::SaveSystem& saveSystem,
-    battle::ChapterProgressController& chapterProgressController,
+    battle::IGameFlow& gameFlow, olm::quillon::EngineObjectContainer& engineObjects,
+    save::SaveSystem& saveSystem, battle::ChapterProgressController& chapterProgressController,
     battle::PlayerController& playerController, battle::FpsController& fpsController,
     economy::EnergyController& energyController, economy::BankController& bankController,
     economy::SaveItemController& saveItemController,
@@ -43,7 +41,7 @@ InitializeGameState::InitializeGameState(
     services::ADS_Manager& adsManager, services::PurchaseRewardController& purchaseRewardController,
     services::RaitingController& raitingController,
     services::LanguageController& languageController, services::SettingsManager& settingsManager)
-    : _gameStateMachine(gameStateMachine),
+    : _gameFlow(gameFlow),
       _engineObjects(engineObjects),
       _saveSystem(saveSystem),
       _chapterProgressController(chapterProgressController),
@@ -121,7 +119,7 @@ void InitializeGameState::InitializeControllers() {
     for (const Step& step : InitializationSteps()) step.run();
     core::LoadingScreenToStart* startScreen = nullptr;
     if (_engineObjects.TryGetObject(startScreen)) startScreen->Hide();
-    _gameStateMachine.Enter<MetaGameState>();
+    _gameFlow.Loaded();
 }
 
 }  // namespace flow

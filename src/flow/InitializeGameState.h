@@ -7,6 +7,7 @@
 
 #include "container/EngineObjectContainer.h"
 #include "container/Inject.h"
+#include "play/states/IGameFlow.h"
 #include "states/GameStateMachine.h"
 #include "states/IState.h"
 
@@ -44,7 +45,7 @@ namespace flow {
 
 class InitializeGameState final : public olm::states::IGameState, public olm::states::IState {
   public:
-    QUILLON_INJECT(InitializeGameState, olm::states::GameStateMachine& gameStateMachine,
+    QUILLON_INJECT(InitializeGameState, battle::IGameFlow& gameFlow,
                    olm::quillon::EngineObjectContainer& engineObjects, save::SaveSystem& saveSystem,
                    battle::ChapterProgressController& chapterProgressController,
                    battle::PlayerController& playerController, battle::FpsController& fpsController,
@@ -79,7 +80,7 @@ class InitializeGameState final : public olm::states::IGameState, public olm::st
   private:
     void InitializeControllers();
 
-    olm::states::GameStateMachine& _gameStateMachine;
+    battle::IGameFlow& _gameFlow;
     olm::quillon::EngineObjectContainer& _engineObjects;
     save::SaveSystem& _saveSystem;
     battle::ChapterProgressController& _chapterProgressController;

@@ -1,8 +1,5 @@
 #include "flow/MetaGameState.h"
 
-#include "battle/devtools/ChapterChoiceWindow.h"
-#include "battle/devtools/DeveloperPanel.h"
-#include "battle/hud/BattleHudMediator.h"
 #include "battle/level/LobbyScene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,6 +9,9 @@
 #include "meta_screens/main/MainScreenState.h"
 #include "meta_screens/main/MainScreenUIMediator.h"
 #include "meta_screens/main/MetaStateMachine.h"
+#include "play/devtools/ChapterChoiceWindow.h"
+#include "play/devtools/DeveloperPanel.h"
+#include "play/hud/BattleHudMediator.h"
 #include "services/profile/MainPlayerInfoState.h"
 #include "services/profile/PlayerInfoStateMachine.h"
 #include "services/rating/EmptyRatingState.h"

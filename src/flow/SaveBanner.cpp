@@ -1,6 +1,6 @@
 #include "flow/SaveBanner.h"
 
-#include "battle/hud/SaveBannerView.h"
+#include "play/hud/SaveBannerView.h"
 #include "save/SaveSystem.h"
 
 namespace flow {

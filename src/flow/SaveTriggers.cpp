@@ -1,7 +1,7 @@
 #include "flow/SaveTriggers.h"
 
-#include "battle/states/RewardCoreState.h"
 #include "flow/CoreGameState.h"
+#include "play/states/RewardCoreState.h"
 #include "save/SaveSystem.h"
 
 namespace flow {

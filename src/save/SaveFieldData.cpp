@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "save/NameField.h"
 
 namespace save {

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "battle/chapters/AllChaptersConfig.h"
+#include "battle/monster_skills/MonsterSkillBase.h"
 #include "battle_bosses/BossFixture.h"
-#include "content/GameScene.h"
 #include "core/ObjectPoolExtensions.h"
 #include "engine/log/Log.h"
 #include "flow/GameAssets.h"
-#include "skills/monster/MonsterSkillBase.h"
+#include "flow/GameScene.h"
 
 namespace battle::testing {
 namespace {

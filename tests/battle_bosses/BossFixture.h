@@ -14,6 +14,7 @@
 #include "battle/bosses/BossController.h"
 #include "battle/chapters/Chapter.h"
 #include "battle/chapters/MonsterSpawnConfig.h"
+#include "battle/monster_skills/MonsterSkillServices.h"
 #include "battle/monsters/MonsterViewBuilder.h"
 #include "battle/spawning/MiniBossController.h"
 #include "battle/spawning/MonsterParentView.h"
@@ -23,8 +24,7 @@
 #include "battle/spawning/WaveSpawnController.h"
 #include "battle_monsters/BattleFieldFixture.h"
 #include "battle_monsters/RecordingLoot.h"
-#include "content/ConfigReader.h"
-#include "skills/monster/MonsterSkillServices.h"
+#include "core/ConfigReader.h"
 
 namespace battle::testing {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/bosses/BossController.h"
+#include "battle/monster_skills/MonsterSkillServices.h"
 #include "container/Container.h"
-#include "content/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "flow/EntryPoint.h"
-#include "skills/monster/MonsterSkillServices.h"
+#include "flow/GameScene.h"
 
 namespace battle {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "battle/monster_skills/IMonsterSkill.h"
 #include "battle/monsters/MonsterView.h"
 #include "battle_bosses/BossFixture.h"
 #include "core/ObjectPoolExtensions.h"
 #include "engine/scene/Transform.h"
-#include "skills/monster/IMonsterSkill.h"
 
 namespace battle::testing {
 namespace {

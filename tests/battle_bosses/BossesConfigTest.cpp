@@ -5,10 +5,10 @@
 #include "battle/bosses/BossesConfig.h"
 #include "battle/chapters/AllChaptersConfig.h"
 #include "battle/chapters/MonsterKindSet.h"
-#include "content/ConfigReader.h"
-#include "content/GameScene.h"
+#include "core/ConfigReader.h"
 #include "engine/core/Engine.h"
 #include "flow/GameAssets.h"
+#include "flow/GameScene.h"
 
 namespace battle {
 namespace {

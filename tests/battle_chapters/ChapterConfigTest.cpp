@@ -6,7 +6,7 @@
 
 #include "battle/chapters/AllChaptersConfig.h"
 #include "battle/chapters/MonsterKindSet.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace {
 

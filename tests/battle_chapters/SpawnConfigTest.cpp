@@ -7,7 +7,7 @@
 
 #include "battle/spawning/MonsterSpawnPresetsConfig.h"
 #include "battle/spawning/WaveAmountMonstersConfig.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 

@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "battle/chests/AllChestsConfigs.h"
-#include "battle/chests/BattleChestView.h"
-#include "battle/chests/BossChest.h"
-#include "battle/chests/BossChestView.h"
-#include "battle/chests/InBattleChest.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
+#include "play/chests/AllChestsConfigs.h"
+#include "play/chests/BattleChestView.h"
+#include "play/chests/BossChest.h"
+#include "play/chests/BossChestView.h"
+#include "play/chests/InBattleChest.h"
 
 namespace battle {
 namespace {

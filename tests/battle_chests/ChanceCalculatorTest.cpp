@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "battle/chests/ChanceCalculator.h"
+#include "core/ChanceCalculator.h"
 #include "engine/random/Random.h"
 
 namespace battle {

@@ -10,31 +10,31 @@
 #include <string>
 
 #include "battle/chapters/AllChaptersConfig.h"
-#include "battle/chests/AllChestsConfigs.h"
-#include "battle/chests/ChestController.h"
-#include "battle/chests/ChestRewardMediator.h"
-#include "battle/chests/IChest.h"
-#include "battle/chests/InBattleChest.h"
-#include "battle/chests/PointSpawnChest.h"
 #include "battle/drops/DropController.h"
 #include "battle/level/LevelController.h"
 #include "battle/level/LevelView.h"
+#include "battle/level/PointSpawnChest.h"
 #include "battle/monsters/MiniBoss.h"
 #include "battle/monsters/MonsterView.h"
 #include "battle/monsters/MonstersController.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerController.h"
-#include "battle/stats/PlayerStatsController.h"
 #include "battle/targeting/TargetProvider.h"
 #include "container/Container.h"
-#include "content/GameScene.h"
 #include "core/GlobalTimer.h"
 #include "core/ObjectPoolExtensions.h"
 #include "economy/bank/BankController.h"
+#include "economy/stats/PlayerStatsController.h"
 #include "engine/core/Engine.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "flow/EntryPoint.h"
+#include "flow/GameScene.h"
+#include "play/chests/AllChestsConfigs.h"
+#include "play/chests/ChestController.h"
+#include "play/chests/ChestRewardMediator.h"
+#include "play/chests/IChest.h"
+#include "play/chests/InBattleChest.h"
 #include "skills/registry/PlayerSkillsController.h"
 #include "skills/registry/SkillProvider.h"
 #include "support/PastTutorial.h"
@@ -85,7 +85,7 @@ class ChestBattleFixture : public ::testing::Test {
         _timer = _c->Resolve<core::GlobalTimer>();
         _timer->Pause();
         _bank = _c->Resolve<economy::BankController>();
-        _bank->InitializeChapter(*_chapter);
+        _bank->InitializeChapter(_chapter->Gold());
         _level = _c->Resolve<LevelController>();
         _level->SpawnLevel(*_chapter);
         _player = _c->Resolve<PlayerController>();

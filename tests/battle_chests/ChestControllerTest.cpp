@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "battle/chests/BattleChestView.h"
-#include "battle/chests/BossChest.h"
-#include "battle/chests/BossChestView.h"
 #include "battle_chests/ChestBattleFixture.h"
 #include "core/ObjectPool.h"
 #include "engine/animation/Animator.h"
+#include "play/chests/BattleChestView.h"
+#include "play/chests/BossChest.h"
+#include "play/chests/BossChestView.h"
 
 namespace battle::testing {
 namespace {

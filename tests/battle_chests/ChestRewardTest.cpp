@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "battle/chests/BossChestRewardWindow.h"
 #include "battle_chests/ChestBattleFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "play/chests/BossChestRewardWindow.h"
 #include "skills/registry/IPlayerSkill.h"
 
 namespace battle::testing {

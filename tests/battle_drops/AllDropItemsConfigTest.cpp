@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/drops/AllDropItemsConfig.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace battle {
 namespace {

@@ -12,7 +12,7 @@
 #include "battle/drops/ExpDropItem.h"
 #include "battle_monsters/BattleFieldFixture.h"
 #include "container/Container.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace battle::testing {
 

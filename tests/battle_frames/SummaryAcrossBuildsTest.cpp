@@ -11,11 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/devtools/BattleSummary.h"
-#include "battle/devtools/GameSimulation.h"
-#include "content/GameScene.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "flow/GameScene.h"
+#include "flow/GameSimulation.h"
+#include "play/devtools/BattleSummary.h"
 
 namespace battle {
 namespace {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "HudFixture.h"
-#include "battle/hud/AttentionUIMediator.h"
-#include "battle/hud/DamageTextMediator.h"
 #include "core/ObjectPool.h"
 #include "engine/scene/Transform.h"
+#include "play/hud/AttentionUIMediator.h"
+#include "play/hud/DamageTextMediator.h"
 
 namespace battle::testing {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "battle/hud/AttentionMessageWindow.h"
-#include "battle/hud/UiBuild.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "play/hud/AttentionMessageWindow.h"
+#include "ui/UiBuild.h"
 
 namespace battle {
 namespace {

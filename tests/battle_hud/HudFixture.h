@@ -3,11 +3,6 @@
 // template built under a canvas and published in the registry, and the HUD's mediator.
 #include <memory>
 
-#include "battle/hud/AttentionMessageWindow.h"
-#include "battle/hud/BattleHUD.h"
-#include "battle/hud/BattleHudBuilder.h"
-#include "battle/hud/BattleHudMediator.h"
-#include "battle/hud/DamageTextView.h"
 #include "battle_drops/DropFixture.h"
 #include "economy/bank/BankController.h"
 #include "economy/bank/IWaveProvider.h"
@@ -17,6 +12,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "play/hud/AttentionMessageWindow.h"
+#include "play/hud/BattleHUD.h"
+#include "play/hud/BattleHudBuilder.h"
+#include "play/hud/BattleHudMediator.h"
+#include "play/hud/DamageTextView.h"
 
 namespace battle::testing {
 

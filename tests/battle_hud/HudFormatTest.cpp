@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "battle/hud/HudFormat.h"
+#include "ui/HudFormat.h"
 
 namespace battle {
 namespace {

@@ -1,22 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "battle/hud/AttentionMessageWindow.h"
-#include "battle/hud/AttentionUIMediator.h"
-#include "battle/hud/BattleHUD.h"
-#include "battle/hud/BattleHudMediator.h"
-#include "battle/hud/DamageTextMediator.h"
-#include "battle/hud/DamageTextView.h"
-#include "battle/rewards/CompleteWindow.h"
-#include "battle/rewards/CompleteWindowMediator.h"
-#include "battle/rewards/ResourcesInformationWindow.h"
-#include "battle/rewards/RewardController.h"
 #include "container/Container.h"
 #include "container/EngineObjectContainer.h"
-#include "content/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "flow/EntryPoint.h"
+#include "flow/GameScene.h"
+#include "play/hud/AttentionMessageWindow.h"
+#include "play/hud/AttentionUIMediator.h"
+#include "play/hud/BattleHUD.h"
+#include "play/hud/BattleHudMediator.h"
+#include "play/hud/DamageTextMediator.h"
+#include "play/hud/DamageTextView.h"
+#include "play/rewards/CompleteWindow.h"
+#include "play/rewards/CompleteWindowMediator.h"
+#include "play/rewards/ResourcesInformationWindow.h"
+#include "play/rewards/RewardController.h"
 
 namespace {
 

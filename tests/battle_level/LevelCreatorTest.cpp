@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/chests/PointSpawnChest.h"
 #include "battle/level/ChunkView.h"
 #include "battle/level/LevelCreator.h"
 #include "battle/level/LevelGround.h"
 #include "battle/level/LevelView.h"
+#include "battle/level/PointSpawnChest.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scene.h"

@@ -8,10 +8,10 @@
 #include "battle/chapters/AllChaptersConfig.h"
 #include "battle/level/LevelView.h"
 #include "battle/level/LevelsConfig.h"
-#include "content/ConfigReader.h"
-#include "content/GameScene.h"
+#include "core/ConfigReader.h"
 #include "engine/core/Engine.h"
 #include "flow/GameAssets.h"
+#include "flow/GameScene.h"
 
 namespace battle {
 namespace {

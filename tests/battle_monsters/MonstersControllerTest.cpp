@@ -8,7 +8,7 @@
 #include "battle/monsters/MiniBoss.h"
 #include "battle_monsters/BattleFieldFixture.h"
 #include "battle_monsters/RecordingLoot.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "engine/physics/Collider.h"
 
 namespace battle::testing {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/rewards/BattleRewardConfig.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
+#include "play/rewards/BattleRewardConfig.h"
 
 namespace battle {
 namespace {

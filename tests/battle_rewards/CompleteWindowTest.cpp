@@ -6,11 +6,6 @@
 #include "RewardFixture.h"
 #include "battle/monsters/MonstersController.h"
 #include "battle/progress/ChapterProgressController.h"
-#include "battle/rewards/CompleteWindow.h"
-#include "battle/rewards/CompleteWindowMediator.h"
-#include "battle/rewards/ResourcesInformationWindow.h"
-#include "battle/rewards/RewardItemInfo.h"
-#include "battle/rewards/RewardWindowsBuilder.h"
 #include "core/FormatNumsHelper.h"
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Engine.h"
@@ -20,8 +15,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "services/analytics/Analytics.h"
-#include "services/analytics/EmbeddedAnalytics.h"
+#include "outlets/analytics/Analytics.h"
+#include "outlets/analytics/EmbeddedAnalytics.h"
+#include "play/rewards/CompleteWindow.h"
+#include "play/rewards/CompleteWindowMediator.h"
+#include "play/rewards/ResourcesInformationWindow.h"
+#include "play/rewards/RewardItemInfo.h"
+#include "play/rewards/RewardWindowsBuilder.h"
 
 namespace battle::testing {
 namespace {

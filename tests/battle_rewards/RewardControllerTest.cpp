@@ -121,7 +121,7 @@ TEST_F(RewardControllerTest, WithoutAChapterNothingIsPaid) {
 // The bank reads 0 as "the dropped gold of this wave"; a reward of nothing pays nothing.
 TEST_F(RewardControllerTest, AZeroGoldRewardPaysNoDroppedGold) {
     _mainLine->ChapterGoldList = {500.0};
-    _bank->InitializeChapter(*_mainLine);
+    _bank->InitializeChapter(_mainLine->Gold());
     _config.FirstChapterGold = 0.0f;
     _config.ChapterGoldIncrement = 0.0f;
     Reward(*_mainLine, 8, false);

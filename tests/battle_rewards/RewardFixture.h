@@ -8,13 +8,13 @@
 #include "battle/chapters/AllChaptersConfig.h"
 #include "battle/chapters/Chapter.h"
 #include "battle/player/PlayerController.h"
-#include "battle/rewards/BattleRewardConfig.h"
-#include "battle/rewards/RewardController.h"
 #include "battle/units/MonsterTypeMultiplyConfig.h"
 #include "battle/units/PlayerSpawnConfig.h"
 #include "economy/bank/BankController.h"
 #include "economy/bank/IWaveProvider.h"
 #include "economy_items/ItemsFixture.h"
+#include "play/rewards/BattleRewardConfig.h"
+#include "play/rewards/RewardController.h"
 
 namespace battle::testing {
 

@@ -4,12 +4,12 @@
 
 #include <string_view>
 
-#include "battle/devtools/ChapterChoiceWindow.h"
-#include "battle/devtools/DeveloperPanel.h"
 #include "battle_states/GameFixture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "play/devtools/ChapterChoiceWindow.h"
+#include "play/devtools/DeveloperPanel.h"
 
 namespace battle::test {
 namespace {

@@ -8,18 +8,18 @@
 #include <memory>
 #include <string>
 
-#include "battle/devtools/ChapterChoiceWindow.h"
-#include "battle/devtools/GameSimulation.h"
-#include "battle/devtools/SimBot.h"
-#include "battle/states/BattleState.h"
 #include "container/Container.h"
-#include "content/GameScene.h"
 #include "core/UIWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiScreen.h"
 #include "flow/EntryPoint.h"
+#include "flow/GameScene.h"
+#include "flow/GameSimulation.h"
+#include "play/devtools/ChapterChoiceWindow.h"
+#include "play/devtools/SimBot.h"
+#include "play/states/BattleState.h"
 #include "states/GameStateMachine.h"
 
 namespace battle::test {

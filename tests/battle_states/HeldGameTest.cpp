@@ -7,9 +7,6 @@
 #include <ostream>
 #include <string>
 
-#include "battle/chests/ChestController.h"
-#include "battle/chests/ChestRewardMediator.h"
-#include "battle/chests/IChest.h"
 #include "battle/player/PlayerController.h"
 #include "battle_states/GameFixture.h"
 #include "core/GlobalTimer.h"
@@ -18,13 +15,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiScreen.h"
-#include "skills/pause/ButtonPauseState.h"
-#include "skills/pause/ChestRewardPauseState.h"
-#include "skills/pause/LevelUpPauseState.h"
-#include "skills/pause/LevelUpWindow.h"
-#include "skills/pause/PauseStateMachine.h"
-#include "skills/pause/PauseWindow.h"
-#include "skills/pause/PlayPauseState.h"
+#include "play/chests/ChestController.h"
+#include "play/chests/ChestRewardMediator.h"
+#include "play/chests/IChest.h"
+#include "play/pause/ButtonPauseState.h"
+#include "play/pause/ChestRewardPauseState.h"
+#include "play/pause/LevelUpPauseState.h"
+#include "play/pause/LevelUpWindow.h"
+#include "play/pause/PauseStateMachine.h"
+#include "play/pause/PauseWindow.h"
+#include "play/pause/PlayPauseState.h"
 
 namespace battle::test {
 namespace {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "battle/chests/ChestController.h"
-#include "battle/chests/IChest.h"
 #include "battle/player/PlayerController.h"
 #include "battle_states/GameFixture.h"
-#include "skills/pause/ChestRewardPauseState.h"
-#include "skills/pause/LevelUpPauseState.h"
-#include "skills/pause/LevelUpWindow.h"
-#include "skills/pause/PauseStateMachine.h"
-#include "skills/pause/PlayPauseState.h"
+#include "play/chests/ChestController.h"
+#include "play/chests/IChest.h"
+#include "play/pause/ChestRewardPauseState.h"
+#include "play/pause/LevelUpPauseState.h"
+#include "play/pause/LevelUpWindow.h"
+#include "play/pause/PauseStateMachine.h"
+#include "play/pause/PlayPauseState.h"
 
 namespace battle::test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "battle/stats/BasePlayerStatsConfig.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
+#include "economy/stats/BasePlayerStatsConfig.h"
 
 namespace battle {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/stats/PlayerStatsController.h"
+#include "economy/stats/PlayerStatsController.h"
 
 namespace battle {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "battle/units/MonsterTypeMultiplyConfig.h"
 #include "battle/units/PlayerSpawnConfig.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace battle {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/GameScene.h"
 #include "flow/GameAssets.h"
+#include "flow/GameScene.h"
 
 namespace {
 

@@ -90,7 +90,7 @@ TEST_F(BankControllerTest, GoldChangesFollowTheWholeNumberRules) {
     };
     for (const Case& c : cases) {
         BankController& bank = Begin(c.StartGold, c.StartRecord);
-        bank.InitializeChapter(_mainLine);
+        bank.InitializeChapter(_mainLine.Gold());
         c.Act(bank);
         EXPECT_DOUBLE_EQ(Stored(NameField::PlayerGold), c.StoredGold) << c.Name;
         EXPECT_EQ(bank.GetGoldValue(PlayerGoldType::Total), core::ToWholeNumber(c.StoredGold))
@@ -116,7 +116,7 @@ TEST_F(BankControllerTest, ZeroPaysDroppedGoldByWaveBand) {
     };
     for (const Case& c : cases) {
         BankController& bank = Begin();
-        bank.InitializeChapter(c.Endless ? _endless : _mainLine);
+        bank.InitializeChapter((c.Endless ? _endless : _mainLine).Gold());
         _wave.Wave = c.Wave;
         engine::Random::InitState(99);
         const double factor = static_cast<double>(engine::Random::Range(
@@ -190,7 +190,7 @@ TEST_F(BankControllerTest, StoredAmountsOutOfRangeAreReadAsTheNearestEnd) {
 
 TEST_F(BankControllerTest, RecordPersistsAcrossRunsAndANewBattleStartsAtZero) {
     BankController& first = Begin();
-    first.InitializeChapter(_mainLine);
+    first.InitializeChapter(_mainLine.Gold());
     first.RecieveGold(75.8, true);
 
     CountSeconds(1);  // written to the device
@@ -199,12 +199,12 @@ TEST_F(BankControllerTest, RecordPersistsAcrossRunsAndANewBattleStartsAtZero) {
     EXPECT_EQ(second.GetGoldValue(PlayerGoldType::BattleRecord), 75);
     EXPECT_EQ(second.GetGoldValue(PlayerGoldType::Total), 75);
 
-    second.InitializeChapter(_mainLine);
+    second.InitializeChapter(_mainLine.Gold());
     second.RecieveGold(20, true);
     EXPECT_DOUBLE_EQ(second.PlayerBattleGold(), 20);
     EXPECT_DOUBLE_EQ(Stored(NameField::PlayerBattleGoldRecord), 75.8);
     EXPECT_TRUE(_events.Record.empty());
-    second.InitializeChapter(_mainLine);
+    second.InitializeChapter(_mainLine.Gold());
     EXPECT_DOUBLE_EQ(second.PlayerBattleGold(), 0);
     EXPECT_EQ(_events.BattleGold, std::vector<int>{20}) << "the reset is silent";
 }

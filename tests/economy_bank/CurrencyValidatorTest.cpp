@@ -40,9 +40,9 @@ TEST_F(CurrencyValidatorTest, EndlessRecordIsTheDungeonRecordAsText) {
     _system->SetValue(save::NameField::EndlessWaveRecordMap, std::vector<int>{17});
     battle::ChapterProgressController progress(*_system, chapters);
     progress.Initialize();
-    _validator->SetChapterProgressController(&progress);
+    _validator->SetDungeonRecords(&progress);
     EXPECT_EQ(_validator->CurrentMaxWaveRaitingEndless(), "17");
-    _validator->SetChapterProgressController(nullptr);
+    _validator->SetDungeonRecords(nullptr);
 }
 
 }  // namespace

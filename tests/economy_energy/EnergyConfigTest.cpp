@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "economy/energy/EnergyConfig.h"
 
 namespace economy {

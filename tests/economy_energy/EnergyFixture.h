@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "economy/bank/CurrencyValidator.h"
 #include "economy/energy/EnergyConfig.h"
 #include "economy/energy/EnergyController.h"

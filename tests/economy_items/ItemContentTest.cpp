@@ -5,13 +5,13 @@
 #include <sstream>
 #include <string>
 
-#include "content/ConfigReader.h"
-#include "content/GameScene.h"
+#include "core/ConfigReader.h"
 #include "economy/items/AllItemsConfigs.h"
 #include "economy/items/EquipmentData.h"
 #include "economy/items/EquipmentParametersConfig.h"
 #include "economy/items/EquipmentUiConfig.h"
 #include "flow/GameAssets.h"
+#include "flow/GameScene.h"
 
 namespace economy {
 namespace {

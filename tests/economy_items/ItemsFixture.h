@@ -9,8 +9,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "battle/stats/BasePlayerStatsConfig.h"
-#include "battle/stats/PlayerStatsController.h"
 #include "container/Container.h"
 #include "economy/inventory/INewDaySource.h"
 #include "economy/inventory/InventoryController.h"
@@ -23,7 +21,10 @@
 #include "economy/items/ItemFactory.h"
 #include "economy/items/ResourceData.h"
 #include "economy/items/SlotBasedResourceData.h"
+#include "economy/stats/BasePlayerStatsConfig.h"
+#include "economy/stats/PlayerStatsController.h"
 #include "engine/random/Random.h"
+#include "flow/ContractBindings.h"
 #include "save/SaveFixture.h"
 #include "skills/registry/PlayerSkillListConfig.h"
 
@@ -115,6 +116,7 @@ class ItemsFixture : public save::testing::SaveFixture {
         EXPECT_TRUE(system.IsLoaded());
         olm::quillon::Container& c = olm::quillon::Container::Initialize(false);
         _container = &c;
+        flow::BindLayerContracts(c);
         c.BindInstance<olm::quillon::Container>(&c);
         c.BindInstance(&system);
         c.BindInstance(&_baseStats);

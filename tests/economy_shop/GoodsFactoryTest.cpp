@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "battle/chests/ChanceCalculator.h"
-#include "content/ConfigReader.h"
+#include "core/ChanceCalculator.h"
+#include "core/ConfigReader.h"
 #include "economy/items/EquipmentData.h"
 #include "economy/items/ItemConfig.h"
 #include "economy/items/ResourceData.h"

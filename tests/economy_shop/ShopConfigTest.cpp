@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "content/ConfigReader.h"
-#include "content/GameScene.h"
+#include "core/ConfigReader.h"
 #include "economy/shop/ShopConfig.h"
 #include "economy_shop/ShopFixture.h"
+#include "flow/GameScene.h"
 
 namespace economy::testing {
 namespace {

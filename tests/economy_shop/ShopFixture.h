@@ -8,11 +8,9 @@
 
 #include "battle/chapters/AllChaptersConfig.h"
 #include "battle/player/PlayerController.h"
-#include "battle/rewards/BattleRewardConfig.h"
-#include "battle/rewards/RewardController.h"
 #include "battle/units/MonsterTypeMultiplyConfig.h"
 #include "battle/units/PlayerSpawnConfig.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "economy/bank/BankController.h"
 #include "economy/bank/CurrencyValidator.h"
 #include "economy/bank/IWaveProvider.h"
@@ -22,6 +20,8 @@
 #include "economy/shop/ShopController.h"
 #include "economy_items/ItemsFixture.h"
 #include "engine/scene/GameObject.h"
+#include "play/rewards/BattleRewardConfig.h"
+#include "play/rewards/RewardController.h"
 
 namespace economy::testing {
 

@@ -5,18 +5,18 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "battle/stats/BasePlayerStatsConfig.h"
-#include "battle/stats/PlayerStatsController.h"
 #include "container/EngineObjectContainer.h"
 #include "economy/bank/BankController.h"
 #include "economy/bank/CurrencyValidator.h"
 #include "economy/bank/IWaveProvider.h"
+#include "economy/stats/BasePlayerStatsConfig.h"
+#include "economy/stats/PlayerStatsController.h"
 #include "economy/talents/TalentController.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "outlets/analytics/Analytics.h"
+#include "outlets/analytics/EmbeddedAnalytics.h"
 #include "save/SaveFixture.h"
-#include "services/analytics/Analytics.h"
-#include "services/analytics/EmbeddedAnalytics.h"
 
 namespace economy {
 namespace {

@@ -4,14 +4,14 @@
 
 #include "battle/chapters/AllChaptersConfig.h"
 #include "battle/chapters/Chapter.h"
-#include "battle/states/BattleStateMachine.h"
-#include "battle/states/WaveBattleState.h"
 #include "container/Container.h"
-#include "content/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "flow/CoreGameState.h"
 #include "flow/EntryPoint.h"
+#include "flow/GameScene.h"
+#include "play/states/BattleStateMachine.h"
+#include "play/states/WaveBattleState.h"
 #include "states/GameStateMachine.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "../../frontend/model/LookTable.h"
 #include "battle/chapters/MonsterKindSet.h"
 #include "battle/monsters/BattleLayers.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace {
 

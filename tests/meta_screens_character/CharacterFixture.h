@@ -28,8 +28,8 @@
 #include "meta_screens/character/CharacterStatsWindow.h"
 #include "meta_screens/character/CharacterWindowsBuilder.h"
 #include "meta_screens/character/EquipedItemSlotView.h"
-#include "services/analytics/Analytics.h"
-#include "services/analytics/EmbeddedAnalytics.h"
+#include "outlets/analytics/Analytics.h"
+#include "outlets/analytics/EmbeddedAnalytics.h"
 #include "states/StateFactory.h"
 
 namespace meta_screens::testing {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "battle/stats/PlayerStatsController.h"
 #include "core/FormatNumsHelper.h"
+#include "economy/stats/PlayerStatsController.h"
 #include "engine/ui/Slider.h"
 #include "meta_screens/character/ItemsCharacterState.h"
 #include "meta_screens/character/StatsCharacterState.h"

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "container/Container.h"
-#include "content/GameScene.h"
 #include "engine/core/Engine.h"
 #include "flow/EntryPoint.h"
+#include "flow/GameScene.h"
 #include "flow/MetaGameState.h"
 #include "save/SaveSystem.h"
 #include "services/tutorial/TutorialManager.h"

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "container/Container.h"
-#include "content/GameScene.h"
 #include "economy/bank/BankController.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "flow/EntryPoint.h"
+#include "flow/GameScene.h"
 #include "flow/MetaGameState.h"
 #include "meta_screens/main/MainButtonsAbovePanel.h"
 #include "meta_screens/main/MainScreenUI.h"

@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "battle/rewards/ResourcesInformationWindow.h"
-#include "battle/rewards/RewardItemInfo.h"
-#include "battle/rewards/RewardWindowsBuilder.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "core/SingletonBehaviour.h"
 #include "economy/bank/CurrencyValidator.h"
 #include "economy/energy/EnergyConfig.h"
@@ -28,10 +25,13 @@
 #include "meta_screens/patrol/PatrolTakeWindow.h"
 #include "meta_screens/patrol/PatrolWindowsBuilder.h"
 #include "meta_screens/patrol/TakePatrolState.h"
+#include "outlets/analytics/Analytics.h"
+#include "outlets/analytics/EmbeddedAnalytics.h"
+#include "play/rewards/ResourcesInformationWindow.h"
+#include "play/rewards/RewardItemInfo.h"
+#include "play/rewards/RewardWindowsBuilder.h"
 #include "services/ads/ADS_Manager.h"
 #include "services/ads/AdsConfig.h"
-#include "services/analytics/Analytics.h"
-#include "services/analytics/EmbeddedAnalytics.h"
 #include "states/StateFactory.h"
 
 namespace meta_screens::testing {

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "battle/rewards/RewardController.h"
 #include "container/Container.h"
-#include "content/GameScene.h"
 #include "economy/patrol/PatrolController.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "flow/EntryPoint.h"
+#include "flow/GameScene.h"
+#include "meta_screens/main/DailyRewardState.h"
 #include "meta_screens/main/MainScreenState.h"
 #include "meta_screens/main/MetaStateMachine.h"
 #include "meta_screens/patrol/MainPatrolWindow.h"
 #include "meta_screens/patrol/PatrolMediator.h"
 #include "meta_screens/patrol/PatrolMetaState.h"
+#include "play/rewards/RewardController.h"
 #include "services/sessions/DailyReward.h"
-#include "services/sessions/DailyRewardState.h"
 #include "services/sessions/DailyRewardWindow.h"
 #include "services/sessions/SessionManager.h"
 

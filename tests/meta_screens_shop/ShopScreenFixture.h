@@ -26,10 +26,10 @@
 #include "meta_screens/shop/ShopStateMachine.h"
 #include "meta_screens/shop/ShopWindow.h"
 #include "meta_screens/shop/ShopWindowsBuilder.h"
+#include "outlets/analytics/Analytics.h"
+#include "outlets/analytics/EmbeddedAnalytics.h"
 #include "services/ads/ADS_Manager.h"
 #include "services/ads/AdsConfig.h"
-#include "services/analytics/Analytics.h"
-#include "services/analytics/EmbeddedAnalytics.h"
 #include "services/profile/AvatarFrameConfig.h"
 #include "states/StateFactory.h"
 

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "battle/chests/BossChestRewardWindow.h"
-#include "battle/devtools/GameSimulation.h"
-#include "battle/hud/BattleHUD.h"
-#include "battle/rewards/CompleteWindow.h"
 #include "container/Container.h"
 #include "core/UIWindow.h"
 #include "economy/bank/BankController.h"
@@ -20,9 +16,13 @@
 #include "engine/ui/Selectable.h"
 #include "flow/CoreGameState.h"
 #include "flow/EntryPoint.h"
-#include "skills/pause/BattleTutorialWindow.h"
-#include "skills/pause/LevelUpWindow.h"
-#include "skills/pause/PauseWindow.h"
+#include "flow/GameSimulation.h"
+#include "play/chests/BossChestRewardWindow.h"
+#include "play/hud/BattleHUD.h"
+#include "play/pause/BattleTutorialWindow.h"
+#include "play/pause/LevelUpWindow.h"
+#include "play/pause/PauseWindow.h"
+#include "play/rewards/CompleteWindow.h"
 #include "states/GameStateMachine.h"
 
 namespace monkey {

@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "battle/devtools/DeveloperPanel.h"
-#include "battle/devtools/GameSimulation.h"
 #include "container/Container.h"
-#include "content/GameScene.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "flow/GameScene.h"
+#include "flow/GameSimulation.h"
 #include "monkey/MonkeyDriver.h"
+#include "play/devtools/DeveloperPanel.h"
 
 namespace monkey {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "container/EngineObjectContainer.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "economy/bank/BankController.h"
 #include "economy/bank/CurrencyValidator.h"
 #include "economy/bank/IWaveProvider.h"
@@ -18,12 +18,12 @@
 #include "engine/ads/OfflineRewardedVideoService.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "outlets/analytics/Analytics.h"
+#include "outlets/analytics/AnalyticsSinks.h"
 #include "save/LocalDateTime.h"
 #include "save/SaveFixture.h"
 #include "services/ads/ADS_Manager.h"
 #include "services/ads/AdsConfig.h"
-#include "services/analytics/Analytics.h"
-#include "services/analytics/AnalyticsSinks.h"
 
 namespace services::testing {
 

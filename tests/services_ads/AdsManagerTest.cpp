@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "engine/log/Log.h"
 #include "services_ads/AdsFixture.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "container/Container.h"
-#include "content/GameScene.h"
 #include "economy/bank/BankController.h"
 #include "engine/core/Engine.h"
 #include "flow/EntryPoint.h"
+#include "flow/GameScene.h"
 #include "services/ads/ADS_Manager.h"
 #include "services/ads/IAPManager.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "engine/store/OfflineStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -12,8 +12,8 @@
 #include "container/EngineObjectContainer.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
-#include "services/analytics/Analytics.h"
-#include "services/analytics/EmbeddedAnalytics.h"
+#include "outlets/analytics/Analytics.h"
+#include "outlets/analytics/EmbeddedAnalytics.h"
 
 namespace {
 

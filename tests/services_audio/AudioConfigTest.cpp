@@ -4,10 +4,10 @@
 #include <fstream>
 #include <string>
 
-#include "content/ConfigReader.h"
-#include "content/GameScene.h"
+#include "core/ConfigReader.h"
 #include "flow/GameAssets.h"
-#include "services/audio/Audio.h"
+#include "flow/GameScene.h"
+#include "outlets/audio/Audio.h"
 
 namespace {
 

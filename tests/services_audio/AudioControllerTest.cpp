@@ -9,8 +9,8 @@
 #include "engine/audio/IAudioSink.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "services/audio/Audio.h"
-#include "services/audio/AudioController.h"
+#include "outlets/audio/Audio.h"
+#include "outlets/audio/AudioController.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "container/Container.h"
 #include "container/EngineObjectContainer.h"
-#include "content/GameScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "flow/EntryPoint.h"
-#include "services/audio/AudioController.h"
+#include "flow/GameScene.h"
+#include "outlets/audio/AudioController.h"
 
 namespace {
 

@@ -8,18 +8,18 @@
 
 #include "battle/bosses/BossController.h"
 #include "battle/bosses/IBoss.h"
-#include "battle/devtools/DeveloperPanel.h"
 #include "battle/drops/DropController.h"
 #include "battle/drops/ExpDropItem.h"
-#include "battle/states/BattleStateMachine.h"
-#include "battle/states/BossBattleState.h"
-#include "battle/states/WaveBattleState.h"
 #include "battle_states/GameFixture.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/IAudioSink.h"
-#include "services/audio/Audio.h"
-#include "services/audio/AudioController.h"
+#include "outlets/audio/Audio.h"
+#include "outlets/audio/AudioController.h"
+#include "play/devtools/DeveloperPanel.h"
+#include "play/states/BattleStateMachine.h"
+#include "play/states/BossBattleState.h"
+#include "play/states/WaveBattleState.h"
 
 namespace {
 

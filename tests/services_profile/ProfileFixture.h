@@ -5,7 +5,7 @@
 #include <string>
 
 #include "container/EngineObjectContainer.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "core/SingletonBehaviour.h"
 #include "economy/bank/BankController.h"
 #include "economy/bank/CurrencyValidator.h"

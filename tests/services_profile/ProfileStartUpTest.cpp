@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "container/Container.h"
-#include "content/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "flow/EntryPoint.h"
+#include "flow/GameScene.h"
 #include "services/profile/EmptyPlayerInfoState.h"
 #include "services/profile/MainPlayerInfoState.h"
 #include "services/profile/PlayerInfoStateMachine.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "SessionsFixture.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 

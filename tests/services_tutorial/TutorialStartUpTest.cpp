@@ -6,22 +6,22 @@
 #include <filesystem>
 #include <string>
 
-#include "battle/states/BattleState.h"
 #include "container/Container.h"
 #include "container/EngineObjectContainer.h"
-#include "content/GameScene.h"
 #include "economy/bank/BankController.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "flow/CoreGameState.h"
 #include "flow/EntryPoint.h"
+#include "flow/GameScene.h"
 #include "flow/MetaGameState.h"
 #include "meta_screens/main/MainScreenUI.h"
+#include "play/pause/BattleTutorialWindow.h"
+#include "play/pause/PauseStateMachine.h"
+#include "play/pause/TutorialPauseState.h"
+#include "play/states/BattleState.h"
 #include "save/SaveSystem.h"
 #include "services/tutorial/TutorialManager.h"
-#include "skills/pause/BattleTutorialWindow.h"
-#include "skills/pause/PauseStateMachine.h"
-#include "skills/pause/TutorialPauseState.h"
 #include "states/GameStateMachine.h"
 
 namespace {

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/hud/UiBuild.h"
 #include "container/EngineObjectContainer.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "core/UIWindow.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -19,12 +18,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycaster.h"
+#include "outlets/analytics/Analytics.h"
+#include "outlets/analytics/EmbeddedAnalytics.h"
 #include "save/SaveFixture.h"
-#include "services/analytics/Analytics.h"
-#include "services/analytics/EmbeddedAnalytics.h"
 #include "services/tutorial/TutorialBuilder.h"
 #include "services/tutorial/TutorialConfig.h"
 #include "services/tutorial/TutorialManager.h"
+#include "ui/UiBuild.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include "battle/bosses/BossController.h"
 #include "battle/bosses/IBoss.h"
-#include "battle/devtools/GameSimulation.h"
-#include "battle/devtools/SimBotHazards.h"
+#include "battle/monster_skills/BucketMonsterSkill.h"
 #include "container/Container.h"
-#include "content/GameScene.h"
 #include "engine/random/Random.h"
-#include "skills/monster/BucketMonsterSkill.h"
+#include "flow/GameScene.h"
+#include "flow/GameSimulation.h"
+#include "play/devtools/SimBotHazards.h"
 
 namespace {
 

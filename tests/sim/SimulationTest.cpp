@@ -13,12 +13,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/devtools/BattleSummary.h"
-#include "battle/devtools/GameSimulation.h"
-#include "battle/devtools/SimBot.h"
 #include "container/Container.h"
-#include "content/GameScene.h"
 #include "engine/random/Random.h"
+#include "flow/GameScene.h"
+#include "flow/GameSimulation.h"
+#include "play/devtools/BattleSummary.h"
+#include "play/devtools/SimBot.h"
 #include "skills/registry/PlayerSkillBase.h"
 
 namespace {

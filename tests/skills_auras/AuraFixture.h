@@ -9,7 +9,7 @@
 
 #include "battle_monsters/BattleFieldFixture.h"
 #include "container/Container.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "skills/registry/PlayerSkillTypes.h"
 
 namespace skills::testing {

@@ -4,7 +4,7 @@
 
 #include "battle_monsters/BattleFieldFixture.h"
 #include "container/Container.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "engine/physics/Collider.h"
 #include "skills/bow/BowPlayerSkill.h"
 #include "skills/bow/BowPlayerSkillUpgrade.h"

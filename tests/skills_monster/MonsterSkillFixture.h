@@ -4,8 +4,8 @@
 // counts a second on the frame after four of them, so its seconds come every fifth frame.
 #include <memory>
 
+#include "battle/monster_skills/MonsterSkillBase.h"
 #include "battle_bosses/BossFixture.h"
-#include "skills/monster/MonsterSkillBase.h"
 
 namespace skills::testing {
 

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "battle/bosses/BossCageView.h"
+#include "battle/monster_skills/BucketMonsterSkill.h"
+#include "battle/monster_skills/BucketMonsterSkillView.h"
+#include "battle/monster_skills/MonsterSpawnPointView.h"
+#include "battle/monster_skills/RaiseZombie.h"
+#include "battle/monster_skills/ShockWaveMonsterSkill.h"
+#include "battle/monster_skills/SkyFallMonsterSkill.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "skills/monster/BucketMonsterSkill.h"
-#include "skills/monster/BucketMonsterSkillView.h"
-#include "skills/monster/MonsterSpawnPointView.h"
-#include "skills/monster/RaiseZombie.h"
-#include "skills/monster/ShockWaveMonsterSkill.h"
-#include "skills/monster/SkyFallMonsterSkill.h"
 #include "skills_monster/MonsterSkillFixture.h"
 
 namespace skills::testing {

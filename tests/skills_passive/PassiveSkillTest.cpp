@@ -6,7 +6,7 @@
 
 #include "battle_monsters/BattleFieldFixture.h"
 #include "container/Container.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "skills/passive/BookOfEnchantmentsPlayerSkill.h"
 #include "skills/passive/GoldApplePlayerSkill.h"
 #include "skills/passive/IncreaseeHealthPlayerSkill.h"

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "content/GameScene.h"
 #include "flow/GameAssets.h"
+#include "flow/GameScene.h"
 #include "skills/registry/IPlayerSkill.h"
 
 namespace skills {

@@ -7,7 +7,7 @@
 #include "battle/chapters/Chapter.h"
 #include "battle_monsters/BattleFieldFixture.h"
 #include "container/Container.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "economy/bank/BankController.h"
 #include "economy/bank/IWaveProvider.h"
 #include "skills/auras/AuraSkillBase.h"
@@ -54,7 +54,7 @@ class SkillFlowTest : public battle::testing::BattleFieldFixture {
         _objects.Bind(
             &_engine.GetScene().CreateGameObject("Skills").AddComponent<SkillParentView>());
         _chapter.ChapterGoldList = {10.0, 20.0, 30.0};
-        _bank.InitializeChapter(_chapter);
+        _bank.InitializeChapter(_chapter.Gold());
         _provider = std::make_unique<SkillProvider>(_container, _objects);
         _controller = std::make_unique<PlayerSkillsController>(*_provider, _bank, *_system);
         _controller->SetEquipmentSkillSource(&_pieces);

@@ -11,7 +11,7 @@
 
 #include "battle_monsters/BattleFieldFixture.h"
 #include "container/Container.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "skills/bow/SkillParentView.h"
 #include "skills/registry/PlayerSkillBase.h"
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/GameScene.h"
+#include "flow/GameScene.h"
 
 namespace ui_lint {
 

@@ -1,11 +1,11 @@
 #include "battle/bosses/Boss.h"
 
+#include "battle/monster_skills/IMonsterSkill.h"
+#include "battle/monster_skills/MonsterSkillServices.h"
 #include "battle/monsters/MonsterView.h"
 #include "core/WholeNumber.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenService.h"
-#include "skills/monster/IMonsterSkill.h"
-#include "skills/monster/MonsterSkillServices.h"
 
 namespace battle {
 

@@ -6,6 +6,7 @@
 #include "battle/bosses/Boss.h"
 #include "battle/bosses/BossCageView.h"
 #include "battle/chapters/MonsterSpawnConfig.h"
+#include "battle/monster_skills/MonsterSkillServices.h"
 #include "battle/monsters/MonsterView.h"
 #include "battle/monsters/MonstersController.h"
 #include "battle/player/PlayerController.h"
@@ -22,7 +23,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenService.h"
-#include "skills/monster/MonsterSkillServices.h"
 
 namespace battle {
 

@@ -2,8 +2,8 @@
 
 #include "battle/chapters/AllChaptersConfig.h"
 #include "battle/chapters/MonsterKindSet.h"
-#include "content/ConfigReader.h"
-#include "skills/monster/MonsterSkillTypes.h"
+#include "battle/monster_skills/MonsterSkillTypes.h"
+#include "core/ConfigReader.h"
 
 namespace battle {
 

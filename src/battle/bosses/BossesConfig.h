@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "battle/bosses/BossCageView.h"
+#include "battle/monster_skills/MonsterSkillBase.h"
 #include "engine/scene/Object.h"
-#include "skills/monster/MonsterSkillBase.h"
 
 namespace content {
 class ConfigReader;

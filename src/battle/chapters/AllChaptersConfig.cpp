@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "battle/chapters/MonsterKindSet.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace battle {
 

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/chapters/ChapterName.h"
 #include "battle/chapters/MonsterSpawnConfig.h"
+#include "economy/bank/ChapterGold.h"
 #include "engine/scene/Object.h"
+#include "model/ChapterName.h"
 
 namespace battle {
 
@@ -33,6 +34,9 @@ class Chapter : public engine::Object {
     std::vector<MonsterSpawnConfig*> CircleMonstersConfigs;
     std::vector<MonsterSpawnConfig*> FlockMonstersConfigs;
     std::vector<MonsterSpawnConfig*> NestMonstersConfigs;
+
+    // The bank's view of this chapter.
+    economy::ChapterGold Gold() const { return {ChapterName, ChapterGoldList, IsEndless}; }
 
     // Authoring helpers.
     void ClearMonsterConfig();

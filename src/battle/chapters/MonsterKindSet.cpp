@@ -1,6 +1,6 @@
 #include "battle/chapters/MonsterKindSet.h"
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace battle {
 

@@ -4,7 +4,7 @@
 
 #include "battle/drops/DropViews.h"
 #include "battle/monsters/BattleLayers.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"

@@ -16,7 +16,7 @@
 #include "engine/promise/Promise.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Transform.h"
-#include "services/audio/AudioController.h"
+#include "outlets/audio/AudioController.h"
 
 namespace battle {
 

@@ -3,11 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "battle/chests/PointSpawnChest.h"
 #include "battle/level/ChunkView.h"
 #include "battle/level/GrassRenderer.h"
 #include "battle/level/LevelGround.h"
 #include "battle/level/LevelView.h"
+#include "battle/level/PointSpawnChest.h"
 #include "battle/monsters/BattleLayers.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"

@@ -1,9 +1,9 @@
 #include "battle/level/LevelView.h"
 
-#include "battle/chests/PointSpawnChest.h"
 #include "battle/level/ChunkView.h"
 #include "battle/level/GrassRenderer.h"
 #include "battle/level/LevelGround.h"
+#include "battle/level/PointSpawnChest.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Transform.h"
 

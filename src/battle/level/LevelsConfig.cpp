@@ -5,7 +5,7 @@
 #include "battle/chapters/AllChaptersConfig.h"
 #include "battle/level/GrassForChunk.h"
 #include "battle/level/LevelView.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"

@@ -4,7 +4,7 @@
 
 #include "battle/monsters/BattleLayers.h"
 #include "battle/monsters/MonsterView.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Scene.h"

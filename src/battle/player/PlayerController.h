@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "battle/stats/MetaExperience.h"
-#include "battle/stats/StatTypes.h"
 #include "container/Inject.h"
 #include "engine/event/Event.h"
 #include "engine/scene/Handle.h"
+#include "model/StatTypes.h"
 
 namespace core {
 class GlobalTimer;

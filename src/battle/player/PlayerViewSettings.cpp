@@ -1,6 +1,6 @@
 #include "battle/player/PlayerViewSettings.h"
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace battle {
 

@@ -23,7 +23,7 @@ ChapterProgressController::ChapterProgressController(save::SaveSystem& saveSyste
 void ChapterProgressController::Initialize() {
     using save::NameField;
     if (auto* validator = economy::CurrencyValidator::Instance())
-        validator->SetChapterProgressController(this);
+        validator->SetDungeonRecords(this);
     constexpr int most = std::numeric_limits<int>::max();
     _maxChapterNumber = _saveSystem.GetNumber(NameField::MaxChapterNumber, 0, most, 0);
     _currentChapterNumber = _saveSystem.GetNumber(NameField::CurrentChapterNumber, 0, most, 0);

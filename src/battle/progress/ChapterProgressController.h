@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "container/Inject.h"
+#include "economy/bank/IDungeonRecords.h"
 
 namespace save {
 class SaveSystem;
@@ -15,7 +16,7 @@ namespace battle {
 class AllChaptersConfig;
 class Chapter;
 
-class ChapterProgressController {
+class ChapterProgressController final : public economy::IDungeonRecords {
   public:
     QUILLON_INJECT(ChapterProgressController, save::SaveSystem& saveSystem,
                    AllChaptersConfig& allChaptersConfig);
@@ -33,7 +34,7 @@ class ChapterProgressController {
     // Not stored by itself.
     void ChangeCurrentChapter(int chapterNumber) { _currentChapterNumber = chapterNumber; }
     // By the dungeon's negative chapter number; 0 for a number that has no record.
-    int GetDungeonRecord(int chapterNumber) const;
+    int GetDungeonRecord(int chapterNumber) const override;
 
     int MaxChapterNumber() const { return _maxChapterNumber; }
     int CurrentChapterNumber() const { return _currentChapterNumber; }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 

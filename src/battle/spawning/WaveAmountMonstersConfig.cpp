@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "engine/random/Random.h"
 
 namespace battle {

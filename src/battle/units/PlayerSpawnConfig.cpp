@@ -1,6 +1,6 @@
 #include "battle/units/PlayerSpawnConfig.h"
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace battle {
 

@@ -6,11 +6,11 @@
 #include "battle/monsters/MonsterView.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerView.h"
-#include "battle/stats/PlayerStatsController.h"
 #include "battle/units/FpsController.h"
 #include "battle/units/MonsterTypeMultiplyConfig.h"
 #include "battle/units/PlayerSpawnConfig.h"
 #include "core/ObjectPoolExtensions.h"
+#include "economy/stats/PlayerStatsController.h"
 #include "engine/random/Random.h"
 
 namespace battle {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/chapters/Chapter.h"
 #include "core/WholeNumber.h"
 #include "economy/bank/CurrencyValidator.h"
 #include "economy/bank/IWaveProvider.h"
@@ -29,8 +28,8 @@ void BankController::Initialize() {
         engine::Log::Error("BankController: no CurrencyValidator in the scene to register with");
 }
 
-void BankController::InitializeChapter(const battle::Chapter& chapter) {
-    _currentChapter = &chapter;
+void BankController::InitializeChapter(ChapterGold chapter) {
+    _currentChapter = std::move(chapter);
     _playerBattleGold = 0.0;
 }
 
@@ -83,15 +82,15 @@ double BankController::CalculateDroppedGold() const {
     const int wave = _waveProvider.GetCurrentWave();
     const double factor =
         static_cast<double>(engine::Random::Range(DroppedGoldMinFactor, DroppedGoldMaxFactor));
-    const std::vector<double>& gold = _currentChapter->ChapterGoldList;
-    const std::size_t band = _currentChapter->IsEndless ? 0 : wave <= 5 ? 0 : wave <= 10 ? 1 : 2;
+    const std::vector<double>& gold = _currentChapter->goldByBand;
+    const std::size_t band = _currentChapter->isEndless ? 0 : wave <= 5 ? 0 : wave <= 10 ? 1 : 2;
     if (band >= gold.size()) {
         // The chapter loader requires the bands; a chapter built elsewhere may lack them.
-        engine::Log::Error("BankController: chapter " + _currentChapter->ChapterName +
+        engine::Log::Error("BankController: chapter " + _currentChapter->name +
                            " has no gold for wave band " + std::to_string(band));
         return 0.0;
     }
-    if (_currentChapter->IsEndless) return (gold[0] + EndlessGoldPerWave * wave) * factor;
+    if (_currentChapter->isEndless) return (gold[0] + EndlessGoldPerWave * wave) * factor;
     return gold[band] * factor;
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 // The player's gold and emeralds and the two battle gold counters: the only place they change.
 // Every change reloads the stored value, changes it, stores it and then raises its event.
+#include <optional>
+
 #include "container/Inject.h"
+#include "economy/bank/ChapterGold.h"
 #include "economy/bank/CurrencyType.h"
 #include "engine/event/Event.h"
 #include "save/NameField.h"
 
-namespace battle {
-class Chapter;
-}
 namespace save {
 class SaveSystem;
 }
@@ -37,8 +37,8 @@ class BankController {
 
     // Loads gold, emeralds and the record, then registers with CurrencyValidator::Instance().
     void Initialize();
-    // Resets the battle gold (no event). The chapter must outlive the battle.
-    void InitializeChapter(const battle::Chapter& chapter);
+    // Resets the battle gold (no event).
+    void InitializeChapter(ChapterGold chapter);
 
     // Battle gives 0: the battle gold is read through PlayerBattleGold().
     int GetGoldValue(PlayerGoldType type) const;
@@ -65,7 +65,7 @@ class BankController {
 
     save::SaveSystem& _saveSystem;
     IWaveProvider& _waveProvider;
-    const battle::Chapter* _currentChapter = nullptr;
+    std::optional<ChapterGold> _currentChapter;
     double _playerGold = 0.0;
     double _emeralds = 0.0;
     double _playerBattleGold = 0.0;

@@ -1,10 +1,10 @@
 #include "economy/bank/CurrencyValidator.h"
 
-#include "battle/progress/ChapterProgressController.h"
 #include "economy/bank/BankController.h"
+#include "economy/bank/IDungeonRecords.h"
+#include "economy/bank/IPlayerRank.h"
 #include "economy/energy/EnergyController.h"
 #include "engine/scene/Handle.h"
-#include "services/rating/RaitingController.h"
 
 namespace economy {
 namespace {
@@ -40,12 +40,12 @@ bool CurrencyValidator::IsEnoughEnergy(int value) const {
 }
 
 std::string CurrencyValidator::CurrentMaxWaveRaitingEndless() const {
-    if (!_chapterProgressController) return {};
-    return std::to_string(_chapterProgressController->GetDungeonRecord(EndlessDungeonNumber));
+    if (!_dungeonRecords) return {};
+    return std::to_string(_dungeonRecords->GetDungeonRecord(EndlessDungeonNumber));
 }
 
 std::string CurrencyValidator::CurrentRaitingEndless() const {
-    return _raitingController ? _raitingController->PlayerRank() : std::string();
+    return _playerRank ? _playerRank->PlayerRank() : std::string();
 }
 
 }  // namespace economy

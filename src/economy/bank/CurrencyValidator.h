@@ -5,17 +5,12 @@
 
 #include "engine/scene/Component.h"
 
-namespace battle {
-class ChapterProgressController;
-}
-namespace services {
-class RaitingController;
-}
-
 namespace economy {
 
 class BankController;
 class EnergyController;
+class IDungeonRecords;
+class IPlayerRank;
 
 class CurrencyValidator final : public engine::Component {
   public:
@@ -34,13 +29,9 @@ class CurrencyValidator final : public engine::Component {
     std::string CurrentRaitingEndless() const;
 
     void SetBank(BankController* bank) { _bank = bank; }
-    void SetChapterProgressController(battle::ChapterProgressController* progress) {
-        _chapterProgressController = progress;
-    }
+    void SetDungeonRecords(IDungeonRecords* records) { _dungeonRecords = records; }
     void SetEnergyController(EnergyController* energy) { _energyController = energy; }
-    void SetRaitingcontroller(services::RaitingController* raiting) {
-        _raitingController = raiting;
-    }
+    void SetPlayerRank(IPlayerRank* rank) { _playerRank = rank; }
 
   protected:
     void Awake() override;
@@ -48,9 +39,9 @@ class CurrencyValidator final : public engine::Component {
   private:
     // The controllers are container-owned and outlive the scene's use of them.
     BankController* _bank = nullptr;
-    battle::ChapterProgressController* _chapterProgressController = nullptr;
+    IDungeonRecords* _dungeonRecords = nullptr;
     EnergyController* _energyController = nullptr;
-    services::RaitingController* _raitingController = nullptr;
+    IPlayerRank* _playerRank = nullptr;
 };
 
 }  // namespace economy

@@ -1,6 +1,6 @@
 #include "economy/energy/EnergyConfig.h"
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace economy {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/stats/PlayerStatsController.h"
+#include "economy/inventory/IEquipmentSkillKeys.h"
 #include "economy/inventory/INewDaySource.h"
 #include "economy/inventory/SaveItemController.h"
 #include "economy/items/AllItemsConfigs.h"
@@ -13,10 +13,10 @@
 #include "economy/items/ParametersData.h"
 #include "economy/items/SaveItemData.h"
 #include "economy/items/SlotBasedResource.h"
+#include "economy/stats/PlayerStatsController.h"
 #include "economy/upgrades/EnchantController.h"
 #include "economy/upgrades/UpgradeController.h"
 #include "engine/log/Log.h"
-#include "skills/registry/SkillProvider.h"
 
 namespace economy {
 namespace {
@@ -32,13 +32,13 @@ InventoryController::InventoryController(olm::quillon::Container& container,
                                          SaveItemController& saveItemController,
                                          ItemFactory& itemFactory,
                                          battle::PlayerStatsController& playerStatsController,
-                                         skills::SkillProvider& skillProvider)
+                                         IEquipmentSkillKeys& skillKeys)
     : _container(container),
       _allItemsConfigs(allItemsConfigs),
       _saveItemController(saveItemController),
       _itemFactory(itemFactory),
       _playerStatsController(playerStatsController),
-      _skillProvider(skillProvider) {}
+      _skillKeys(skillKeys) {}
 
 void InventoryController::Initialize() {
     if (_upgradeController) _upgradeController->Initialize(*this);
@@ -164,7 +164,7 @@ void InventoryController::Listen(IEquipment& equipment) {
 }
 
 void InventoryController::AddEquipmentSkill(IEquipment& equipment) {
-    equipment.AddEquipmentSkill(_skillProvider.GetRandomEquipmentSkillKey());
+    equipment.AddEquipmentSkill(_skillKeys.GetRandomEquipmentSkillKey());
 }
 
 void InventoryController::AddEquipment(IEquipment& equipment) {

@@ -5,18 +5,16 @@
 #include <vector>
 
 #include "container/Inject.h"
+#include "economy/inventory/IEquipmentSkillKeys.h"
+#include "economy/inventory/IEquipmentSkillSource.h"
 #include "economy/items/ItemTypes.h"
 #include "engine/event/Event.h"
-#include "skills/registry/IEquipmentSkillSource.h"
 
 namespace battle {
 class PlayerStatsController;
 }
 namespace olm::quillon {
 class Container;
-}
-namespace skills {
-class SkillProvider;
 }
 
 namespace economy {
@@ -36,7 +34,7 @@ class InventoryController final : public skills::IEquipmentSkillSource {
     QUILLON_INJECT(InventoryController, olm::quillon::Container& container,
                    AllItemsConfigs& allItemsConfigs, SaveItemController& saveItemController,
                    ItemFactory& itemFactory, battle::PlayerStatsController& playerStatsController,
-                   skills::SkillProvider& skillProvider);
+                   IEquipmentSkillKeys& skillKeys);
     InventoryController(const InventoryController&) = delete;
     InventoryController& operator=(const InventoryController&) = delete;
 
@@ -122,7 +120,7 @@ class InventoryController final : public skills::IEquipmentSkillSource {
     SaveItemController& _saveItemController;
     ItemFactory& _itemFactory;
     battle::PlayerStatsController& _playerStatsController;
-    skills::SkillProvider& _skillProvider;
+    IEquipmentSkillKeys& _skillKeys;
     INewDaySource* _newDaySource = nullptr;
     UpgradeController* _upgradeController = nullptr;
     EnchantController* _enchantController = nullptr;

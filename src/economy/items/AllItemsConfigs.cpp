@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "economy/items/EquipmentData.h"
 #include "economy/items/EquipmentParametersConfig.h"
 #include "economy/items/ItemConfigReading.h"

@@ -3,10 +3,10 @@
 // types. Create looks up the slot's tables in EquipmentParametersConfig for the new piece.
 #include <vector>
 
-#include "battle/stats/StatTypes.h"
 #include "economy/items/ItemData.h"
 #include "economy/items/ParametersData.h"
-#include "skills/registry/PlayerSkillKey.h"
+#include "model/PlayerSkillKey.h"
+#include "model/StatTypes.h"
 
 namespace economy {
 

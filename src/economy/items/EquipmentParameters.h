@@ -1,7 +1,7 @@
 #pragma once
 // One stat parameter on a piece of equipment. Entry 0 of a piece's list is its main parameter;
 // the rest are extras rolled on upgrades, in roll order.
-#include "battle/stats/StatTypes.h"
+#include "model/StatTypes.h"
 
 namespace economy {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "economy/items/ItemConfigReading.h"
 
 namespace economy {

@@ -1,6 +1,6 @@
 #include "economy/items/EquipmentUiConfig.h"
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "economy/items/ItemConfigReading.h"
 
 namespace economy {

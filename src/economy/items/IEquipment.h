@@ -3,11 +3,11 @@
 // gains on reaching Unique.
 #include <vector>
 
-#include "battle/stats/StatTypes.h"
 #include "economy/items/EquipmentParameters.h"
 #include "economy/items/IItem.h"
 #include "engine/event/Event.h"
-#include "skills/registry/PlayerSkillKey.h"
+#include "model/PlayerSkillKey.h"
+#include "model/StatTypes.h"
 
 namespace economy {
 

@@ -3,10 +3,10 @@
 // item assets' loaders. Each reports "expected one of ..." at the node's path on a bad name.
 #include <optional>
 
-#include "battle/stats/StatTypes.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "economy/items/ItemTypes.h"
-#include "skills/registry/PlayerSkillKey.h"
+#include "model/PlayerSkillKey.h"
+#include "model/StatTypes.h"
 
 namespace economy::item_reading {
 

@@ -3,8 +3,8 @@
 // per slot. Every per-rarity list has one entry per rarity, indexed by the rarity number.
 #include <vector>
 
-#include "battle/stats/StatTypes.h"
 #include "economy/items/ItemTypes.h"
+#include "model/StatTypes.h"
 
 namespace economy {
 

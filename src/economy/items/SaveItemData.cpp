@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/stats/StatTypes.h"
 #include "economy/items/ItemTypes.h"
+#include "model/PlayerSkillKey.h"
+#include "model/StatTypes.h"
 #include "save/NumberRange.h"
-#include "skills/registry/PlayerSkillKey.h"
 
 namespace economy {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/chests/ChanceCalculator.h"
+#include "core/ChanceCalculator.h"
 #include "economy/shop/ShopConfig.h"
 
 namespace economy {

@@ -4,7 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "battle/chests/ChanceCalculator.h"
+#include "core/ChanceCalculator.h"
 #include "economy/items/ItemConfig.h"
 #include "economy/shop/DiscountCalculator.h"
 #include "economy/shop/ItemGood.h"

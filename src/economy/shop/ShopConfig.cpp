@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace economy {
 namespace {

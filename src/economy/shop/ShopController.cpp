@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "battle/rewards/RewardController.h"
 #include "economy/bank/BankController.h"
 #include "economy/inventory/INewDaySource.h"
 #include "economy/inventory/InventoryController.h"
 #include "economy/items/ItemConfig.h"
 #include "economy/items/ItemFactory.h"
 #include "economy/shop/GoodsFactory.h"
+#include "economy/shop/IPatrolHourGold.h"
 #include "economy/shop/ItemGood.h"
 #include "economy/shop/SaveGoodController.h"
 #include "engine/log/Log.h"
@@ -22,14 +22,14 @@ using save::NameField;
 ShopController::ShopController(save::SaveSystem& saveSystem, SaveGoodController& saveGoodController,
                                GoodsFactory& goodsFactory, InventoryController& inventoryController,
                                BankController& bankController, ItemFactory& itemFactory,
-                               battle::RewardController& rewardController)
+                               IPatrolHourGold& patrolHourGold)
     : _saveSystem(saveSystem),
       _saveGoodController(saveGoodController),
       _goodsFactory(goodsFactory),
       _inventoryController(inventoryController),
       _bankController(bankController),
       _itemFactory(itemFactory),
-      _rewardController(rewardController) {}
+      _patrolHourGold(patrolHourGold) {}
 
 ShopController::~ShopController() {
     ClearDailyGoods();
@@ -48,8 +48,7 @@ void ShopController::Initialize() {
         GenerateDailyGoods();
     else
         RestoreDailyGoods();
-    _rewardController.CalculatePatrolHourReward();
-    _hourPatrolGold = _rewardController.PatrolGoldInHour();
+    _hourPatrolGold = _patrolHourGold.CalculatePatrolGoldInHour();
 }
 
 void ShopController::SaveShowedAd() {

@@ -8,9 +8,6 @@
 #include "container/Inject.h"
 #include "engine/event/Event.h"
 
-namespace battle {
-class RewardController;
-}
 namespace save {
 class SaveSystem;
 }
@@ -20,6 +17,7 @@ namespace economy {
 class BankController;
 class GoodsFactory;
 class INewDaySource;
+class IPatrolHourGold;
 class InventoryController;
 class ItemFactory;
 class ItemGood;
@@ -34,7 +32,7 @@ class ShopController {
     QUILLON_INJECT(ShopController, save::SaveSystem& saveSystem,
                    SaveGoodController& saveGoodController, GoodsFactory& goodsFactory,
                    InventoryController& inventoryController, BankController& bankController,
-                   ItemFactory& itemFactory, battle::RewardController& rewardController);
+                   ItemFactory& itemFactory, IPatrolHourGold& patrolHourGold);
     ~ShopController();
     ShopController(const ShopController&) = delete;
     ShopController& operator=(const ShopController&) = delete;
@@ -79,7 +77,7 @@ class ShopController {
     InventoryController& _inventoryController;
     BankController& _bankController;
     ItemFactory& _itemFactory;
-    battle::RewardController& _rewardController;
+    IPatrolHourGold& _patrolHourGold;
     INewDaySource* _newDaySource = nullptr;
 
     std::vector<std::unique_ptr<ItemGood>> _ownedGoods;

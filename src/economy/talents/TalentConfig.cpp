@@ -1,6 +1,6 @@
 #include "economy/talents/TalentConfig.h"
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace economy {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/stats/PlayerStatsController.h"
 #include "economy/bank/BankController.h"
+#include "economy/stats/PlayerStatsController.h"
 #include "engine/log/Log.h"
+#include "outlets/analytics/Analytics.h"
 #include "save/SaveSystem.h"
-#include "services/analytics/Analytics.h"
 
 namespace economy {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/hud/CanvasGroupWindow.h"
-#include "battle/stats/StatTypes.h"
 #include "engine/event/Event.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Handle.h"
+#include "model/StatTypes.h"
+#include "ui/CanvasGroupWindow.h"
 
 namespace economy {
 class EnchantController;

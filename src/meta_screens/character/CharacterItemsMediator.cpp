@@ -15,7 +15,7 @@
 #include "meta_screens/character/CharacterItemsWindow.h"
 #include "meta_screens/character/CharacterTexts.h"
 #include "meta_screens/character/EquipedItemSlotView.h"
-#include "services/analytics/Analytics.h"
+#include "outlets/analytics/Analytics.h"
 
 namespace meta_screens {
 

@@ -2,10 +2,10 @@
 // The items tab: one slot view per equipment slot, listened to only while the window is shown.
 #include <array>
 
-#include "battle/hud/CanvasGroupWindow.h"
 #include "economy/items/ItemTypes.h"
 #include "engine/event/Event.h"
 #include "engine/scene/Handle.h"
+#include "ui/CanvasGroupWindow.h"
 
 namespace economy {
 class IEquipment;

@@ -1,7 +1,7 @@
 #include "meta_screens/character/CharacterMainMediator.h"
 
-#include "battle/stats/PlayerStatsController.h"
 #include "container/EngineObjectContainer.h"
+#include "economy/stats/PlayerStatsController.h"
 #include "meta_screens/character/CharacterMainWindow.h"
 
 namespace meta_screens {

@@ -1,9 +1,9 @@
 #pragma once
 // The character screen's frame: the hero's damage and maximum health and the items and stats
 // tab buttons with their highlights.
-#include "battle/hud/CanvasGroupWindow.h"
 #include "engine/event/Event.h"
 #include "engine/scene/Handle.h"
+#include "ui/CanvasGroupWindow.h"
 
 namespace engine {
 class Animator;

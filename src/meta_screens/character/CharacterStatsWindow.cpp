@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/hud/UiPalette.h"
 #include "core/FormatNumsHelper.h"
 #include "economy/talents/TalentController.h"
 #include "engine/ui/Button.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "meta_screens/character/CharacterTexts.h"
+#include "ui/UiPalette.h"
 
 namespace meta_screens {
 

@@ -3,11 +3,11 @@
 // price, and a button that asks for the next level.
 #include <array>
 
-#include "battle/hud/CanvasGroupWindow.h"
 #include "economy/talents/Talent.h"
 #include "engine/event/Event.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Handle.h"
+#include "ui/CanvasGroupWindow.h"
 
 namespace economy {
 class TalentController;

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "battle/hud/UiBuild.h"
-#include "battle/hud/UiPalette.h"
 #include "economy/talents/Talent.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
@@ -14,6 +12,8 @@
 #include "meta_screens/character/CharacterMainWindow.h"
 #include "meta_screens/character/CharacterStatsWindow.h"
 #include "meta_screens/character/EquipedItemSlotView.h"
+#include "ui/UiBuild.h"
+#include "ui/UiPalette.h"
 
 namespace meta_screens {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The dungeons screen's backdrop, behind its list and the rating dungeon window.
-#include "battle/hud/CanvasGroupWindow.h"
+#include "ui/CanvasGroupWindow.h"
 
 namespace meta_screens {
 

@@ -7,7 +7,6 @@
 #include "container/EngineObjectContainer.h"
 #include "economy/inventory/InventoryController.h"
 #include "engine/log/Log.h"
-#include "flow/CoreGameState.h"
 #include "meta_screens/dungeons/BackgroundDungeonsWindow.h"
 #include "meta_screens/dungeons/MainDungeonsWindow.h"
 #include "meta_screens/dungeons/RatingDungeonsWindow.h"
@@ -17,12 +16,12 @@ namespace meta_screens {
 DungeonsUIMediator::DungeonsUIMediator(olm::quillon::EngineObjectContainer& engineObjects,
                                        battle::AllChaptersConfig& allChaptersConfig,
                                        economy::InventoryController& inventoryController,
-                                       olm::states::GameStateMachine& gameStateMachine,
+                                       battle::IGameFlow& gameFlow,
                                        engine::Localization& localization)
     : _engineObjects(engineObjects),
       _allChaptersConfig(allChaptersConfig),
       _inventoryController(inventoryController),
-      _gameStateMachine(gameStateMachine),
+      _gameFlow(gameFlow),
       _localization(localization) {}
 
 DungeonsUIMediator::~DungeonsUIMediator() {
@@ -82,7 +81,7 @@ void DungeonsUIMediator::RatingStartClicked() {
         return;
     }
     _inventoryController.SpendResource(economy::ResourceType::Ticket, 1);
-    _gameStateMachine.Enter<flow::CoreGameState, battle::Chapter*>(chapter);
+    _gameFlow.ChapterChosen(chapter);
 }
 
 void DungeonsUIMediator::UnsubscribeMain() {

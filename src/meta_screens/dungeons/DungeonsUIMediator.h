@@ -5,7 +5,7 @@
 #include "engine/event/Event.h"
 #include "engine/scene/Handle.h"
 #include "meta_screens/dungeons/DungeonsButtonType.h"
-#include "states/GameStateMachine.h"
+#include "play/states/IGameFlow.h"
 
 namespace battle {
 class AllChaptersConfig;
@@ -33,8 +33,7 @@ class DungeonsUIMediator {
 
     QUILLON_INJECT(DungeonsUIMediator, olm::quillon::EngineObjectContainer& engineObjects,
                    battle::AllChaptersConfig& allChaptersConfig,
-                   economy::InventoryController& inventoryController,
-                   olm::states::GameStateMachine& gameStateMachine,
+                   economy::InventoryController& inventoryController, battle::IGameFlow& gameFlow,
                    engine::Localization& localization);
     ~DungeonsUIMediator();
     DungeonsUIMediator(const DungeonsUIMediator&) = delete;
@@ -61,7 +60,7 @@ class DungeonsUIMediator {
     olm::quillon::EngineObjectContainer& _engineObjects;
     battle::AllChaptersConfig& _allChaptersConfig;
     economy::InventoryController& _inventoryController;
-    olm::states::GameStateMachine& _gameStateMachine;
+    battle::IGameFlow& _gameFlow;
     engine::Localization& _localization;
     engine::Handle<MainDungeonsWindow> _mainWindow;
     engine::Handle<RatingDungeonsWindow> _ratingWindow;

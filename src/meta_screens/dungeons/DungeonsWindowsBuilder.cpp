@@ -1,13 +1,13 @@
 #include "meta_screens/dungeons/DungeonsWindowsBuilder.h"
 
-#include "battle/hud/UiBuild.h"
-#include "battle/hud/UiPalette.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "meta_screens/dungeons/BackgroundDungeonsWindow.h"
 #include "meta_screens/dungeons/MainDungeonsWindow.h"
 #include "meta_screens/dungeons/RatingDungeonsWindow.h"
+#include "ui/UiBuild.h"
+#include "ui/UiPalette.h"
 
 namespace meta_screens {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 // The list of dungeons: one button, the rating dungeon. The button listens while the window's
 // object is active.
-#include "battle/hud/CanvasGroupWindow.h"
 #include "engine/event/Event.h"
 #include "engine/scene/Handle.h"
 #include "meta_screens/dungeons/DungeonsButtonType.h"
+#include "ui/CanvasGroupWindow.h"
 
 namespace engine {
 class Button;

@@ -1,9 +1,9 @@
 #pragma once
 // The rating (endless) dungeon: the player's rank and best wave, the ticket count, the start
 // button (usable only with a ticket) and the button that opens the rating table.
-#include "battle/hud/CanvasGroupWindow.h"
 #include "engine/event/Event.h"
 #include "engine/scene/Handle.h"
+#include "ui/CanvasGroupWindow.h"
 
 namespace engine {
 class Button;

@@ -1,9 +1,9 @@
 #pragma once
 // The strip that replaces the bottom menu on sub-screens (e.g. the rating table): one back
 // button.
-#include "battle/hud/CanvasGroupWindow.h"
 #include "engine/event/Event.h"
 #include "engine/scene/Handle.h"
+#include "ui/CanvasGroupWindow.h"
 
 namespace engine {
 class Button;

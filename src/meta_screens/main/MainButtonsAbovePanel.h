@@ -3,10 +3,10 @@
 // its highlight element, and the notification dots of the shop and the inventory.
 #include <array>
 
-#include "battle/hud/CanvasGroupWindow.h"
 #include "engine/event/Event.h"
 #include "engine/scene/Handle.h"
 #include "meta_screens/main/BottomMenu.h"
+#include "ui/CanvasGroupWindow.h"
 
 namespace engine {
 class Button;

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "battle/hud/UiBuild.h"
-#include "battle/hud/UiPalette.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,6 +12,8 @@
 #include "meta_screens/main/MainButtonsAbovePanel.h"
 #include "meta_screens/main/MainScreenUI.h"
 #include "meta_screens/main/MenuBottomElement.h"
+#include "ui/UiBuild.h"
+#include "ui/UiPalette.h"
 
 namespace meta_screens {
 namespace {

@@ -1,18 +1,18 @@
 #include "meta_screens/main/MainScreenState.h"
 
+#include "play/states/IGameFlow.h"
+
 #include "economy/bank/BankController.h"
 #include "economy/energy/EnergyController.h"
-#include "flow/CoreGameState.h"
 #include "meta_screens/dungeons/DungeonsMetaState.h"
 #include "meta_screens/dungeons/DungeonsStateMachine.h"
 #include "meta_screens/dungeons/RaitingDungeonsState.h"
 #include "meta_screens/main/AbovePanelUIMediator.h"
+#include "meta_screens/main/DailyRewardState.h"
 #include "meta_screens/main/MainScreenUIMediator.h"
+#include "meta_screens/main/SetingsMetaState.h"
 #include "meta_screens/patrol/PatrolMetaState.h"
-#include "services/sessions/DailyRewardState.h"
-#include "services/settings/SetingsMetaState.h"
 #include "services/tutorial/TutorialManager.h"
-#include "states/GameStateMachine.h"
 
 namespace meta_screens {
 
@@ -38,7 +38,7 @@ void MainScreenState::Exit() {
 bool MainScreenState::StartPressed(battle::Chapter* chapter) {
     if (!chapter || !_energyController.TrySpendEnergy(MainScreenUIMediator::StartEnergyCost))
         return false;
-    return _gameStateMachine.Enter<flow::CoreGameState, battle::Chapter*>(chapter) != nullptr;
+    return _gameFlow.ChapterChosen(chapter);
 }
 
 int MainScreenState::TutorialStep() {

@@ -7,14 +7,12 @@
 
 namespace battle {
 class Chapter;
-}
+class IGameFlow;
+}  // namespace battle
 namespace economy {
 class BankController;
 class EnergyController;
 }  // namespace economy
-namespace olm::states {
-class GameStateMachine;
-}
 
 namespace meta_screens {
 
@@ -27,15 +25,14 @@ class MainScreenState final : public IMetaState, public olm::states::IState {
     // Gold a new player receives on the first entry, before the tutorial's first battle.
     static constexpr double TutorialStartGold = 1000.0;
 
-    QUILLON_INJECT(MainScreenState, MetaStateMachine& metaStateMachine,
-                   olm::states::GameStateMachine& gameStateMachine,
+    QUILLON_INJECT(MainScreenState, MetaStateMachine& metaStateMachine, battle::IGameFlow& gameFlow,
                    MainScreenUIMediator& mainScreenUIMediator,
                    AbovePanelUIMediator& abovePanelUIMediator,
                    economy::EnergyController& energyController,
                    economy::BankController& bankController,
                    DungeonsStateMachine& dungeonsStateMachine)
         : _metaStateMachine(metaStateMachine),
-          _gameStateMachine(gameStateMachine),
+          _gameFlow(gameFlow),
           _mainScreenUIMediator(mainScreenUIMediator),
           _abovePanelUIMediator(abovePanelUIMediator),
           _energyController(energyController),
@@ -61,7 +58,7 @@ class MainScreenState final : public IMetaState, public olm::states::IState {
     void SettingClicked();
 
     MetaStateMachine& _metaStateMachine;
-    olm::states::GameStateMachine& _gameStateMachine;
+    battle::IGameFlow& _gameFlow;
     MainScreenUIMediator& _mainScreenUIMediator;
     AbovePanelUIMediator& _abovePanelUIMediator;
     economy::EnergyController& _energyController;

@@ -4,9 +4,9 @@
 // reward button with its dot, the settings and patrol buttons, and a small developer button.
 #include <string>
 
-#include "battle/hud/CanvasGroupWindow.h"
 #include "engine/event/Event.h"
 #include "engine/scene/Handle.h"
+#include "ui/CanvasGroupWindow.h"
 
 namespace engine {
 class Animator;

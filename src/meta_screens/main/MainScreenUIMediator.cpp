@@ -9,8 +9,8 @@
 #include "economy/energy/EnergyController.h"
 #include "engine/localization/Localization.h"
 #include "meta_screens/main/MainScreenUI.h"
+#include "outlets/analytics/Analytics.h"
 #include "save/SaveSystem.h"
-#include "services/analytics/Analytics.h"
 #include "services/rating/RaitingController.h"
 
 namespace meta_screens {

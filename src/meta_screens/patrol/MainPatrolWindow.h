@@ -3,9 +3,9 @@
 // and the regular, five-hour energy and five-hour video claim buttons with the claims left.
 #include <string>
 
-#include "battle/hud/CanvasGroupWindow.h"
 #include "engine/event/Event.h"
 #include "engine/scene/Handle.h"
+#include "ui/CanvasGroupWindow.h"
 
 namespace engine {
 class Button;

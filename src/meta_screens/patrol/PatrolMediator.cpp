@@ -3,8 +3,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "battle/rewards/ResourcesInformationWindow.h"
-#include "battle/rewards/RewardController.h"
 #include "container/EngineObjectContainer.h"
 #include "core/GlobalTimer.h"
 #include "economy/energy/EnergyController.h"
@@ -13,8 +11,10 @@
 #include "engine/localization/Localization.h"
 #include "meta_screens/patrol/MainPatrolWindow.h"
 #include "meta_screens/patrol/PatrolTakeWindow.h"
+#include "outlets/analytics/Analytics.h"
+#include "play/rewards/ResourcesInformationWindow.h"
+#include "play/rewards/RewardController.h"
 #include "services/ads/ADS_Manager.h"
-#include "services/analytics/Analytics.h"
 
 namespace meta_screens {
 namespace {

@@ -1,6 +1,5 @@
 #include "meta_screens/patrol/PatrolTakeWindow.h"
 
-#include "battle/rewards/RewardItemInfo.h"
 #include "core/FormatNumsHelper.h"
 #include "core/ObjectPoolExtensions.h"
 #include "economy/items/IResource.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "play/rewards/RewardItemInfo.h"
 
 namespace meta_screens {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/hud/CanvasGroupWindow.h"
-#include "battle/rewards/RewardController.h"
 #include "engine/event/Event.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/TweenHandle.h"
+#include "play/rewards/RewardController.h"
+#include "ui/CanvasGroupWindow.h"
 
 namespace engine {
 class Button;

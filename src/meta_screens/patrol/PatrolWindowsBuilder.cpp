@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "battle/hud/UiBuild.h"
-#include "battle/hud/UiPalette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "meta_screens/patrol/MainPatrolWindow.h"
 #include "meta_screens/patrol/PatrolTakeWindow.h"
+#include "ui/UiBuild.h"
+#include "ui/UiPalette.h"
 
 namespace meta_screens {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // The window a tapped shop tile opens: the good's name, amount, picture and price, and a buy
 // button that is pressable only when the player can pay.
-#include "battle/hud/CanvasGroupWindow.h"
 #include "engine/event/Event.h"
 #include "engine/scene/Handle.h"
+#include "ui/CanvasGroupWindow.h"
 
 namespace economy {
 class IGood;

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "battle/hud/UiBuild.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,6 +16,7 @@
 #include "meta_screens/shop/ShopWindow.h"
 #include "services/ads/InAppButtton.h"
 #include "services/ads/ListProduct.h"
+#include "ui/UiBuild.h"
 
 namespace meta_screens {
 namespace {

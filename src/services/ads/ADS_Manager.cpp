@@ -8,9 +8,9 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenService.h"
+#include "outlets/analytics/Analytics.h"
 #include "save/SaveSystem.h"
 #include "services/ads/AdsConfig.h"
-#include "services/analytics/Analytics.h"
 
 namespace services {
 

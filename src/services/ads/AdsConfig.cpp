@@ -1,6 +1,6 @@
 #include "services/ads/AdsConfig.h"
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace services {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenService.h"
+#include "outlets/analytics/Analytics.h"
 #include "services/ads/IAP_Enum_Creator.h"
-#include "services/analytics/Analytics.h"
 
 namespace services {
 namespace {

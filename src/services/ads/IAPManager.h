@@ -10,7 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/store/IStore.h"
 #include "engine/tween/TweenHandle.h"
-#include "services/analytics/PurchaseReward.h"
+#include "outlets/analytics/PurchaseReward.h"
 
 namespace services {
 

@@ -1,6 +1,6 @@
 #include "services/ads/IAP_Enum_Creator.h"
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "services/ads/ListProduct.h"
 
 namespace services {

@@ -4,7 +4,7 @@
 #include "container/Inject.h"
 #include "container/Tickables.h"
 #include "engine/scene/Handle.h"
-#include "services/analytics/PurchaseReward.h"
+#include "outlets/analytics/PurchaseReward.h"
 
 namespace economy {
 class BankController;

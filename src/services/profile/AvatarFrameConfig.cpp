@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace services {
 namespace {

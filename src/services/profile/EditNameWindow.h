@@ -2,9 +2,9 @@
 // The profile's small rename dialog: a text input, the price of the rename (white when the
 // emeralds cover it, red otherwise) and an apply button usable only when the emeralds cover the
 // price and the typed name is allowed.
-#include "battle/hud/CanvasGroupWindow.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Handle.h"
+#include "ui/CanvasGroupWindow.h"
 
 namespace engine {
 class Button;

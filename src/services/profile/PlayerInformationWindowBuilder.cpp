@@ -1,7 +1,5 @@
 #include "services/profile/PlayerInformationWindowBuilder.h"
 
-#include "battle/hud/UiBuild.h"
-#include "battle/hud/UiPalette.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -13,6 +11,8 @@
 #include "services/profile/EditNameWindow.h"
 #include "services/profile/FrameElement.h"
 #include "services/profile/PlayerInformationWindow.h"
+#include "ui/UiBuild.h"
+#include "ui/UiPalette.h"
 
 namespace services {
 namespace {

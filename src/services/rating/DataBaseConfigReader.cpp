@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/chapters/ChapterName.h"
 #include "engine/storage/CloudPath.h"
+#include "model/ChapterName.h"
 
 namespace services {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Reads the cloud database names (save::DataBaseConfig) from content, checking every name that
 // becomes a database path segment, so no configured name can reach outside its node.
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "save/DataBaseConfig.h"
 
 namespace services {

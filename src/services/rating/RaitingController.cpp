@@ -3,12 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "battle/chapters/ChapterName.h"
 #include "container/EngineObjectContainer.h"
 #include "economy/bank/CurrencyValidator.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Handle.h"
 #include "engine/storage/ICloudDatabase.h"
+#include "model/ChapterName.h"
 #include "save/DataBaseConfig.h"
 #include "save/SaveSystem.h"
 #include "services/profile/AvatarFrameConfig.h"
@@ -42,13 +42,13 @@ RaitingController::RaitingController(save::DataBaseConfig& dataBaseConfig,
 RaitingController::~RaitingController() {
     if (!_registered) return;
     if (economy::CurrencyValidator* validator = economy::CurrencyValidator::Instance())
-        validator->SetRaitingcontroller(nullptr);
+        validator->SetPlayerRank(nullptr);
 }
 
 void RaitingController::Initialize() {
     _root = _cloudDatabase;
     if (economy::CurrencyValidator* validator = economy::CurrencyValidator::Instance()) {
-        validator->SetRaitingcontroller(this);
+        validator->SetPlayerRank(this);
         _registered = true;
     }
     indexEndlessAncientForest = -1;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "container/Inject.h"
+#include "economy/bank/IPlayerRank.h"
 #include "engine/event/Event.h"
 #include "engine/storage/CloudResult.h"
 
@@ -25,7 +26,7 @@ namespace services {
 class AvatarFrameConfig;
 class RaitingWindow;
 
-class RaitingController {
+class RaitingController final : public economy::IPlayerRank {
   public:
     // `cloudDatabase` may be null: then every read fails quietly into the log.
     QUILLON_INJECT(RaitingController, save::DataBaseConfig& dataBaseConfig,
@@ -44,7 +45,7 @@ class RaitingController {
     void GetLeaders();
 
     // The player's 1-based rank and best value as text; empty while the player has no row.
-    const std::string& PlayerRank() const { return _playerRank; }
+    const std::string& PlayerRank() const override { return _playerRank; }
     const std::string& PlayerWave() const { return _playerWave; }
 
   private:

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "battle/hud/UiBuild.h"
-#include "battle/hud/UiPalette.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "services/rating/RaitingElementWindow.h"
 #include "services/rating/RaitingWindow.h"
+#include "ui/UiBuild.h"
+#include "ui/UiPalette.h"
 
 namespace services {
 namespace {

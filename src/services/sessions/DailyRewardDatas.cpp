@@ -1,6 +1,6 @@
 #include "services/sessions/DailyRewardDatas.h"
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace services {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/hud/CanvasGroupWindow.h"
 #include "engine/event/Event.h"
 #include "engine/scene/Handle.h"
+#include "ui/CanvasGroupWindow.h"
 
 namespace engine {
 class Button;

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "battle/hud/UiBuild.h"
-#include "battle/hud/UiPalette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "services/sessions/DailyRewardWindow.h"
+#include "ui/UiBuild.h"
+#include "ui/UiPalette.h"
 
 namespace services {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "economy/energy/IClock.h"
 #include "engine/log/Log.h"
+#include "outlets/analytics/Analytics.h"
 #include "save/LocalDateTime.h"
 #include "save/SaveSystem.h"
-#include "services/analytics/Analytics.h"
 #include "services/sessions/LocalCalendar.h"
 
 namespace services {

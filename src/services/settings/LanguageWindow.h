@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/hud/CanvasGroupWindow.h"
 #include "engine/event/Event.h"
 #include "services/settings/LangKey.h"
+#include "ui/CanvasGroupWindow.h"
 
 namespace engine {
 class Button;

@@ -1,8 +1,8 @@
 #include "services/settings/SettingsManager.h"
 
 #include "container/EngineObjectContainer.h"
+#include "outlets/audio/AudioController.h"
 #include "save/SaveSystem.h"
-#include "services/audio/AudioController.h"
 #include "services/settings/SettingsWindow.h"
 
 namespace services {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "services/audio/AudioController.h"
+#include "outlets/audio/AudioController.h"
 
 namespace services {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The settings screen: the sound and music switches, the language button and the close
 // button. Each switch shows its channel as enabled when on.
-#include "battle/hud/CanvasGroupWindow.h"
 #include "engine/event/Event.h"
+#include "ui/CanvasGroupWindow.h"
 
 namespace engine {
 class Button;

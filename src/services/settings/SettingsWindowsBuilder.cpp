@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "battle/hud/UiBuild.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,6 +11,7 @@
 #include "services/settings/LangButton.h"
 #include "services/settings/LanguageWindow.h"
 #include "services/settings/SettingsWindow.h"
+#include "ui/UiBuild.h"
 
 namespace services {
 namespace {

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/hud/UiBuild.h"
 #include "core/UIWindow.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/tutorial/TutorialConfig.h"
 #include "services/tutorial/TutorialManager.h"
+#include "ui/UiBuild.h"
 
 namespace services {
 namespace {

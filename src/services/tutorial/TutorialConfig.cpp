@@ -1,6 +1,6 @@
 #include "services/tutorial/TutorialConfig.h"
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace services {
 namespace {

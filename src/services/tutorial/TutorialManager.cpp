@@ -8,8 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "outlets/analytics/Analytics.h"
 #include "save/SaveSystem.h"
-#include "services/analytics/Analytics.h"
 
 namespace services {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "play/pause/IBattleTutorial.h"
 #include "services/tutorial/TutorialMission.h"
-#include "skills/pause/IBattleTutorial.h"
 
 namespace engine {
 class Canvas;

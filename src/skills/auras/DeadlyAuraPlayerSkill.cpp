@@ -1,6 +1,6 @@
 #include "skills/auras/DeadlyAuraPlayerSkill.h"
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "skills/auras/DeadlyAuraPlayerSkillView.h"
 #include "skills/spells/SkillValueReader.h"
 

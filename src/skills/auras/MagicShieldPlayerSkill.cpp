@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "skills/auras/MagicShieldPlayerSkillView.h"
 #include "skills/spells/SkillValueReader.h"
 

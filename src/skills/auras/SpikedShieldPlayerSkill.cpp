@@ -1,6 +1,6 @@
 #include "skills/auras/SpikedShieldPlayerSkill.h"
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "skills/auras/SpikedShieldPlayerSkillView.h"
 #include "skills/spells/SkillValueReader.h"
 

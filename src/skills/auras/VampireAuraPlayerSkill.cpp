@@ -1,6 +1,6 @@
 #include "skills/auras/VampireAuraPlayerSkill.h"
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "skills/auras/VampireAuraPlayerSkillView.h"
 #include "skills/spells/SkillValueReader.h"
 

@@ -1,7 +1,7 @@
 #include "skills/bow/BowPlayerSkill.h"
 
 #include "container/Container.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "skills/bow/BowPlayerSkillUpgrade.h"
 
 namespace skills {

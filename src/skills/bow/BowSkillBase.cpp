@@ -6,7 +6,7 @@
 #include "battle/targeting/TargetProvider.h"
 #include "container/Container.h"
 #include "container/EngineObjectContainer.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "core/GlobalTimer.h"
 #include "core/IDeltaTimeSource.h"
 #include "core/ObjectPoolExtensions.h"

@@ -1,6 +1,6 @@
 #include "skills/bow/DeadlyBowPlayerSkill.h"
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace skills {
 

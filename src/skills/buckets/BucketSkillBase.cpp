@@ -6,7 +6,7 @@
 #include "battle/monsters/MonstersController.h"
 #include "battle/player/PlayerController.h"
 #include "container/Container.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "core/GlobalTimer.h"
 #include "core/IDeltaTimeSource.h"
 #include "core/ObjectPoolExtensions.h"

@@ -1,6 +1,6 @@
 #include "skills/buckets/MagmaBucketPlayerSkill.h"
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "engine/random/Random.h"
 #include "skills/spells/SkillValueReader.h"
 

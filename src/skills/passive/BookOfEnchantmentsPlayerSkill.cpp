@@ -1,6 +1,6 @@
 #include "skills/passive/BookOfEnchantmentsPlayerSkill.h"
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "skills/spells/SkillValueReader.h"
 
 namespace skills {

@@ -1,6 +1,6 @@
 #include "skills/passive/BoostDamagePlayerSkill.h"
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "skills/spells/SkillValueReader.h"
 
 namespace skills {

@@ -1,7 +1,7 @@
 #include "skills/passive/GoldApplePlayerSkill.h"
 
 #include "container/Container.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "core/GlobalTimer.h"
 #include "core/IDeltaTimeSource.h"
 #include "skills/spells/SkillValueReader.h"

@@ -3,9 +3,9 @@
 // factors of the hero's damage stat; the skills controller turns them into hit points.
 #include <string>
 
-#include "battle/stats/StatTypes.h"
 #include "engine/event/Event.h"
-#include "skills/registry/PlayerSkillKey.h"
+#include "model/PlayerSkillKey.h"
+#include "model/StatTypes.h"
 
 namespace olm::quillon {
 class Container;

@@ -1,6 +1,6 @@
 #include "skills/registry/PlayerSkillBase.h"
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 
 namespace skills {
 

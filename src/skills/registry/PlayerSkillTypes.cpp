@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "skills/auras/DeadlyAuraPlayerSkill.h"
 #include "skills/auras/MagicShieldPlayerSkill.h"
 #include "skills/auras/SpikedShieldPlayerSkill.h"

@@ -4,10 +4,10 @@
 // damage, healing, gold and stat changes.
 #include <vector>
 
-#include "battle/stats/StatTypes.h"
 #include "container/Inject.h"
-#include "skills/registry/IEquipmentSkillSource.h"
-#include "skills/registry/PlayerSkillKey.h"
+#include "economy/inventory/IEquipmentSkillSource.h"
+#include "model/PlayerSkillKey.h"
+#include "model/StatTypes.h"
 
 namespace battle {
 class MonstersController;

@@ -5,7 +5,8 @@
 
 #include "container/Inject.h"
 #include "core/FisherYatesShuffle.h"
-#include "skills/registry/PlayerSkillKey.h"
+#include "economy/inventory/IEquipmentSkillKeys.h"
+#include "model/PlayerSkillKey.h"
 
 namespace olm::quillon {
 class Container;
@@ -18,7 +19,7 @@ class IPlayerSkill;
 class PlayerSkillListConfig;
 class PlayerSkillsController;
 
-class SkillProvider {
+class SkillProvider final : public economy::IEquipmentSkillKeys {
   public:
     QUILLON_INJECT(SkillProvider, olm::quillon::Container& container,
                    olm::quillon::EngineObjectContainer& engineObjects);
@@ -36,7 +37,7 @@ class SkillProvider {
     IPlayerSkill* GetRandomPlayerSkill(bool canRepeat);
     void ResetShufler() { _skillIdShuffleList.Reset(); }
     // None when no equipment skill is configured.
-    PlayerSkillKey GetRandomEquipmentSkillKey();
+    PlayerSkillKey GetRandomEquipmentSkillKey() override;
 
     // False when the key must not be offered now; else `validSkill` is what taking it means:
     // a fresh skill, the owned one (a level-up) or its evolution.

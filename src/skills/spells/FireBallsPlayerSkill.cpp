@@ -5,7 +5,7 @@
 
 #include "battle/player/PlayerController.h"
 #include "container/Container.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "core/ObjectPoolExtensions.h"
 #include "skills/spells/SkillValueReader.h"
 

@@ -4,7 +4,7 @@
 
 #include "battle/monsters/IMonster.h"
 #include "battle/targeting/TargetProvider.h"
-#include "content/ConfigReader.h"
+#include "core/ConfigReader.h"
 #include "core/ObjectPoolExtensions.h"
 #include "skills/bow/SkillParentView.h"
 #include "skills/spells/LightningBoltEffect.h"
