@@ -52,9 +52,9 @@ class SingletonBehaviour : public SingletonBehaviourBase {
     static T* Instance();
     static bool HasInstance() { return _instance.Get() != nullptr; }
 
-    bool IsPersistant() const { return _isPersistant; }
+    bool IsPersistent() const { return _isPersistent; }
     // Scene data, read when the object wakes: set it while the object is still inactive.
-    void SetPersistant(bool persistant) { _isPersistant = persistant; }
+    void SetPersistent(bool persistent) { _isPersistent = persistent; }
 
   protected:
     SingletonBehaviour() = default;
@@ -71,7 +71,7 @@ class SingletonBehaviour : public SingletonBehaviourBase {
     static T* FindInScene(const engine::Scene& scene);
 
     static inline engine::Handle<T> _instance;
-    bool _isPersistant = false;
+    bool _isPersistent = false;
 };
 
 template <class T>
@@ -104,9 +104,9 @@ T* SingletonBehaviour<T>::FindInScene(const engine::Scene& scene) {
 
 template <class T>
 void SingletonBehaviour<T>::Awake() {
-    if (!_isPersistant) return;
+    if (!_isPersistent) return;
     engine::GameObject& object = GetGameObject();
-    object.SetName("_Persistant." + TypeName(typeid(T)));
+    object.SetName("_Persistent." + TypeName(typeid(T)));
     T* live = _instance.Get();
     if (live == this) return;
     if (live) {

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "meta_screens/main/AbovePanelStateMachine.h"
 #include "meta_screens/main/AbovePanelUIMediator.h"
+#include "meta_screens/main/LobbyFlow.h"
 #include "meta_screens/main/MainAbovePanelState.h"
 #include "meta_screens/main/MainScreenState.h"
 #include "meta_screens/main/MainScreenUIMediator.h"

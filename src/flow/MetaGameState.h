@@ -17,6 +17,7 @@ namespace meta_screens {
 class AbovePanelStateMachine;
 class AbovePanelUIMediator;
 class MainScreenUIMediator;
+class LobbyFlow;
 class MetaStateMachine;
 }  // namespace meta_screens
 namespace services {
@@ -36,7 +37,8 @@ class MetaGameState final : public olm::states::IGameState, public olm::states::
                    meta_screens::AbovePanelStateMachine& abovePanelStateMachine,
                    meta_screens::MetaStateMachine& metaStateMachine,
                    services::RatingStateMachine& ratingStateMachine,
-                   services::PlayerInfoStateMachine& playerInfoStateMachine)
+                   services::PlayerInfoStateMachine& playerInfoStateMachine,
+                   meta_screens::LobbyFlow& lobbyFlow)
         : _engineObjects(engineObjects),
           _battleHudMediator(battleHudMediator),
           _developerPanel(developerPanel),
@@ -45,7 +47,8 @@ class MetaGameState final : public olm::states::IGameState, public olm::states::
           _abovePanelStateMachine(abovePanelStateMachine),
           _metaStateMachine(metaStateMachine),
           _ratingStateMachine(ratingStateMachine),
-          _playerInfoStateMachine(playerInfoStateMachine) {}
+          _playerInfoStateMachine(playerInfoStateMachine),
+          _lobbyFlow(lobbyFlow) {}
 
     void Enter() override;
     void Exit() override;
@@ -71,6 +74,8 @@ class MetaGameState final : public olm::states::IGameState, public olm::states::
     meta_screens::MetaStateMachine& _metaStateMachine;
     services::RatingStateMachine& _ratingStateMachine;
     services::PlayerInfoStateMachine& _playerInfoStateMachine;
+    // Exists while the lobby can be entered: it answers the screens' Open.
+    [[maybe_unused]] meta_screens::LobbyFlow& _lobbyFlow;
     battle::ChapterChoiceWindow* _chapterChoice = nullptr;
     bool _developerChoiceVisible = false;
     int _enterCount = 0;

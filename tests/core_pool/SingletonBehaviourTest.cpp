@@ -25,7 +25,7 @@ class SingletonBehaviourTest : public ::testing::Test {
         GameObject& object = scene.CreateGameObject(name);
         object.SetActive(false);
         Registry& registry = object.AddComponent<Registry>();
-        registry.SetPersistant(true);
+        registry.SetPersistent(true);
         object.SetActive(true);
         return registry;
     }
@@ -57,7 +57,7 @@ TEST_F(SingletonBehaviourTest, AnActiveObjectInTheSceneIsFoundNotCreated) {
 
 TEST_F(SingletonBehaviourTest, FirstPersistentBecomesTheInstanceAndDuplicatesAreDestroyed) {
     Registry& first = AddPersistent("A");
-    EXPECT_EQ(first.GetGameObject().GetName(), "_Persistant.Registry");
+    EXPECT_EQ(first.GetGameObject().GetName(), "_Persistent.Registry");
     EXPECT_TRUE(Registry::HasInstance());
     EXPECT_EQ(first.created, 1);
 

@@ -1,6 +1,6 @@
 #include "meta_screens/main/DailyRewardState.h"
 
-#include "meta_screens/main/MainScreenState.h"
+#include "meta_screens/main/MetaStateMachine.h"
 #include "services/sessions/DailyReward.h"
 
 namespace services {
@@ -25,7 +25,7 @@ void DailyRewardState::Exit() {
 }
 
 void DailyRewardState::CloseClicked() {
-    _metaStateMachine.Enter<meta_screens::MainScreenState>();
+    _metaStateMachine.Open(meta_screens::LobbyScreen::Camp);
 }
 
 }  // namespace services

@@ -1,22 +1,9 @@
 #include "meta_screens/main/MainAbovePanelState.h"
 
-#include "meta_screens/dungeons/DungeonsMetaState.h"
 #include "meta_screens/main/AbovePanelUIMediator.h"
-#include "meta_screens/main/CharacterMetaState.h"
-#include "meta_screens/main/MainScreenState.h"
 #include "meta_screens/main/MetaStateMachine.h"
-#include "meta_screens/shop/ShopMetaState.h"
 
 namespace meta_screens {
-namespace {
-
-template <class TState>
-void EnterUnlessActive(MetaStateMachine& machine) {
-    if (!machine.IsActiveState<TState>()) machine.Enter<TState>();
-}
-
-}  // namespace
-
 void MainAbovePanelState::Enter() {
     _abovePanelUIMediator.ShowMainPanel();
     _abovePanelUIMediator.OnMenuClicked.Remove<&MainAbovePanelState::MenuClicked>(this);
@@ -31,16 +18,16 @@ void MainAbovePanelState::Exit() {
 void MainAbovePanelState::MenuClicked(BottomMenu menu) {
     switch (menu) {
         case BottomMenu::Lobby:
-            EnterUnlessActive<MainScreenState>(_metaStateMachine);
+            _metaStateMachine.Open(LobbyScreen::Camp);
             break;
         case BottomMenu::Dungeons:
-            EnterUnlessActive<DungeonsMetaState>(_metaStateMachine);
+            _metaStateMachine.Open(LobbyScreen::Dungeons);
             break;
         case BottomMenu::Shop:
-            EnterUnlessActive<ShopMetaState>(_metaStateMachine);
+            _metaStateMachine.Open(LobbyScreen::Shop);
             break;
         case BottomMenu::Character:
-            EnterUnlessActive<CharacterMetaState>(_metaStateMachine);
+            _metaStateMachine.Open(LobbyScreen::Character);
             break;
         case BottomMenu::Null:
             break;

@@ -4,14 +4,8 @@
 
 #include "economy/bank/BankController.h"
 #include "economy/energy/EnergyController.h"
-#include "meta_screens/dungeons/DungeonsMetaState.h"
-#include "meta_screens/dungeons/DungeonsStateMachine.h"
-#include "meta_screens/dungeons/RaitingDungeonsState.h"
 #include "meta_screens/main/AbovePanelUIMediator.h"
-#include "meta_screens/main/DailyRewardState.h"
 #include "meta_screens/main/MainScreenUIMediator.h"
-#include "meta_screens/main/SetingsMetaState.h"
-#include "meta_screens/patrol/PatrolMetaState.h"
 #include "services/tutorial/TutorialManager.h"
 
 namespace meta_screens {
@@ -65,20 +59,19 @@ void MainScreenState::Unsubscribe() {
 }
 
 void MainScreenState::RaitingClicked() {
-    if (_metaStateMachine.Enter<DungeonsMetaState>())
-        _dungeonsStateMachine.Enter<RaitingDungeonsState>();
+    _metaStateMachine.Open(LobbyScreen::Rating);
 }
 
 void MainScreenState::PatrolClicked() {
-    _metaStateMachine.Enter<PatrolMetaState>();
+    _metaStateMachine.Open(LobbyScreen::Patrol);
 }
 
 void MainScreenState::DailyRewardClicked() {
-    _metaStateMachine.Enter<services::DailyRewardState>();
+    _metaStateMachine.Open(LobbyScreen::DailyReward);
 }
 
 void MainScreenState::SettingClicked() {
-    _metaStateMachine.Enter<services::SetingsMetaState>();
+    _metaStateMachine.Open(LobbyScreen::Settings);
 }
 
 }  // namespace meta_screens

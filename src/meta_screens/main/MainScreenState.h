@@ -17,7 +17,6 @@ class EnergyController;
 namespace meta_screens {
 
 class AbovePanelUIMediator;
-class DungeonsStateMachine;
 class MainScreenUIMediator;
 
 class MainScreenState final : public IMetaState, public olm::states::IState {
@@ -29,15 +28,13 @@ class MainScreenState final : public IMetaState, public olm::states::IState {
                    MainScreenUIMediator& mainScreenUIMediator,
                    AbovePanelUIMediator& abovePanelUIMediator,
                    economy::EnergyController& energyController,
-                   economy::BankController& bankController,
-                   DungeonsStateMachine& dungeonsStateMachine)
+                   economy::BankController& bankController)
         : _metaStateMachine(metaStateMachine),
           _gameFlow(gameFlow),
           _mainScreenUIMediator(mainScreenUIMediator),
           _abovePanelUIMediator(abovePanelUIMediator),
           _energyController(energyController),
-          _bankController(bankController),
-          _dungeonsStateMachine(dungeonsStateMachine) {}
+          _bankController(bankController) {}
 
     void Enter() override;
     void Exit() override;
@@ -63,7 +60,6 @@ class MainScreenState final : public IMetaState, public olm::states::IState {
     AbovePanelUIMediator& _abovePanelUIMediator;
     economy::EnergyController& _energyController;
     economy::BankController& _bankController;
-    DungeonsStateMachine& _dungeonsStateMachine;
 };
 
 }  // namespace meta_screens

@@ -1,6 +1,6 @@
 #include "meta_screens/main/SetingsMetaState.h"
 
-#include "meta_screens/main/MainScreenState.h"
+#include "meta_screens/main/MetaStateMachine.h"
 #include "services/settings/MainSettingsState.h"
 #include "services/settings/SettingsManager.h"
 #include "services/settings/SettingsStateMachine.h"
@@ -21,7 +21,7 @@ void SetingsMetaState::Exit() {
 }
 
 void SetingsMetaState::CloseClicked() {
-    _metaStateMachine.Enter<meta_screens::MainScreenState>();
+    _metaStateMachine.Open(meta_screens::LobbyScreen::Camp);
 }
 
 }  // namespace services

@@ -1,6 +1,6 @@
 #include "meta_screens/patrol/PatrolMetaState.h"
 
-#include "meta_screens/main/MainScreenState.h"
+#include "meta_screens/main/MetaStateMachine.h"
 #include "meta_screens/patrol/EmptyPatrolState.h"
 #include "meta_screens/patrol/PatrolMediator.h"
 #include "meta_screens/patrol/PatrolStateMachine.h"
@@ -42,7 +42,7 @@ void PatrolMetaState::Unsubscribe() {
 }
 
 void PatrolMetaState::CloseClicked() {
-    _metaStateMachine.Enter<MainScreenState>();
+    _metaStateMachine.Open(LobbyScreen::Camp);
 }
 
 void PatrolMetaState::TakeClicked() {
