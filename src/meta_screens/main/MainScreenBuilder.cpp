@@ -73,7 +73,9 @@ engine::Button& SideButton(engine::Scene& scene, const char* name, engine::Trans
                            Vector2 anchor, Vector2 position, const char* sprite, const char* term) {
     engine::Button& button = UiBuild::Button(scene, name, parent, anchor, position, {170, 170},
                                              sprite, SideColor, "", 0);
-    UiBuild::Label(scene, "Label", button.GetTransform(), UiBuild::Bottom, {0, -30}, {220, 48}, 30,
+    // The caption is a little wider than the face, so the longest ("Classement") keeps 15 px at
+    // 540 x 960.
+    UiBuild::Label(scene, "Label", button.GetTransform(), UiBuild::Bottom, {0, 26}, {200, 44}, 30,
                    TextAnchor::MiddleCenter, term);
     return button;
 }
