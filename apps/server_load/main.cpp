@@ -2,12 +2,18 @@
 // straight into Redis, then drives save writes, rating submits and lobby reads from many client
 // threads against one server on one Redis, and three servers on a three-master cluster (where
 // a server and then a Redis master are killed mid-run). Prints req/s and p50/p99 per request.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -54,13 +60,30 @@ void Seed(int redisPort, long long from, long long to) {
     }
 }
 
+// The grovewarden-server program beside this one, if it was built.
+std::filesystem::path ServerProgram;
+
 class Instances {
   public:
-    Instances(int count, std::vector<server::RedisEndpoint> redis, int waitReplicas) {
+    // With `firstInOwnProcess`, instance 0 runs as a grovewarden-server process, so that Kill
+    // ends it outright (SIGKILL: requests in flight are cut, nothing is shut down in order).
+    Instances(int count, std::vector<server::RedisEndpoint> redis, int waitReplicas,
+              bool firstInOwnProcess = false) {
         const auto key = std::filesystem::temp_directory_path() /
                          ("grove-load-key-" + std::to_string(::getpid()));
         std::filesystem::remove(key);
-        for (int i = 0; i < count; ++i) {
+        int first = 0;
+        if (firstInOwnProcess) {
+            // The key file is made by an in-process instance first, then shared.
+            server::ServerConfig probe;
+            probe.KeyFile = key;
+            probe.Modes = {server::ServerConfig::DefaultMode()};
+            probe.Redis.Seeds = redis;
+            { server::ApiServer made(probe); }
+            Ports.push_back(Spawn(key, redis, waitReplicas));
+            first = 1;
+        }
+        for (int i = first; i < count; ++i) {
             server::ServerConfig config;
             config.Port = 0;
             config.Threads = 16;
@@ -77,13 +100,69 @@ class Instances {
         std::filesystem::remove(key);
     }
     ~Instances() {
+        KillProcess();
         for (auto& server : _servers) server->Stop();
         for (auto& thread : _threads) thread.join();
     }
-    void Kill(std::size_t index) { _servers[index]->Stop(); }
+    // Instance 0 is killed when it runs in its own process, else stopped.
+    void Kill(std::size_t index) {
+        if (index == 0 && _process > 0)
+            KillProcess();
+        else
+            _servers[index - (_process > 0 ? 1 : 0)]->Stop();
+    }
+    bool KillsProcess() const { return _process > 0; }
     std::vector<int> Ports;
 
   private:
+    int Spawn(const std::filesystem::path& key, const std::vector<server::RedisEndpoint>& redis,
+              int waitReplicas) {
+        const int port = servertest::FreePort();
+        std::vector<std::string> args = {ServerProgram.string(),
+                                         "--key-file",
+                                         key.string(),
+                                         "--host",
+                                         "127.0.0.1",
+                                         "--port",
+                                         std::to_string(port),
+                                         "--threads",
+                                         "16",
+                                         "--requests-per-second",
+                                         "1000000",
+                                         "--wait-replicas",
+                                         std::to_string(waitReplicas)};
+        for (const auto& seed : redis) {
+            args.push_back("--redis");
+            args.push_back(seed.Host + ":" + std::to_string(seed.Port));
+        }
+        std::vector<char*> argv;
+        for (auto& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        _process = ::fork();
+        if (_process == 0) {
+            std::freopen("/dev/null", "w", stderr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        if (_process < 0) throw std::runtime_error("grovewarden-server could not be started");
+        // Up once it answers the time.
+        for (int tries = 0; tries < 200; ++tries) {
+            httplib::Client client("127.0.0.1", port);
+            if (auto answer = client.Get("/v1/time"); answer && answer->status == 200) return port;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        KillProcess();
+        throw std::runtime_error("grovewarden-server did not answer on port " +
+                                 std::to_string(port));
+    }
+    void KillProcess() {
+        if (_process <= 0) return;
+        ::kill(_process, SIGKILL);
+        ::waitpid(_process, nullptr, 0);
+        _process = -1;
+    }
+
+    pid_t _process = -1;
     std::vector<std::unique_ptr<server::ApiServer>> _servers;
     std::vector<std::thread> _threads;
 };
@@ -285,14 +364,19 @@ void Cluster(const Settings& settings) {
         Report("three servers, cluster (WAIT 1), " + std::to_string(settings.Players) + " players",
                run, Drive(three.Ports, run, saves, ratings, lobby), saves, ratings, lobby);
     }
+    // The fault run's first instance is a process of its own, so that it can be killed outright.
+    std::optional<Instances> faulty;
+    faulty.emplace(3, cluster.Seeds(), 1, std::filesystem::exists(ServerProgram));
     bool serverKilled = false, masterKilled = false, restarted = false;
     int victim = 0;
     double killedAt = 0;
     Run run{settings.Seconds, settings.Clients, false, [&](double progress) {
                 if (!serverKilled && progress > 0.25) {
-                    three.Kill(0);
+                    const bool outright = faulty->KillsProcess();
+                    faulty->Kill(0);
                     serverKilled = true;
-                    std::cout << "  .. server instance 1 of 3 stopped\n";
+                    std::cout << (outright ? "  .. server instance 1 of 3 killed (SIGKILL)\n"
+                                           : "  .. server instance 1 of 3 stopped\n");
                 }
                 if (!masterKilled && progress > 0.5) {
                     victim = cluster.MasterOf(rankSlot);
@@ -310,8 +394,8 @@ void Cluster(const Settings& settings) {
             }};
     LatencyLog saves("save write"), ratings("rating submit"), lobby("lobby read");
     lastFailure = 0;
-    const std::size_t lost = Drive(three.Ports, run, saves, ratings, lobby);
-    Report("faults: a server stopped, then a master killed", run, lost, saves, ratings, lobby);
+    const std::size_t lost = Drive(faulty->Ports, run, saves, ratings, lobby);
+    Report("faults: a server killed, then a master killed", run, lost, saves, ratings, lobby);
     std::cout << "  new master of the rating table: " << cluster.MasterOf(rankSlot) << "\n";
     if (lastFailure > killedAt)
         std::printf("  error window: failed requests until %.2f s after the master was killed\n",
@@ -327,6 +411,7 @@ int main(int argc, char** argv) {
         if (flag == "--seconds") settings.Seconds = std::stod(argv[i + 1]);
         if (flag == "--clients") settings.Clients = std::stoi(argv[i + 1]);
     }
+    ServerProgram = std::filesystem::absolute(argv[0]).parent_path() / "grovewarden-server";
     if (!servertest::RedisProcess::Installed()) {
         std::cerr << servertest::RedisProcess::Missing << "\n";
         return 1;

@@ -36,6 +36,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/UiScreen.h"
 #include "flow/CoreGameState.h"
@@ -43,6 +44,7 @@
 #include "flow/GameScene.h"
 #include "flow/InitializeGameState.h"
 #include "flow/MetaGameState.h"
+#include "flow/UiNavigator.h"
 #include "gl/GlApi.h"
 #include "gl/Mat4.h"
 #include "gl/WorldRenderer.h"
@@ -57,6 +59,7 @@
 #include "platform/MixerAudioSink.h"
 #include "play/devtools/DeveloperPanel.h"
 #include "play/devtools/SimBot.h"
+#include "services/settings/SettingsManager.h"
 #include "services/tutorial/TutorialManager.h"
 #include "states/GameStateMachine.h"
 #include "ui/UiFonts.h"
@@ -245,6 +248,31 @@ void GameApp::SaveSettings() {
     if (!_settings.Save(FrontendSettings::DefaultFile(), error)) engine::Log::Error(error);
 }
 
+void GameApp::ApplyPreferences() {
+    if (!_preferences || _preferences->Revision() == _preferencesApplied) return;
+    _preferencesApplied = _preferences->Revision();
+    const services::PlayerSettings& p = _preferences->Preferences();
+    _rig->SetShakeEnabled(p.screenShake);
+    _hitFlash = p.hitFlash;
+    _frameCap = p.frameCap;
+    // Unattended runs keep their window and their unthrottled rate.
+    if (Unattended()) return;
+    if (!_options.fullscreen) _window->SetFullscreen(p.fullscreen);
+    if (!_options.noVsync && p.vsync != _window->HasVsync()) _window->SetVsync(p.vsync);
+}
+
+void GameApp::ToggleFullscreen() {
+    const bool next = !_window->IsFullscreen();
+    if (_preferences) {
+        services::PlayerSettings p = _preferences->Preferences();
+        p.fullscreen = next;
+        _preferences->SetPreferences(p);
+    }
+    _window->SetFullscreen(next);
+    _settings.fullscreen = _window->IsFullscreen();
+    SaveSettings();
+}
+
 void GameApp::OnHeroHealth(int health) {
     if (_lastHealth >= 0 && health < _lastHealth) {
         const battle::Player* hero = _player ? _player->GetPlayer() : nullptr;
@@ -252,7 +280,7 @@ void GameApp::OnHeroHealth(int health) {
                                                               static_cast<float>(hero->MaxHealth)
                                                         : 0.1f;
         _rig->Shake(std::clamp(0.35f + share * 4.0f, 0.35f, 1.0f));
-        _collector->FlashHero(_engine->GetTime().GameTime() + 0.15);
+        if (_hitFlash) _collector->FlashHero(_engine->GetTime().GameTime() + 0.15);
     }
     _lastHealth = health;
 }
@@ -264,6 +292,7 @@ void GameApp::Connect() {
     if (_devModel) _chapters = _devModel->ChapterNumbers();
     _player = container->Resolve<battle::PlayerController>();
     _spawner = container->Resolve<battle::WaveSpawnController>();
+    _preferences = container->Resolve<services::SettingsManager>();
     _ui->SetLocalization(container->Resolve<engine::Localization>());
     if (_player) _player->OnPlayerHealthChanged.Add<&GameApp::OnHeroHealth>(this);
     if (_options.bot)
@@ -304,34 +333,26 @@ void GameApp::HandleInput() {
     }
     const InputRouter::Actions actions = _input->TakeActions();
     if (actions.quit) _running = false;
-    if (actions.toggleFullscreen) {
-        _window->SetFullscreen(!_window->IsFullscreen());
-        _settings.fullscreen = _window->IsFullscreen();
-        SaveSettings();
-    }
-    if (actions.pause)
-        if (engine::Button* pause = InputRouter::FindPauseButton(_engine->GetScene()))
-            pause->Click();
+    if (actions.toggleFullscreen) ToggleFullscreen();
     MoveFocus(actions);
     if (actions.screenshot) TakeScreenshot("grovewarden-screenshot.png");
 }
 
-// Keys and the controller press the focused button of any window; in play, where the same
-// keys steer the hero, the focus waits (the pause button is reachable only then).
+// Keys and the controller act on any window through the one focus model; in play, where the
+// same keys steer the hero, focus moves wait (the navigator sees the pause button then).
 void GameApp::MoveFocus(const InputRouter::Actions& actions) {
     engine::UiFocus& focus = _ui->Focus();
-    if (actions.pointerMoved) focus.SetRingShown(false);
-    const bool used = actions.confirm || actions.focusMove >= 0 || actions.focusCycle != 0;
-    if (!used) return;
+    if (actions.pointerMoved && actions.commandCount == 0) focus.SetRingShown(false);
     engine::UiScreen& screen = _ui->Screen();
-    const engine::Button* pause = InputRouter::FindPauseButton(_engine->GetScene());
-    for (const engine::UiScreen::Reach& reach : screen.ReachableButtons())
-        if (reach.button == pause) return;
-    focus.SetRingShown(true);
-    if (actions.focusMove >= 0)
-        focus.Move(screen, static_cast<engine::UiFocus::Direction>(actions.focusMove));
-    if (actions.focusCycle != 0) focus.Cycle(screen, actions.focusCycle < 0);
-    if (actions.confirm) focus.Press(screen);
+    for (int i = 0; i < actions.commandCount; ++i) {
+        const flow::UiCommand command = actions.commands[static_cast<std::size_t>(i)];
+        flow::UiNavigator::Apply(screen, focus, _engine->GetScene(), command);
+        // A text field pressed from the keys takes the typing that follows.
+        if (command == flow::UiCommand::Confirm)
+            if (auto* field = dynamic_cast<engine::InputField*>(focus.Focused());
+                field && field->IsFocused())
+                _input->TypeInto(field);
+    }
 }
 
 namespace {
@@ -377,6 +398,20 @@ void GameApp::PressNextButton() {
     _pressWaitFrames = 0;
     _captureWaitFrames = 0;
     _nextPressFrame = _frames + PressIntervalFrames;
+}
+
+void GameApp::SendNextKey() {
+    if (_keysSent >= _options.keys.size() || _frames < _nextKeyFrame) return;
+    if (_pressedCount < _options.press.size()) return;
+    if (CaptureShownSeconds() <= UiRenderer::ShowSeconds + 0.15) return;
+    if (const auto command = flow::UiCommandFromName(_options.keys[_keysSent]))
+        flow::UiNavigator::Apply(_ui->Screen(), _ui->Focus(), _engine->GetScene(), *command);
+    ++_keysSent;
+    _nextKeyFrame = _frames + KeyIntervalFrames;
+}
+
+bool GameApp::KeysDone() const {
+    return _keysSent >= _options.keys.size() && _frames >= _nextKeyFrame;
 }
 
 bool GameApp::CaptureCanHappen() {
@@ -450,7 +485,9 @@ void GameApp::StartBattles() {
 
 void GameApp::UpdateBattle() {
     Connect();
+    ApplyPreferences();
     if (_options.lobby) PressNextButton();
+    SendNextKey();
     if (!_running || !CaptureCanHappen()) return;
     // Only the bot plays on after a battle; an unattended run without it keeps its result.
     if (Unattended() && !_options.lobby && (_bot || _battleStartTime < 0)) StartBattles();
@@ -551,12 +588,13 @@ void GameApp::DrawOverlay() {
         _rig->SetShakeEnabled(!_rig->IsShakeEnabled());
         _settings.cameraShake = _rig->IsShakeEnabled();
         SaveSettings();
+        if (_preferences) {
+            services::PlayerSettings p = _preferences->Preferences();
+            p.screenShake = _rig->IsShakeEnabled();
+            _preferences->SetPreferences(p);
+        }
     }
-    if (r.toggleFullscreen) {
-        _window->SetFullscreen(!_window->IsFullscreen());
-        _settings.fullscreen = _window->IsFullscreen();
-        SaveSettings();
-    }
+    if (r.toggleFullscreen) ToggleFullscreen();
 }
 
 double GameApp::CaptureShownSeconds() const {
@@ -703,7 +741,7 @@ bool GameApp::Frame() {
     const bool timeUp = _options.seconds > 0 && _battleStartTime >= 0 &&
                         _engine->GetTime().GameTime() - _battleStartTime >= _options.seconds;
     // The window animates in over UiRenderer::ShowSeconds; the picture waits a little longer.
-    const bool captured = _pressedCount >= _options.press.size() &&
+    const bool captured = _pressedCount >= _options.press.size() && KeysDone() &&
                           CaptureShownSeconds() > UiRenderer::ShowSeconds + 0.15;
     if (!_options.capture.empty() && timeUp && !captured) {
         Fail(_options.capture + " did not show within " + std::to_string(_options.seconds) +
@@ -722,9 +760,10 @@ bool GameApp::Frame() {
     _frameTimes.Add(NowMs() - frameStart);
     if (done) return false;
 
-    // Without vsync the loop holds the engine's target rate itself.
+    // Without vsync the loop holds the player's frame cap (else the engine's target) itself.
     if (!unattended && !_window->HasVsync()) {
-        const double budget = 1000.0 / _engine->GetTime().TargetFrameRate();
+        const double rate = _frameCap > 0 ? _frameCap : _engine->GetTime().TargetFrameRate();
+        const double budget = 1000.0 / rate;
         const double spent = NowMs() - frameStart;
         if (spent < budget) SDL_Delay(static_cast<Uint32>(budget - spent));
     }

@@ -19,6 +19,9 @@ class PlayerController;
 class SimBot;
 class WaveSpawnController;
 }  // namespace battle
+namespace services {
+class SettingsManager;
+}
 namespace engine {
 class Camera;
 class Engine;
@@ -57,6 +60,7 @@ class GameApp {
     static constexpr int StartUpFrameLimit = 600;
     // Frames between two presses: a window's buttons wait for it to animate in.
     static constexpr int PressIntervalFrames = 36;
+    static constexpr int KeyIntervalFrames = 20;  // a key every third of a second
     // --press gives up on a button not on screen after this many frames in the lobby.
     static constexpr int PressWaitFrames = 180;
     // --capture gives up on a window not shown this many frames after the last press.
@@ -99,6 +103,13 @@ class GameApp {
     void PrintSummary();
     void Fail(const std::string& message, int exitCode = 1);
     void SaveSettings();
+    // --key: the next UI command, once the captured window is up and the last one has settled.
+    void SendNextKey();
+    bool KeysDone() const;
+    // The player's preferences from the settings window, once each time they change.
+    void ApplyPreferences();
+    // F11, Alt+Enter and the developer panel change the stored preference when there is one.
+    void ToggleFullscreen();
 
     GameOptions _options;
     FrontendSettings _settings;
@@ -119,6 +130,12 @@ class GameApp {
     battle::DeveloperPanel* _devModel = nullptr;
     std::vector<int> _chapters;  // read once: the panel lists them every frame
     battle::PlayerController* _player = nullptr;
+    services::SettingsManager* _preferences = nullptr;
+    int _preferencesApplied = -1;  // the revision last applied
+    bool _hitFlash = true;
+    std::size_t _keysSent = 0;
+    int _nextKeyFrame = 0;
+    int _frameCap = 0;  // frames a second without vsync; 0: the engine's target rate
     std::unique_ptr<battle::SimBot> _bot;
     battle::WaveSpawnController* _spawner = nullptr;
     std::size_t _pressedCount = 0;  // of --press, clicked so far

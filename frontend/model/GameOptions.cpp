@@ -1,5 +1,7 @@
 #include "GameOptions.h"
 
+#include "flow/UiCommand.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -19,7 +21,9 @@ const char* GameOptions::Usage() {
     return "usage: grovewarden [--bot] [--boss] [--seconds N] [--screenshot FILE.png] [--chapter "
            "N]\n"
            "                   [--bench-monsters N] [--size WxH] [--seed N] [--fullscreen]\n"
-           "                   [--no-vsync] [--dev] [--lobby [--press BUTTON]... --capture WINDOW]";
+           "                   [--no-vsync] [--dev] [--lobby [--press BUTTON]... --capture "
+           "WINDOW]\n"
+           "                   [--key COMMAND]...";
 }
 
 std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& args,
@@ -63,6 +67,14 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             const std::string* v = value("a button name");
             if (!v) return std::nullopt;
             o.press.push_back(*v);
+        } else if (a == "--key") {
+            const std::string* v = value("a UI command (up, down, confirm, back, ...)");
+            if (!v) return std::nullopt;
+            if (!flow::UiCommandFromName(*v))
+                return bad(*v,
+                           "a UI command: up, down, left, right, confirm, back, pause, next, "
+                           "previous, nexttab or previoustab");
+            o.keys.push_back(*v);
         } else if (a == "--capture") {
             const std::string* v = value("a window name");
             if (!v) return std::nullopt;
@@ -103,6 +115,10 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
     }
     if (!o.press.empty() && !o.lobby) {
         error = "--press works in the lobby only: add --lobby";
+        return std::nullopt;
+    }
+    if (!o.keys.empty() && o.capture.empty()) {
+        error = "--key needs --capture: the keys go to that window";
         return std::nullopt;
     }
     if (!o.capture.empty() && o.screenshot.empty()) {

@@ -14,7 +14,10 @@ struct GameOptions {
     std::string capture;       // a window's object name: the screenshot waits for it
     bool lobby = false;        // no battle: the run stays in the lobby (to --capture its windows)
     std::vector<std::string> press;  // with --lobby: buttons clicked in turn by object name
-    std::string screenshot;          // PNG written on the last frame (needs --seconds)
+    // With --capture: UI commands (flow::UiCommandNames) sent in turn once the window shows,
+    // as keys would send them; the picture waits for the last.
+    std::vector<std::string> keys;
+    std::string screenshot;  // PNG written on the last frame (needs --seconds)
     int chapter = 1;
     int benchMonsters = 0;  // extra idle monster views for frame-time figures
     int width = 540;

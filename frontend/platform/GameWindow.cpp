@@ -31,10 +31,15 @@ bool GameWindow::Open(const char* title, int width, int height, bool fullscreen,
     }
     SDL_GL_MakeCurrent(_window, _context);
     // Adaptive vsync first, then plain vsync; without either the main loop caps the rate.
-    _vsync = vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
-    if (!vsync) SDL_GL_SetSwapInterval(0);
+    SetVsync(vsync);
     if (fullscreen) SetFullscreen(true);
     return true;
+}
+
+void GameWindow::SetVsync(bool vsync) {
+    if (!_context) return;
+    _vsync = vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
+    if (!vsync) SDL_GL_SetSwapInterval(0);
 }
 
 void GameWindow::SetFullscreen(bool fullscreen) {

@@ -22,6 +22,8 @@ class GameWindow {
     SDL_Window* Handle() const { return _window; }
     SDL_GLContext Context() const { return _context; }
     bool HasVsync() const { return _vsync; }
+    // False stays false; true asks for adaptive, then plain vsync (HasVsync says which held).
+    void SetVsync(bool vsync);
 
     void SetFullscreen(bool fullscreen);
     bool IsFullscreen() const { return _fullscreen; }

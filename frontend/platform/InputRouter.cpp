@@ -13,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiFocus.h"
 #include "engine/ui/UiScreen.h"
 #include "ui/UiRenderer.h"
 
@@ -22,21 +21,62 @@ namespace {
 
 constexpr float ControllerDeadZone = 0.22f;
 
-int FocusDirection(SDL_Keycode key) {
-    using D = engine::UiFocus::Direction;
+// Past this share of full tilt the left stick steps a menu's focus once.
+constexpr float StickStep = 0.6f;
+
+using flow::UiCommand;
+
+// -1 for a key that is no UI command.
+int KeyCommand(SDL_Keycode key, bool shift) {
     switch (key) {
         case SDLK_LEFT:
         case SDLK_a:
-            return static_cast<int>(D::Left);
+            return static_cast<int>(UiCommand::Left);
         case SDLK_RIGHT:
         case SDLK_d:
-            return static_cast<int>(D::Right);
+            return static_cast<int>(UiCommand::Right);
         case SDLK_UP:
         case SDLK_w:
-            return static_cast<int>(D::Up);
+            return static_cast<int>(UiCommand::Up);
         case SDLK_DOWN:
         case SDLK_s:
-            return static_cast<int>(D::Down);
+            return static_cast<int>(UiCommand::Down);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE:
+            return static_cast<int>(UiCommand::Confirm);
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+            return static_cast<int>(UiCommand::Back);
+        case SDLK_p:
+            return static_cast<int>(UiCommand::Pause);
+        case SDLK_TAB:
+            return static_cast<int>(shift ? UiCommand::Previous : UiCommand::Next);
+        default:
+            return -1;
+    }
+}
+
+int ControllerCommand(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return static_cast<int>(UiCommand::Left);
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return static_cast<int>(UiCommand::Right);
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return static_cast<int>(UiCommand::Up);
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return static_cast<int>(UiCommand::Down);
+        case SDL_CONTROLLER_BUTTON_A:
+            return static_cast<int>(UiCommand::Confirm);
+        case SDL_CONTROLLER_BUTTON_B:
+            return static_cast<int>(UiCommand::Back);
+        case SDL_CONTROLLER_BUTTON_START:
+            return static_cast<int>(UiCommand::Pause);
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return static_cast<int>(UiCommand::PreviousTab);
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return static_cast<int>(UiCommand::NextTab);
         default:
             return -1;
     }
@@ -81,6 +121,33 @@ void InputRouter::Hover(const engine::Selectable* now) {
     if (before) before->OnPointerExit();
     _hovered = const_cast<engine::Selectable*>(now);
     if (auto* h = _hovered.Get()) h->OnPointerEnter();
+}
+
+void InputRouter::Command(flow::UiCommand command) {
+    if (_actions.commandCount < Actions::MaxCommands)
+        _actions.commands[static_cast<std::size_t>(_actions.commandCount++)] = command;
+}
+
+// The left stick steps the focus once each time it leaves the middle; in play it steers.
+void InputRouter::StickCommand(Uint8 axis, Sint16 value) {
+    if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+    const int i = axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1;
+    const float tilt = static_cast<float>(value) / 32767.0f;
+    const int direction = tilt > StickStep ? 1 : tilt < -StickStep ? -1 : 0;
+    if (direction == _stickDirection[i]) return;
+    _stickDirection[i] = direction;
+    if (direction == 0) return;
+    // SDL's y axis grows downwards.
+    if (i == 0)
+        Command(direction > 0 ? UiCommand::Right : UiCommand::Left);
+    else
+        Command(direction > 0 ? UiCommand::Down : UiCommand::Up);
+}
+
+void InputRouter::TypeInto(engine::InputField* field) {
+    if (engine::InputField* before = Typing(); before && before != field)
+        before->DeactivateInputField();
+    _typing = field;
 }
 
 engine::InputField* InputRouter::Typing() const {
@@ -166,7 +233,7 @@ void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWa
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 _actions.focusLost = true;
-                _actions.pause = true;
+                Command(UiCommand::Pause);
                 PointerUp(-1, -1);
             }
             break;
@@ -180,16 +247,11 @@ void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWa
             if (TypeKey(key) || e.key.repeat) break;
             if (key == SDLK_F11 || (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
                 _actions.toggleFullscreen = true;
-            else if (key == SDLK_ESCAPE || key == SDLK_p)
-                _actions.pause = true;
             else if (key == SDLK_F12)
                 _actions.screenshot = true;
-            else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE)
-                _actions.confirm = true;
-            else if (key == SDLK_TAB)
-                _actions.focusCycle = (e.key.keysym.mod & KMOD_SHIFT) ? -1 : 1;
-            else if (const int direction = FocusDirection(key); direction >= 0)
-                _actions.focusMove = direction;
+            else if (const int command = KeyCommand(key, (e.key.keysym.mod & KMOD_SHIFT) != 0);
+                     command >= 0)
+                Command(static_cast<UiCommand>(command));
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -224,18 +286,11 @@ void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWa
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) _actions.pause = true;
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) _actions.confirm = true;
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER) _actions.focusCycle = -1;
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) _actions.focusCycle = 1;
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT)
-                _actions.focusMove = static_cast<int>(engine::UiFocus::Direction::Left);
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
-                _actions.focusMove = static_cast<int>(engine::UiFocus::Direction::Right);
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_UP)
-                _actions.focusMove = static_cast<int>(engine::UiFocus::Direction::Up);
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_DOWN)
-                _actions.focusMove = static_cast<int>(engine::UiFocus::Direction::Down);
+            if (const int command = ControllerCommand(e.cbutton.button); command >= 0)
+                Command(static_cast<UiCommand>(command));
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            StickCommand(e.caxis.axis, e.caxis.value);
             break;
         default:
             break;

@@ -1,14 +1,17 @@
 #pragma once
 // Turns SDL events into the game's input: the mouse (or a touch) presses the UI element drawn
 // under it, or else opens the floating stick where it went down; WASD / arrows and a game
-// controller's left stick (plugged in at any time) steer when the pointer does not; Esc, P
-// and the controller's Start press the pause button; the controller's A presses the top-most
-// button on screen. Window keys (F11, Alt+Enter) and focus changes come back as actions.
+// controller's left stick (plugged in at any time) steer when the pointer does not. Keys and
+// controller buttons come back as UI commands (flow::UiNavigator carries them out); window
+// keys (F11, Alt+Enter) and focus changes as actions.
 #include <SDL.h>
+
+#include <array>
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/UiRaycaster.h"
+#include "flow/UiCommand.h"
 
 namespace engine {
 class Button;
@@ -29,13 +32,13 @@ class InputRouter {
     struct Actions {
         bool quit = false;
         bool toggleFullscreen = false;
-        bool pause = false;  // Esc, P, Start, or the window lost focus
-        bool focusLost = false;
-        bool confirm = false;     // Enter, Space, the controller's A: press the focused button
+        bool focusLost = false;   // a Pause command comes with it
         bool screenshot = false;  // F12
-        int focusMove = -1;       // an engine::UiFocus::Direction from arrows, WASD, the d-pad
-        int focusCycle = 0;       // Tab +1, Shift+Tab or a left shoulder -1, right shoulder +1
         bool pointerMoved = false;
+        // In the order they came; a frame keeps the first MaxCommands.
+        static constexpr int MaxCommands = 16;
+        std::array<flow::UiCommand, MaxCommands> commands{};
+        int commandCount = 0;
     };
 
     InputRouter();
@@ -52,6 +55,8 @@ class InputRouter {
     // keys. A bot that steers leaves the stick alone while nothing is pressed.
     void UpdateStick(engine::Joystick* stick, bool botSteers);
     Actions TakeActions();
+    // A text field that the keys focused and started: typing goes there until it ends.
+    void TypeInto(engine::InputField* field);
 
     // The active, clickable button whose object name holds "Pause"; null without a HUD.
     static engine::Button* FindPauseButton(const engine::Scene& scene);
@@ -66,6 +71,8 @@ class InputRouter {
     // The text field that took the last click, while it is still editing.
     engine::InputField* Typing() const;
     bool TypeKey(SDL_Keycode key);
+    void Command(flow::UiCommand command);
+    void StickCommand(Uint8 axis, Sint16 value);
 
     engine::Canvas* _canvas = nullptr;
     const UiRenderer* _ui = nullptr;
@@ -81,6 +88,7 @@ class InputRouter {
     engine::Vector2 _stickPoint;
     bool _stickMoved = false;
     SDL_GameController* _controller = nullptr;
+    int _stickDirection[2] = {0, 0};  // -1, 0, 1 on the left stick's x and y, for menu steps
     Actions _actions;
 };
 

@@ -145,7 +145,7 @@ void UiRenderer::DrawNode(engine::GameObject& object, const engine::Rect& parent
     const ImVec2 max(_originX + (rect.x + rect.width) * s, frame.height - rect.y * s);
     const ImVec2 center((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
     const int firstVertex = list.VtxBuffer.Size;
-    if (const engine::Button* focused = _focus.Focused();
+    if (const engine::Selectable* focused = _focus.Focused();
         focused && &focused->GetGameObject() == &object) {
         _ringFound = true;
         _ringMin = min;

@@ -19,7 +19,10 @@ std::int64_t NowMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// Every answer carries the server's time when it was made, so that devices can count days,
+// energy and patrol by it whatever their own clock says.
 void Reply(httplib::Response& response, int status, const json& body) {
+    response.set_header("X-Server-Time", std::to_string(NowMs()));
     response.status = status;
     response.set_content(body.dump(), "application/json");
 }
@@ -126,6 +129,10 @@ void ApiServer::Routes() {
         };
     };
 
+    // The time alone: no account, no store, so a device can settle its clock first.
+    _http.Get("/v1/time", [](const httplib::Request&, httplib::Response& response) {
+        Reply(response, 200, {{"now", NowMs()}});
+    });
     _http.Get("/v1/health", route([](const auto&, auto&, RedisClient& redis) {
                   RedisReply pong = redis.Command("health", {"PING"});
                   if (!pong.Arrived() || pong.IsError())

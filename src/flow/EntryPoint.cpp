@@ -76,6 +76,7 @@
 #include "services/cloud/DeviceAccountAuthentication.h"
 #include "services/cloud/HttpCloudDatabase.h"
 #include "services/cloud/ServerAccount.h"
+#include "services/cloud/ServerClock.h"
 #include "services/profile/PlayerInformationWindow.h"
 #include "services/rating/RaitingWindow.h"
 #include "services/sessions/DailyRewardWindow.h"
@@ -205,8 +206,6 @@ void EntryPoint::Start() {
     BindLayerContracts(container);
     container.BindImplementation<economy::IWaveProvider, economy::SpawnWaveProvider>(
         InstantiationPolicy::Single);
-    container.BindImplementation<economy::IClock, economy::SystemClock>(
-        InstantiationPolicy::Single);
     // The platform's ad and store services: offline stand-ins on this machine.
     container
         .BindImplementation<engine::IRewardedVideoService, services::EmbeddedRewardedVideoService>(
@@ -216,6 +215,16 @@ void EntryPoint::Start() {
     _deltaTime = std::make_unique<EngineDeltaTime>(engine.GetTime());
     _deviceStore = save::DeviceSaveStore::OpenDefault();
     services::HttpCloudDatabase* server = OpenCloud(_cloudDatabase, _authentication);
+    // The daily gift, energy and patrol count by the server's time while it answers.
+    _deviceClock = std::make_unique<economy::SystemClock>();
+    if (server) {
+        _serverClock = std::make_unique<services::ServerClock>(*_deviceClock);
+        server->AttachClock(_serverClock.get());
+        server->SyncClock();
+        container.BindInstance<economy::IClock>(_serverClock.get());
+    } else {
+        container.BindInstance<economy::IClock>(_deviceClock.get());
+    }
 
     container.BindInstance(&_assets->saveFieldData);
     container.BindInstance(&_assets->dataBaseConfig);
@@ -316,7 +325,14 @@ void EntryPoint::Start() {
     container.Resolve<SaveBanner>();
 
     _gameStateMachine = container.Resolve<olm::states::GameStateMachine>();
-    if (auto* flow = container.Resolve<GameFlow>()) flow->Started();
+    auto* flow = container.Resolve<GameFlow>();
+    if (!flow) return;
+    // Start-up settles the new day, the energy away and the patrol time: with a server, once
+    // its clock is known or it cannot be reached (within the client's timeout).
+    if (_serverClock)
+        _serverClock->Settled().Then([flow] { flow->Started(); });
+    else
+        flow->Started();
 }
 
 void EntryPoint::SaveNow() {

@@ -81,7 +81,11 @@ class BackgroundDungeonsWindow;
 class MainDungeonsWindow;
 class RatingDungeonsWindow;
 }  // namespace meta_screens
+namespace economy {
+class IClock;
+}  // namespace economy
 namespace services {
+class ServerClock;
 class RaitingWindow;
 class LanguageWindow;
 class SettingsWindow;
@@ -174,6 +178,10 @@ class EntryPoint final : public olm::quillon::SceneContext {
     // Services that stand in for the device and the platform, made when the game starts.
     std::unique_ptr<EngineDeltaTime> _deltaTime;
     std::unique_ptr<save::DeviceSaveStore> _deviceStore;
+    // The device's wall clock, and the server's time over it when a server is used; they
+    // outlive the cloud store, whose answers feed the latter.
+    std::unique_ptr<economy::IClock> _deviceClock;
+    std::unique_ptr<services::ServerClock> _serverClock;
     // The cloud store (embedded, the server, or an offline stand-in when neither opens).
     std::unique_ptr<engine::ICloudDatabase> _cloudDatabase;
     std::unique_ptr<save::IAuthentication> _authentication;

@@ -1,5 +1,5 @@
 #pragma once
-// The forty keys of the save table; an entry's key is the member's name as text. The values are
+// The forty-one keys of the save table; an entry's key is the member's name as text. The values are
 // fixed: they may be stored by number elsewhere, so members are only ever appended.
 #include <array>
 #include <cstddef>
@@ -49,9 +49,10 @@ enum class NameField {
     TutorialStep = 37,
     RatingMembers = 38,
     PlayerId = 39,
+    PlayerSettings = 40,
 };
 
-inline constexpr std::size_t NameFieldCount = 40;
+inline constexpr std::size_t NameFieldCount = 41;
 
 // Indexed by the member's value.
 inline constexpr std::array<std::string_view, NameFieldCount> NameFieldNames = {
@@ -95,6 +96,7 @@ inline constexpr std::array<std::string_view, NameFieldCount> NameFieldNames = {
     "TutorialStep",
     "RatingMembers",
     "PlayerId",
+    "PlayerSettings",
 };
 
 constexpr std::string_view ToString(NameField field) {

@@ -52,8 +52,8 @@ TEST_P(DeveloperTools, TheLobbyOffersThemOnlyWhereShown) {
     // No press reaches either of them in a player's lobby.
     PlaySeconds(1.0f);
     bool buttonReached = false;
-    for (const engine::UiScreen::Reach& reach : screen.ReachableButtons()) {
-        buttonReached = buttonReached || &reach.button->GetGameObject() == button;
+    for (const engine::UiScreen::Reach& reach : screen.Reachable()) {
+        buttonReached = buttonReached || &reach.selectable->GetGameObject() == button;
         for (int chapter : Get<DeveloperPanel>().ChapterNumbers())
             EXPECT_NE(reach.button, choice->ButtonFor(chapter)) << "chapter " << chapter;
     }

@@ -100,7 +100,7 @@ class GameFixture : public ::testing::Test {
     // A press at the button's centre, through the hit test; false when something else (or
     // nothing drawn) is there.
     bool Press(engine::Button* button) {
-        for (const engine::UiScreen::Reach& reach : screen.ReachableButtons())
+        for (const engine::UiScreen::Reach& reach : screen.Reachable())
             if (reach.button == button) {
                 button->Click();
                 return true;

@@ -26,12 +26,14 @@ TEST(GameOptions, ReadsTheUnattendedRun) {
     ASSERT_TRUE(capture) << error;
     EXPECT_EQ(capture->capture, "LevelUpWindow");
 
-    auto lobby = GameOptions::Parse({"--lobby", "--press", "ShopButton", "--press", "Buy",
-                                     "--capture", "ShopWindow", "--screenshot", "shop.png"},
-                                    error);
+    auto lobby = GameOptions::Parse(
+        {"--lobby", "--press", "ShopButton", "--press", "Buy", "--capture", "ShopWindow",
+         "--screenshot", "shop.png", "--key", "down", "--key", "confirm"},
+        error);
     ASSERT_TRUE(lobby) << error;
     EXPECT_TRUE(lobby->lobby);
     EXPECT_EQ(lobby->press, (std::vector<std::string>{"ShopButton", "Buy"}));
+    EXPECT_EQ(lobby->keys, (std::vector<std::string>{"down", "confirm"}));
 
     auto dev = GameOptions::Parse({"--dev"}, error);
     ASSERT_TRUE(dev) << error;
@@ -56,6 +58,7 @@ TEST(GameOptions, BadArgumentsNameWhatIsWrong) {
         {{"--size", "540"}, "WIDTHxHEIGHT"},        {{"--size", "10x10"}, "64 to 8192"},
         {{"--bench-monsters", "-1"}, "0 to 20000"}, {{"--screenshot", "a.png"}, "needs --seconds"},
         {{"--fly"}, "unknown argument \"--fly\""},  {{"--press", "ShopButton"}, "add --lobby"},
+        {{"--key", "jump"}, "a UI command"},        {{"--key", "down"}, "needs --capture"},
     };
     for (const Case& c : cases) {
         std::string error;

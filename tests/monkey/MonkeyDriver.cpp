@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "battle/player/Player.h"
+#include "battle/player/PlayerController.h"
 #include "container/Container.h"
 #include "core/UIWindow.h"
 #include "economy/bank/BankController.h"
@@ -13,11 +15,15 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "flow/CoreGameState.h"
 #include "flow/EntryPoint.h"
 #include "flow/GameSimulation.h"
+#include "flow/UiNavigator.h"
 #include "play/chests/BossChestRewardWindow.h"
+#include "play/chests/ChestController.h"
 #include "play/hud/BattleHUD.h"
 #include "play/pause/BattleTutorialWindow.h"
 #include "play/pause/LevelUpWindow.h"
@@ -82,10 +88,16 @@ void MonkeyDriver::Act() {
         _stick->OnPointerUp();
         _stick->SetInput(0.0f, 0.0f);
     }
+    if (_dragFrames > 0) {
+        ContinueDrag();
+        return;
+    }
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     if (unit(_random) > 0.15f) return;
-    // Weights: a random point, a reachable button, Esc, P, Enter, arrows, focus loss.
-    std::discrete_distribution<int> kind({30, 25, 12, 8, 8, 12, 5});
+    // Weights: a random point, a reachable widget, Esc, P, Enter, arrows, focus loss, Tab
+    // and the shoulders, the controller's B, what play brings (a hit, a chest), a drag, a
+    // resize.
+    std::discrete_distribution<int> kind({30, 25, 12, 8, 8, 12, 5, 4, 3, 3, 6, 1});
     switch (kind(_random)) {
         case 0: {
             if (_screen.Canvases().empty()) return;
@@ -94,33 +106,143 @@ void MonkeyDriver::Act() {
             break;
         }
         case 1: {
-            const auto& reachable = _screen.ReachableButtons();
+            const auto& reachable = _screen.Reachable();
             if (reachable.empty()) return;
             std::uniform_int_distribution<std::size_t> pick(0, reachable.size() - 1);
             Click(reachable[pick(_random)].screenPoint);
             break;
         }
         case 2:
+        case 8:
+            Command(flow::UiCommand::Back);
+            break;
         case 3:
-            Pause();
+            Command(flow::UiCommand::Pause);
             break;
         case 4:
-            if (engine::Button* top = _screen.TopButton()) top->Click();
+            Command(flow::UiCommand::Confirm);
             break;
-        case 5:
-            if (_stick) {
-                std::uniform_int_distribution<int> axis(-1, 1), hold(20, 120);
-                _stick->SetInput(static_cast<float>(axis(_random)),
-                                 static_cast<float>(axis(_random)));
-                _stickFrames = hold(_random);
-            }
+        case 5: {
+            // Arrows move the focus of a window; in play they steer the hero instead.
+            std::uniform_int_distribution<int> arrow(0, 3);
+            const auto command = static_cast<flow::UiCommand>(
+                static_cast<int>(flow::UiCommand::Up) + arrow(_random));
+            if (Command(command) || !_stick) break;
+            std::uniform_int_distribution<int> axis(-1, 1), hold(20, 120);
+            _stick->SetInput(static_cast<float>(axis(_random)), static_cast<float>(axis(_random)));
+            _stickFrames = hold(_random);
             break;
-        default:
+        }
+        case 6:
             // The window lost focus: the pointer lets go and the game pauses.
             if (_stick) _stick->OnPointerUp();
-            Pause();
+            Command(flow::UiCommand::Pause);
+            break;
+        case 9:
+            PlayEvent();
+            break;
+        case 10:
+            StartDrag();
+            break;
+        case 11:
+            Resize();
+            break;
+        case 7: {
+            constexpr flow::UiCommand cycles[] = {flow::UiCommand::Next, flow::UiCommand::Previous,
+                                                  flow::UiCommand::NextTab,
+                                                  flow::UiCommand::PreviousTab};
+            std::uniform_int_distribution<int> pick(0, 3);
+            Command(cycles[pick(_random)]);
+            break;
+        }
+    }
+}
+
+// What play brings that random input seldom does: a heavy hit (so results come) and a
+// chest opening (its reward window); only in play, as monsters and bosses bring them.
+void MonkeyDriver::PlayEvent() {
+    if (!Reaches(engine::UiScreen::PauseButton(_game.GetEngine().GetScene()))) return;
+    auto& container = _game.GetContainer();
+    auto* player = container.Resolve<battle::PlayerController>();
+    if (!player || !player->GetPlayer()) return;
+    std::uniform_int_distribution<int> which(0, 1);
+    switch (which(_random)) {
+        case 0:
+            player->RecieveDamage(nullptr, static_cast<float>(player->GetPlayer()->MaxHealth));
+            break;
+        default:
+            if (auto* chests = container.Resolve<battle::ChestController>())
+                chests->OnChestOpened.Invoke(_chest);
             break;
     }
+}
+
+// A press that moves before it lets go: a slider's knob, a scroll list, the stick, or a
+// button left by sliding off it (then no click).
+void MonkeyDriver::StartDrag() {
+    if (_screen.Canvases().empty()) return;
+    const engine::Vector2 size = _screen.Canvases().front()->ScreenSize();
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    const auto& reachable = _screen.Reachable();
+    engine::Vector2 from{unit(_random) * size.x, unit(_random) * size.y};
+    if (!reachable.empty() && unit(_random) < 0.5f) {
+        std::uniform_int_distribution<std::size_t> pick(0, reachable.size() - 1);
+        from = reachable[pick(_random)].screenPoint;
+    }
+    const engine::Canvas* canvas = nullptr;
+    const engine::UiHit hit = _screen.Hit(from, &canvas);
+    if (!hit.graphic) return Click(from);  // the stick, held for a while
+    _dragCanvas = canvas;
+    _dragPoint = from;
+    _dragStep = {(unit(_random) - 0.5f) * size.x * 0.05f, (unit(_random) - 0.5f) * size.y * 0.05f};
+    std::uniform_int_distribution<int> frames(3, 20);
+    _dragFrames = frames(_random);
+    _dragScroll = hit.scrollRect;
+    _dragged = nullptr;
+    if (hit.selectable && hit.selectable->CanBeClicked()) {
+        _dragged = hit.selectable;
+        hit.selectable->OnPointerDown(canvas->ScreenToCanvasPoint(from));
+    }
+}
+
+void MonkeyDriver::ContinueDrag() {
+    _dragPoint = {_dragPoint.x + _dragStep.x, _dragPoint.y + _dragStep.y};
+    engine::Selectable* dragged = _dragged.Get();
+    // A window may have closed under the pointer: its canvas then still maps points.
+    const engine::Vector2 point =
+        _dragCanvas ? _dragCanvas->ScreenToCanvasPoint(_dragPoint) : _dragPoint;
+    if (dragged) dragged->OnPointerDrag(point);
+    if (auto* scroll = _dragScroll.Get()) scroll->ScrollBy({_dragStep.x, -_dragStep.y});
+    if (--_dragFrames > 0) return;
+    if (dragged) {
+        dragged->OnPointerUp(point);
+        if (_screen.Hit(_dragPoint).selectable == dragged) dragged->OnPointerClick(point);
+    }
+    _dragged = nullptr;
+    _dragScroll = nullptr;
+}
+
+// The window resized: every canvas gets the new column, as the window fits them.
+void MonkeyDriver::Resize() {
+    constexpr engine::Vector2 sizes[] = {
+        {540, 960}, {360, 640}, {1080, 1920}, {720, 1280}, {300, 900}};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(sizes) - 1);
+    const engine::Vector2 size = sizes[pick(_random)];
+    for (engine::GameObject* root : _game.GetEngine().GetScene().GetRootGameObjects())
+        if (auto* canvas = root->GetComponent<engine::Canvas>()) canvas->SetScreenSize(size);
+    ++_resizes;
+}
+
+bool MonkeyDriver::Reaches(const engine::Selectable* selectable) {
+    if (!selectable) return false;
+    for (const engine::UiScreen::Reach& reach : _screen.Reachable())
+        if (reach.selectable == selectable) return true;
+    return false;
+}
+
+bool MonkeyDriver::Command(flow::UiCommand command) {
+    ++_commands;
+    return flow::UiNavigator::Apply(_screen, _focus, _game.GetEngine().GetScene(), command);
 }
 
 void MonkeyDriver::Click(engine::Vector2 screenPoint) {
@@ -137,11 +259,6 @@ void MonkeyDriver::Click(engine::Vector2 screenPoint) {
         std::uniform_int_distribution<int> hold(10, 90);
         _stickFrames = hold(_random);
     }
-}
-
-void MonkeyDriver::Pause() {
-    if (engine::Button* pause = engine::UiScreen::PauseButton(_game.GetEngine().GetScene()))
-        pause->Click();
 }
 
 void MonkeyDriver::Observe() {
@@ -203,8 +320,8 @@ std::string MonkeyDriver::Check() {
         "game time stood still " + std::to_string(now - _gameTimeMovedAt) + " s under ";
     if (!top || top->GetComponent<battle::BattleHUD>())
         return stood + (top ? "the battle HUD" : "no window");
-    for (const engine::UiScreen::Reach& reach : _screen.ReachableButtons())
-        if (UnderWindow(reach.button->GetGameObject(), *top)) return {};
+    for (const engine::UiScreen::Reach& reach : _screen.Reachable())
+        if (UnderWindow(reach.selectable->GetGameObject(), *top)) return {};
     return stood + top->GetName() + ", which no press reaches";
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A seeded player that presses at random: clicks at random points and on random reachable
-// buttons through the widget model's hit test, the keys' game actions (pause, confirm, the
-// stick) and the window's focus loss, through lobby, battles and their windows. After every
+// widgets through the widget model's hit test, keys and controller buttons through the UI
+// navigator (back, pause, confirm, focus moves, Tab, the shoulders), the stick and the
+// window's focus loss, through lobby, battles and their windows. After every
 // frame it checks that the game can still be left by input; the first broken rule ends the run.
 #include <cstdint>
 #include <random>
@@ -10,14 +11,21 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/UiFocus.h"
 #include "engine/ui/UiScreen.h"
+#include "flow/UiCommand.h"
+#include "play/chests/IChest.h"
 
 namespace battle {
 class GameSimulation;
 }
 namespace engine {
+class Canvas;
 class GameObject;
 class Joystick;
+class ScrollRect;
+class Selectable;
 }  // namespace engine
 
 namespace monkey {
@@ -36,12 +44,30 @@ class MonkeyDriver {
 
     int Frames() const { return _frames; }
     int Battles() const { return _battles; }
+    int Commands() const { return _commands; }
+    int Resizes() const { return _resizes; }
     const std::set<std::string>& WindowsSeen() const { return _windowsSeen; }
 
   private:
     void Act();
     void Click(engine::Vector2 screenPoint);
-    void Pause();
+    // True when the command reached something.
+    bool Command(flow::UiCommand command);
+    void PlayEvent();
+    void StartDrag();
+    void ContinueDrag();
+    void Resize();
+    bool Reaches(const engine::Selectable* selectable);
+
+    // A chest as a dying boss leaves one: the reward window needs only its opening.
+    class Chest final : public battle::IChest {
+      public:
+        battle::ChestType GetChestType() const override { return battle::ChestType::BossChest; }
+        void Initialize(engine::Transform&, engine::Vector3) override {}
+        void ApplyChest(int) override {}
+        void DestroyChest() override {}
+        engine::Vector3 GetPosition() const override { return {}; }
+    };
     void Observe();
     std::string Check();
     bool UnderWindow(const engine::GameObject& object, const engine::GameObject& window) const;
@@ -49,6 +75,16 @@ class MonkeyDriver {
     battle::GameSimulation& _game;
     std::mt19937_64 _random;
     engine::UiScreen _screen;
+    engine::UiFocus _focus;
+    int _commands = 0;
+    int _resizes = 0;
+    Chest _chest;
+    int _dragFrames = 0;  // frames left of the drag under way
+    engine::Vector2 _dragPoint;
+    engine::Vector2 _dragStep;  // screen units a frame
+    const engine::Canvas* _dragCanvas = nullptr;
+    engine::Handle<engine::Selectable> _dragged;
+    engine::Handle<engine::ScrollRect> _dragScroll;
     engine::Joystick* _stick = nullptr;
     int _stickFrames = 0;  // frames the stick keeps its input
     int _frames = 0;

@@ -69,7 +69,8 @@ TEST_F(Monkey, RandomPlayNeverLocksTheGame) {
             std::string seen;
             for (const std::string& name : driver.WindowsSeen()) seen += " " + name;
             std::cout << "seed " << seed << ": " << driver.Frames() << " frames, "
-                      << driver.Battles() << " battles; windows:" << seen << "\n";
+                      << driver.Battles() << " battles, " << driver.Commands() << " commands, "
+                      << driver.Resizes() << " resizes; windows:" << seen << "\n";
         }
         const int errors = engine::Log::ErrorCount();
         std::unique_ptr<battle::GameSimulation> reloaded = Boot(seed);

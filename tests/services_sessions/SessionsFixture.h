@@ -74,13 +74,17 @@ class SessionsFixture : public save::testing::SaveFixture {
     // calendar initialised in start-up order.
     DailyReward& StartOnDay(int days) {
         _clock.Moment = LocalNoon(FirstDay, days);
+        return StartWith(_clock);
+    }
+    // A start whose sessions count by `clock` (set by the test beforehand).
+    DailyReward& StartWith(economy::IClock& clock) {
         _reward.reset();
         _bank.reset();
         _sessions.reset();
         CountSeconds(1);  // the previous run's table reaches the device
         save::SaveSystem& system = Start();
         EXPECT_TRUE(system.IsLoaded());
-        _sessions = std::make_unique<SessionManager>(system, _analytics, _clock);
+        _sessions = std::make_unique<SessionManager>(system, _analytics, clock);
         _sessions->Initialize();
         _bank = std::make_unique<economy::BankController>(system, _wave);
         _bank->Initialize();

@@ -16,6 +16,7 @@ class Transform;
 
 namespace battle {
 
+class ChaseBoard;
 class MonsterView;
 
 class IMonster {
@@ -55,6 +56,10 @@ class IMonster {
     // A hint before ChasePlayer: start loading what the chase will read. With tens of
     // thousands of monsters the frame waits on memory, not on arithmetic.
     virtual void PrefetchChase() const {}
+    // The table's entry `index` on `board` is this monster's: a unit that walks the plain
+    // chase binds to it and keeps it current, so the board moves it without a virtual call.
+    // Units that do not bind chase through ChasePlayer.
+    virtual void JoinChase(ChaseBoard& /*board*/, int /*index*/) {}
     virtual void ChangeSpeed(float speedFactor) = 0;
     virtual void SetPlayerID(int playerID) = 0;
     virtual void SetDestroyColliderID(int destroyColliderID) = 0;

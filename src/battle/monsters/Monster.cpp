@@ -21,6 +21,7 @@ void Monster::Init(core::GlobalTimer& globalTimer, engine::Vector3 spawnPoint,
     if (!view) return;
     view->OnDestroyColliderExit.Add<&Monster::DestroyColliderExit>(this);
     _speed = engine::Random::Range(MinSpeedRoll * _speed, MaxSpeedRoll * _speed);
+    SyncChase();
     view->SetAgentEnabled(false);
 }
 

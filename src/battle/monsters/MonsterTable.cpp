@@ -7,6 +7,8 @@ bool MonsterTable::Add(std::unique_ptr<IMonster> monster) {
     if (!_index.Insert(monster->GetMonsterID(), Count())) return false;
     _monsters.push_back(monster.get());
     _owned.push_back(std::move(monster));
+    _chase.Append();
+    _monsters.back()->JoinChase(_chase, Count() - 1);
     return true;
 }
 
@@ -21,6 +23,7 @@ bool MonsterTable::Remove(int monsterID) {
     auto position = static_cast<size_t>(*found);
     _index.Erase(monsterID);
     _removed.push_back(std::move(_owned[position]));
+    _chase.SwapRemove(static_cast<int>(position));
     const size_t last = _monsters.size() - 1;
     if (position != last) {
         _monsters[position] = _monsters[last];
@@ -37,6 +40,7 @@ void MonsterTable::Clear() {
     _monsters.clear();
     _owned.clear();
     _index.Clear();
+    _chase.Clear();
 }
 
 void MonsterTable::Snapshot(std::vector<IMonster*>& out) const {
@@ -48,6 +52,7 @@ void MonsterTable::Reserve(int count) {
     _owned.reserve(static_cast<size_t>(count));
     _removed.reserve(static_cast<size_t>(count));
     _index.Reserve(count);
+    _chase.Reserve(count);
 }
 
 }  // namespace battle

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "battle/monsters/ChaseBoard.h"
 #include "battle/monsters/FlatIdMap.h"
 #include "battle/monsters/IMonster.h"
 
@@ -29,8 +30,12 @@ class MonsterTable {
     // Copies the live monsters into `out` (cleared first), for walks that may change the table.
     void Snapshot(std::vector<IMonster*>& out) const;
     void Reserve(int count);
+    // The chase of the live monsters, entry by entry at their positions in Monsters().
+    const ChaseBoard& Chase() const { return _chase; }
 
   private:
+    // Before the monsters: units still on the board when the table goes leave it safely.
+    ChaseBoard _chase;
     std::vector<IMonster*> _monsters;                 // dense, for iteration
     std::vector<std::unique_ptr<IMonster>> _owned;    // parallel to _monsters
     std::vector<std::unique_ptr<IMonster>> _removed;  // removed, not yet freed

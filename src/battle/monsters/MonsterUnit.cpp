@@ -1,5 +1,7 @@
 #include "battle/monsters/MonsterUnit.h"
 
+#include <type_traits>
+
 #include "battle/bosses/IBoss.h"
 #include "battle/monsters/MonsterView.h"
 #include "core/GlobalTimer.h"
@@ -14,6 +16,27 @@ template <class Contract>
 MonsterUnit<Contract>::~MonsterUnit() {
     // A pooled view and the clock outlive the unit: leave no handler pointing at freed memory.
     Unsubscribe();
+    // Still on the board only when the table itself goes; the board outlives its monsters.
+    if (_chase.board) _chase.board->At(_chase.index).idle = true;
+}
+
+template <class Contract>
+void MonsterUnit<Contract>::JoinChase(ChaseBoard& board, int index) {
+    if constexpr (std::is_same_v<Contract, IMonster>) {
+        board.Bind(index, _chase);
+        SyncChase();
+    }
+}
+
+template <class Contract>
+void MonsterUnit<Contract>::SyncChase() {
+    if (!_chase.board) return;
+    ChaseBoard::Runner& r = _chase.board->At(_chase.index);
+    r.pose = _pose;
+    r.target = _target;
+    r.time = _time;
+    r.step = _speed * ChaseSpeedFactor;
+    r.idle = _keepAttack || _isDead || !_target || !_time || !_pose;
 }
 
 template <class Contract>
@@ -22,6 +45,7 @@ void MonsterUnit<Contract>::SetMonsterView(MonsterView& view) {
     _transform = &view.GetTransform();
     _pose = &_transform->Pose();
     _monsterID = view.GetGameObject().GetInstanceID();
+    SyncChase();
 }
 
 template <class Contract>
@@ -36,7 +60,10 @@ MonsterView* MonsterUnit<Contract>::InitUnit(core::GlobalTimer& globalTimer,
     _target = target;
     _globalTimer = &globalTimer;
     MonsterView* view = _view.Get();
-    if (!view) return nullptr;
+    if (!view) {
+        SyncChase();
+        return nullptr;
+    }
     _transform = &view->GetTransform();
     _pose = &_transform->Pose();
     engine::Scene& scene = view->GetScene();
@@ -51,6 +78,7 @@ MonsterView* MonsterUnit<Contract>::InitUnit(core::GlobalTimer& globalTimer,
 
     view->SetStats(_health, _damage);
     _transform->SetPosition(spawnPoint);
+    SyncChase();
     return view;
 }
 
@@ -79,6 +107,7 @@ void MonsterUnit<Contract>::StartAttack() {
     if (MonsterView* view = _view.Get()) view->SetAttackAnimation();
     if (_keepAttack) return;
     _keepAttack = true;
+    SyncChase();
     _elapsedTime = _attackDelay;
     // Not on the timer yet: only a touch adds the handler and every way out removes it.
     if (_globalTimer) _globalTimer->OnEveryTick.Add<&MonsterUnit::AttackTick>(this);
@@ -89,6 +118,7 @@ void MonsterUnit<Contract>::StopAttack() {
     if (_isDead) return;
     if (MonsterView* view = _view.Get()) view->SetWalkAnimation();
     _keepAttack = false;
+    SyncChase();
     _elapsedTime = _attackDelay;
     if (_globalTimer) _globalTimer->OnEveryTick.Remove<&MonsterUnit::AttackTick>(this);
 }
@@ -131,6 +161,7 @@ template <class Contract>
 bool MonsterUnit<Contract>::MarkDead() {
     if (_isDead) return false;
     _isDead = true;
+    SyncChase();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What every enemy unit shares whatever its contract (IMonster or IBoss): the stats, the view,
 // the chase toward the target, the attack cadence while touching the hero, damage and death.
+#include "battle/monsters/ChaseBoard.h"
 #include "battle/monsters/IMonster.h"
 #include "engine/scene/Handle.h"
 
@@ -36,7 +37,10 @@ class MonsterUnit : public Contract {
     // Factory set-up. The view's object id becomes the MonsterID.
     void SetMonsterView(MonsterView& view);
     void SetDamage(float damage) { _damage = damage; }
-    void SetSpeed(float speed) { _speed = speed; }
+    void SetSpeed(float speed) {
+        _speed = speed;
+        SyncChase();
+    }
     void SetAttackSpeed(float attackSpeed) { _attackSpeed = attackSpeed; }
     void SetAttackRadius(float attackRadius) { _attackRadius = attackRadius; }
     void SetAttackDelay(float attackDelay) { _attackDelay = attackDelay; }
@@ -50,6 +54,8 @@ class MonsterUnit : public Contract {
     // Walks straight at the target unless touching it.
     void ChasePlayer() override;
     void PrefetchChase() const override;
+    // Ordinary monsters bind (their chase is ChasePlayer's); bosses chase on their own.
+    void JoinChase(ChaseBoard& board, int index) override;
 
   protected:
     explicit MonsterUnit(MonsterType type) : _monsterType(type) {}
@@ -69,6 +75,8 @@ class MonsterUnit : public Contract {
     void Die();
     // Contact with the hero: the attack animation, and the cadence starts with a hit.
     void StartAttack();
+    // Copies what the chase reads to the board entry; after any change to it.
+    void SyncChase();
 
     // What the per-frame chase reads, together at the front so it spans one cache line.
     engine::TransformPose* _pose = nullptr;  // _transform's
@@ -90,6 +98,7 @@ class MonsterUnit : public Contract {
     float _exp = 0.0f;
     float _elapsedTime = 0.0f;  // attack cadence, seconds
     MonsterType _monsterType;
+    ChaseBoard::Link _chase;
 
   private:
     void StopAttack();

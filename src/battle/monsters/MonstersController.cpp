@@ -42,6 +42,14 @@ void MonstersController::Reserve(int monsters) {
 
 void MonstersController::ActivateMonsters() {
     _spawnedMonstersBase.ReleaseRemoved();
+    // Ordinary monsters only walk: the board moves them all without calling into any of
+    // them. A boss's chase may use skills that change the table, so with one on the field
+    // every monster goes through its own ChasePlayer over a snapshot, in the same order.
+    const ChaseBoard& chase = _spawnedMonstersBase.Chase();
+    if (chase.CustomCount() == 0) {
+        chase.Run();
+        return;
+    }
     _spawnedMonstersBase.Snapshot(_snapshot);
     // Two stages ahead: the monster object far ahead, its transform (read through it) nearer.
     constexpr std::size_t objectAhead = 24, poseAhead = 12;

@@ -111,12 +111,14 @@ void Animator::SetTrigger(std::string_view name) {
     if (auto* p = Ensure(name, AnimatorParameterType::Trigger)) {
         p->boolValue = true;
         ++p->triggerCount;
+        p->setOrder = ++_triggerSettings;
     }
 }
 void Animator::SetTrigger(int hash) {
     if (auto* p = Require(hash, AnimatorParameterType::Trigger)) {
         p->boolValue = true;
         ++p->triggerCount;
+        p->setOrder = ++_triggerSettings;
     }
 }
 void Animator::ResetTrigger(std::string_view name) {
@@ -138,6 +140,11 @@ bool Animator::ConsumeTrigger(int hash) {
 int Animator::TriggerCount(int hash) const {
     const auto* p = Find(hash);
     return p && p->type == AnimatorParameterType::Trigger ? p->triggerCount : 0;
+}
+
+int Animator::TriggerSetOrder(int hash) const {
+    const auto* p = Find(hash);
+    return p && p->type == AnimatorParameterType::Trigger ? p->setOrder : 0;
 }
 
 void Animator::Play(std::string_view stateName) {

@@ -27,6 +27,9 @@ struct AnimatorParameter {
     bool boolValue = false;
     // Times the trigger was set, consumed or not; for tests and diagnostics.
     int triggerCount = 0;
+    // When the trigger was last set, in the animator's own count of settings: of two triggers
+    // read in one go, the later one is what was asked for last.
+    int setOrder = 0;
 };
 
 class Animator final : public ClonableComponent<Animator> {
@@ -78,6 +81,8 @@ class Animator final : public ClonableComponent<Animator> {
     bool ConsumeTrigger(int hash);
     int TriggerCount(std::string_view name) const { return TriggerCount(StringToHash(name)); }
     int TriggerCount(int hash) const;
+    // The animator's count of trigger settings when this one was last set; 0 when never.
+    int TriggerSetOrder(int hash) const;
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
@@ -103,6 +108,7 @@ class Animator final : public ClonableComponent<Animator> {
     std::string _stateName;
     int _stateHash = 0;
     int _playCount = 0;
+    int _triggerSettings = 0;
 };
 
 const char* ToString(AnimatorParameterType type);

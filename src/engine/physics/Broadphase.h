@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/physics/ColliderPoses.h"
+#include "engine/physics/StepVector.h"
 
 namespace engine {
 
@@ -95,18 +96,18 @@ class Broadphase {
     float _autoCell = 1.0f;
     size_t _lastPairCount = 0;
 
-    std::vector<Entry> _small;  // small volumes in read order, as the grid will hold them
-    std::vector<Volume> _large;
-    std::vector<Volume> _crowd;       // small volumes of the crowd row, in read order
-    std::vector<Volume> _crowdLarge;  // large volumes that meet the crowd row
-    int _crowdRow = -1;               // -1: no crowd, every small volume goes in the grid
+    StepVector<Entry> _small;  // small volumes in read order, as the grid will hold them
+    StepVector<Volume> _large;
+    StepVector<Volume> _crowd;       // small volumes of the crowd row, in read order
+    StepVector<Volume> _crowdLarge;  // large volumes that meet the crowd row
+    int _crowdRow = -1;              // -1: no crowd, every small volume goes in the grid
     // Ground box around what the crowd met last step, widened by kCrowdMargin; empty when
     // min > max. Crowd volumes clear of it are not kept.
     float _reachMinX = 1.0f, _reachMaxX = -1.0f, _reachMinZ = 1.0f, _reachMaxZ = -1.0f;
     std::array<std::int32_t, 64> _smallsByRow{};
     bool _crowdSeen = false;  // any crowd volume this step, kept or not
-    std::vector<std::int32_t> _smallCell;
-    std::vector<Volume> _staging;  // every volume, when there is no earlier step to bound by
+    StepVector<std::int32_t> _smallCell;
+    StepVector<Volume> _staging;  // every volume, when there is no earlier step to bound by
     std::vector<BoxShape> _boxes;
     std::array<std::array<int, kBins>, 4> _histograms{};
 
@@ -120,12 +121,12 @@ class Broadphase {
     std::vector<std::int32_t> _cellRunStart;   // per cell, first run; one extra at the end
     std::vector<std::int32_t> _cursor;         // per cell, next free entry while filling
     std::vector<std::int32_t> _multiRowCells;  // cells holding more than one row
-    std::vector<std::int32_t> _runBegin;       // runs of one row inside a cell; one extra at end
-    std::vector<std::uint8_t> _runGroup;
-    std::vector<std::int32_t> _runX, _runZ;       // cell of each run
+    StepVector<std::int32_t> _runBegin;        // runs of one row inside a cell; one extra at end
+    StepVector<std::uint8_t> _runGroup;
+    StepVector<std::int32_t> _runX, _runZ;        // cell of each run
     std::array<std::int32_t, 65> _rowRunStart{};  // per row, first of its runs in _rowRuns
-    std::vector<std::int32_t> _rowRuns;
-    std::vector<Entry> _entries, _scratch;  // small volumes in grid order
+    StepVector<std::int32_t> _rowRuns;
+    StepVector<Entry> _entries, _scratch;  // small volumes in grid order
 };
 
 template <class Read>

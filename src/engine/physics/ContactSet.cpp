@@ -61,13 +61,16 @@ void ContactSet::Merge(const std::vector<std::uint64_t>& found, std::uint32_t sl
             ++i;
         }
     }
+    // Only the chain heads the last Merge set are cleared, and the slots added since: a
+    // step costs its pairs, not every collider.
+    std::int32_t* headHigh = Storage(_headHigh, slotCount);
+    for (size_t k = 0; k < oldCount; ++k) headHigh[static_cast<std::uint32_t>(oldKeys[k])] = -1;
+    if (slotCount > _headCount) std::fill(headHigh + _headCount, headHigh + slotCount, -1);
+    _headCount = slotCount;
+
     _keys.swap(_nextKeys);
     _state.swap(_nextState);
     _count = next, _exitingCount = exits, _enteringCount = enters;
-
-    std::int32_t* headHigh = Storage(_headHigh, slotCount);
-    std::fill(headHigh, headHigh + slotCount, -1);
-    _headCount = slotCount;
     std::int32_t* nextHigh = Storage(_nextHigh, bound);
     const std::uint64_t* keys = _keys.data();
     for (size_t k = _count; k-- > 0;) {

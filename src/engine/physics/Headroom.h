@@ -6,8 +6,8 @@
 
 namespace engine {
 
-template <class T>
-void ReserveWithHeadroom(std::vector<T>& buffer, std::size_t needed) {
+template <class T, class Allocator>
+void ReserveWithHeadroom(std::vector<T, Allocator>& buffer, std::size_t needed) {
     if (buffer.capacity() < needed) buffer.reserve(2 * needed + 64);
 }
 

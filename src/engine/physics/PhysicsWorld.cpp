@@ -27,16 +27,22 @@ bool Silent(const GameObject& object, const Component& c, const Collider& own) {
 // The common volume, a sphere on a root or under a translation-only root, read
 // inline: the same values ReadColliderPose gives, without its two out-of-line walks up the
 // hierarchy. False for anything else.
-inline bool FlatSphere(const ColliderShape& shape, const TransformPose& t, Vector3& center,
-                       float& radius) {
+[[gnu::always_inline]] inline bool FlatSphere(const ColliderShape& shape, const TransformPose& t,
+                                              PhysicsWorld::ParentCache& last, Vector3& center,
+                                              float& radius) {
     if (shape.kind != ColliderShape::Kind::Sphere) return false;
     const Transform* parent = t.parent;
     if (!parent) {
         center = t.position;
-    } else if (parent->IsTranslationOnlyRoot()) {
-        center = parent->LocalPosition() + t.position;
     } else {
-        return false;
+        // Thousands of volumes share one parent: its record is read once a step.
+        if (parent != last.parent) {
+            last.parent = parent;
+            last.flat = parent->IsTranslationOnlyRoot();
+            last.position = parent->LocalPosition();
+        }
+        if (!last.flat) return false;
+        center = last.position + t.position;
     }
     // A translation-only root has unit scale, so the world scale is the local one.
     const Vector3 s = t.scale;
@@ -216,14 +222,15 @@ void PhysicsWorld::CollectLeaveExits(std::uint32_t slot) {
 // Member i's volume; pose records are one line each but not in collider order, so the reader
 // fetches a few ahead and the misses overlap instead of queueing. The common sphere is read
 // inline; anything else goes through the full pose walk.
-inline void PhysicsWorld::ReadVolume(int i, Volume& v, std::vector<BoxShape>& boxes) const {
+inline void PhysicsWorld::ReadVolume(int i, Volume& v, std::vector<BoxShape>& boxes,
+                                     ParentCache& parents) const {
     constexpr size_t kAhead = 16;
     const auto at = static_cast<size_t>(i);
     if (at + kAhead < _colliders.size()) __builtin_prefetch(_colliders[at + kAhead].pose);
     const Member& m = _colliders[at];
     Vector3 center;
     float radius;
-    if (FlatSphere(m.shape, *m.pose, center, radius)) {
+    if (FlatSphere(m.shape, *m.pose, parents, center, radius)) {
         v.x = center.x, v.y = center.y, v.z = center.z;
         v.ex = v.ey = v.ez = radius;
         v.box = -1;
@@ -253,9 +260,13 @@ void PhysicsWorld::Step(float /*fixedDeltaSeconds*/) {
         return;
     }
     (void)_engine;
+    // Poses do not change while the pairs are found: callbacks only run afterwards.
+    ParentCache parents;
     _broadphase.FindPairs(
         static_cast<int>(_colliders.size()), _groups,
-        [this](int i, Volume& v, std::vector<BoxShape>& boxes) { ReadVolume(i, v, boxes); },
+        [this, &parents](int i, Volume& v, std::vector<BoxShape>& boxes) {
+            ReadVolume(i, v, boxes, parents);
+        },
         _found);
     PairKeys::Sort(_found, _sortScratch, _sortCounts, SlotCount());
     _contacts.Merge(_found, SlotCount());

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "engine/physics/Broadphase.h"
 #include "engine/physics/ColliderPoses.h"
 #include "engine/physics/ColliderShape.h"
@@ -53,6 +54,13 @@ class PhysicsWorld {
     int TouchingCount() const { return _contacts.TouchingCount(); }
     bool IsTouching(const Collider& a, const Collider& b) const;
 
+    // The parent last read while finding one step's pairs, and whether it only translates.
+    struct ParentCache {
+        const Transform* parent = nullptr;
+        bool flat = false;
+        Vector3 position;
+    };
+
   private:
     friend class Collider;
 
@@ -72,7 +80,7 @@ class PhysicsWorld {
     void Unregister(Collider& collider);
     void CollectLeaveExits(std::uint32_t slot);
     struct Member;
-    void ReadVolume(int i, Volume& v, std::vector<BoxShape>& boxes) const;
+    void ReadVolume(int i, Volume& v, std::vector<BoxShape>& boxes, ParentCache& parents) const;
     [[gnu::noinline]] static void ReadAnyVolume(const Member& m, Volume& v,
                                                 std::vector<BoxShape>& boxes);
     void UpdateShape(const Collider& collider);

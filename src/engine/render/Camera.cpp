@@ -36,4 +36,14 @@ Camera* Camera::Main(const Scene& scene) {
     return nullptr;
 }
 
+Camera* Camera::Main(const Scene& scene, Handle<Camera>& cached) {
+    if (Camera* camera = cached.Get())
+        if (camera->IsEnabled() && camera->GetGameObject().ActiveInHierarchy() &&
+            camera->GetGameObject().CompareTag("MainCamera"))
+            return camera;
+    Camera* found = Main(scene);
+    cached = found;
+    return found;
+}
+
 }  // namespace engine

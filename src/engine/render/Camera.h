@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 
@@ -29,6 +30,9 @@ class Camera final : public ClonableComponent<Camera> {
 
     // The enabled camera tagged "MainCamera" in the scene, or null.
     static Camera* Main(const class Scene& scene);
+    // Main, looked up only when `cached` is no longer a live, enabled, active main camera:
+    // callers that ask often (an effect at every strike) then skip the walk of the scene.
+    static Camera* Main(const class Scene& scene, Handle<Camera>& cached);
 
   private:
     float _fieldOfView = 50.0f;

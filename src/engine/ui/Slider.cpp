@@ -14,6 +14,7 @@ Slider::Slider(const Slider& other)
       _maxValue(other._maxValue),
       _value(other._value),
       _wholeNumbers(other._wholeNumbers),
+      _keyStep(other._keyStep),
       _direction(other._direction),
       _fillRect(other._fillRect),
       _handleRect(other._handleRect) {}
@@ -34,6 +35,13 @@ void Slider::Set(float value, bool notify) {
     _value = next;
     UpdateVisuals();
     if (notify) OnValueChanged.Invoke(_value);
+}
+
+void Slider::Step(int steps) {
+    const float range = _maxValue - _minValue;
+    float step = _keyStep > 0.0f ? _keyStep : std::fabs(range) / 20.0f;
+    if (_wholeNumbers) step = std::max(1.0f, std::round(step));
+    SetValue(_value + static_cast<float>(steps) * (range < 0.0f ? -step : step));
 }
 
 void Slider::SetMinValue(float min) {

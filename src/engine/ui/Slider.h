@@ -2,6 +2,8 @@
 // A value between a minimum and a maximum, shown by a fill rect (and optionally a handle)
 // whose anchors follow the value, and set by a pointer along the slider's own rect. A copy
 // made by Instantiate starts with no listeners.
+#include <cmath>
+
 #include "engine/event/Event.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Selectable.h"
@@ -39,6 +41,12 @@ class Slider final : public ClonableComponent<Slider, Selectable> {
     RectTransform* HandleRect() const { return _handleRect.Get(); }
     void SetHandleRect(RectTransform* handle);
 
+    // Keys and the d-pad move the value by whole steps towards the maximum (positive) or the
+    // minimum; a step is KeyStep, or a twentieth of the range while that is 0.
+    void Step(int steps);
+    float KeyStep() const { return _keyStep; }
+    void SetKeyStep(float step) { _keyStep = std::isnan(step) ? 0.0f : std::fabs(step); }
+
     // Sets the value from a canvas point along the slider's rect (pointer press and drag).
     void SetValueFromPoint(Vector2 canvasPoint);
 
@@ -61,6 +69,7 @@ class Slider final : public ClonableComponent<Slider, Selectable> {
     float _maxValue = 1.0f;
     float _value = 0.0f;
     bool _wholeNumbers = false;
+    float _keyStep = 0.0f;
     SliderDirection _direction = SliderDirection::LeftToRight;
     Handle<RectTransform> _fillRect;
     Handle<RectTransform> _handleRect;

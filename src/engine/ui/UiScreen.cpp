@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 namespace {
@@ -52,34 +53,40 @@ UiHit UiScreen::Hit(Vector2 screenPoint, const Canvas** canvas) const {
     return {};
 }
 
-void UiScreen::CollectButtons(GameObject& object, const Rect& parentRect, const Canvas& canvas) {
+void UiScreen::CollectSelectables(GameObject& object, const Rect& parentRect,
+                                  const Canvas& canvas) {
     if (!object.ActiveSelf()) return;
     Rect rect = parentRect;
     if (!object.GetComponent<Canvas>())
         if (const RectTransform* rt = object.GetComponent<RectTransform>())
             rect = rt->ComputeRect(parentRect);
-    if (auto* button = object.GetComponent<Button>(); button && button->CanBeClicked()) {
-        const Vector2 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
-        _candidates.push_back({button, &canvas, centre * canvas.ScaleFactor()});
+    if (auto* selectable = object.GetComponent<Selectable>();
+        selectable && selectable->CanBeClicked()) {
+        const float s = canvas.ScaleFactor();
+        const Rect drawn{rect.x * s, rect.y * s, rect.width * s, rect.height * s};
+        _candidates.push_back(
+            {selectable, object.GetComponent<Button>(), &canvas, drawn.Center(), drawn});
     }
     for (Transform* child : object.GetTransform().Children())
-        CollectButtons(child->GetGameObject(), rect, canvas);
+        CollectSelectables(child->GetGameObject(), rect, canvas);
 }
 
-const std::vector<UiScreen::Reach>& UiScreen::ReachableButtons() {
+const std::vector<UiScreen::Reach>& UiScreen::Reachable() {
     _candidates.clear();
     _reachable.clear();
     for (Canvas* canvas : _canvases)
-        CollectButtons(canvas->GetGameObject(), canvas->GetRect(), *canvas);
+        CollectSelectables(canvas->GetGameObject(), canvas->GetRect(), *canvas);
     for (const Reach& candidate : _candidates)
-        if (Hit(candidate.screenPoint).selectable == candidate.button)
+        if (Hit(candidate.screenPoint).selectable == candidate.selectable)
             _reachable.push_back(candidate);
     return _reachable;
 }
 
 Button* UiScreen::TopButton() {
-    const std::vector<Reach>& reachable = ReachableButtons();
-    return reachable.empty() ? nullptr : reachable.back().button;
+    const std::vector<Reach>& reachable = Reachable();
+    for (auto it = reachable.rbegin(); it != reachable.rend(); ++it)
+        if (it->button) return it->button;
+    return nullptr;
 }
 
 Button* UiScreen::PauseButton(const Scene& scene) {

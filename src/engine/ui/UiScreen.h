@@ -15,15 +15,19 @@ namespace engine {
 
 class Button;
 class Canvas;
+class Selectable;
 class GameObject;
 class Scene;
 
 class UiScreen {
   public:
+    // A button, toggle, slider or text field that a press at its centre reaches.
     struct Reach {
-        Button* button = nullptr;
+        Selectable* selectable = nullptr;
+        Button* button = nullptr;  // the selectable when it is a button
         const Canvas* canvas = nullptr;
-        Vector2 screenPoint;  // the button's centre, in the canvases' screen units
+        Vector2 screenPoint;  // the centre, in the canvases' screen units
+        Rect screenRect;      // the drawn rect, same units
     };
 
     // Takes the active canvases in draw order; call once a frame before the queries.
@@ -37,8 +41,8 @@ class UiScreen {
     // The top-most hit at a screen point (y up, the canvases' screen units); the canvas hit
     // goes to `canvas` when asked.
     UiHit Hit(Vector2 screenPoint, const Canvas** canvas = nullptr) const;
-    // Clickable buttons that a press at their centre reaches, bottom to top.
-    const std::vector<Reach>& ReachableButtons();
+    // Clickable selectables that a press at their centre reaches, bottom to top.
+    const std::vector<Reach>& Reachable();
     // The top-most of those: what a confirm key presses; null when none.
     Button* TopButton();
 
@@ -47,7 +51,7 @@ class UiScreen {
     static Button* PauseButton(const Scene& scene);
 
   private:
-    void CollectButtons(GameObject& object, const Rect& parentRect, const Canvas& canvas);
+    void CollectSelectables(GameObject& object, const Rect& parentRect, const Canvas& canvas);
 
     WindowVisibility _visibility;
     std::vector<Canvas*> _canvases;

@@ -32,12 +32,14 @@ WindowVisibility::Look WindowVisibility::Read(GameObject& object, bool isWindow,
     auto [it, added] = _states.try_emplace(object.GetInstanceID());
     State& state = it->second;
     if (added) state.shown = !isWindow;
-    if (hasShow && animator->ConsumeTrigger(ShowHash)) {
-        state.shown = true;
-        state.changedAt = time;
-    }
-    if (hasHide && animator->ConsumeTrigger(HideHash)) {
-        state.shown = false;
+    const bool show = hasShow && animator->ConsumeTrigger(ShowHash);
+    const bool hide = hasHide && animator->ConsumeTrigger(HideHash);
+    // Both since the last read (a hide, then a show for the next level-up in the same frame):
+    // the one asked for last wins, whatever order they are read in.
+    if (show || hide) {
+        const bool shown = show && (!hide || animator->TriggerSetOrder(ShowHash) >
+                                                 animator->TriggerSetOrder(HideHash));
+        state.shown = shown;
         state.changedAt = time;
     }
     const float t = static_cast<float>(time - state.changedAt);

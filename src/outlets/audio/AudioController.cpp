@@ -1,5 +1,6 @@
 #include "outlets/audio/AudioController.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/Engine.h"
@@ -18,7 +19,10 @@ void AudioController::Setup(Audio* audio, engine::AudioSource* sourceForSound,
 }
 
 void AudioController::Start() {
-    if (engine::AudioSource* bg = _sourceForBg.Get()) volumeDefault = bg->Volume();
+    if (engine::AudioSource* bg = _sourceForBg.Get()) _musicBase = bg->Volume();
+    if (engine::AudioSource* sound = _sourceForSound.Get()) _soundBase = sound->Volume();
+    _levelsRead = true;
+    SetVolumes(_soundShare, _musicShare);
     _random.InitState(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     _musicStartTime = GetScene().HasEngine() ? GetScene().GetEngine().GetTime().GameTime() : 0.0;
@@ -97,6 +101,18 @@ void AudioController::FadeStep() {
 float AudioController::StepInterval() const {
     const float scale = GetScene().HasEngine() ? GetScene().GetEngine().GetTime().TimeScale() : 1;
     return scale > 0.0f ? FadeStepSeconds / scale : FadeStepSeconds;
+}
+
+void AudioController::SetVolumes(float sound, float music) {
+    _soundShare = std::clamp(sound, 0.0f, 1.0f);
+    _musicShare = std::clamp(music, 0.0f, 1.0f);
+    // Before Start the players still hold the scene's levels, which Start reads first.
+    if (!_levelsRead) return;
+    volumeDefault = _musicBase * _musicShare;
+    if (engine::AudioSource* bg = _sourceForBg.Get())
+        bg->SetVolume(volumeDefault * static_cast<float>(_fadeLevel) / FadeSteps);
+    if (engine::AudioSource* source = _sourceForSound.Get())
+        source->SetVolume(_soundBase * _soundShare);
 }
 
 void AudioController::SetMusicEnabled(bool state) {

@@ -21,6 +21,11 @@ class AudioController final : public engine::Component {
     void Setup(Audio* audio, engine::AudioSource* sourceForSound, engine::AudioSource* sourceForBg,
                bool soundEnabled, bool musicEnabled);
 
+    // The player's volumes as shares (0..1) of the scene's own levels; the mute flags stay.
+    void SetVolumes(float sound, float music);
+    float SoundVolume() const { return _soundShare; }
+    float MusicVolume() const { return _musicShare; }
+
     void SetMusicEnabled(bool state);
     void SetSoundEnables(bool state);
     // Mutes the music player according to the music flag.
@@ -62,7 +67,12 @@ class AudioController final : public engine::Component {
     int rndClip = -1;
     int rndClipBoss = -1;
     float curTimeToSwitch = 0.0f;
-    float volumeDefault = 1.0f;
+    float volumeDefault = 1.0f;  // the music's full level: the scene's times the player's share
+    float _musicBase = 1.0f;     // the scene's levels, read at Start
+    float _soundBase = 1.0f;
+    bool _levelsRead = false;
+    float _soundShare = 1.0f;
+    float _musicShare = 1.0f;
     bool _isSoundEnabled = true;
     bool _isMusicEnabled = true;
 

@@ -23,7 +23,9 @@ BossChestRewardWindow& BossChestRewardWindowBuilder::Build(engine::Scene& scene,
                                                            engine::Transform& canvas) {
     auto& window = UiBuild::Window<BossChestRewardWindow>(scene, "BossChestRewardWindow", canvas);
     engine::Transform& root = window.GetTransform();
-    UiBuild::AddImage(window.GetGameObject(), "", Shade);
+    // The shade takes the pointer: while the chest holds the game, the battle HUD under it
+    // (pause, bomb, magnet) is reachable neither by mouse nor by keyboard focus.
+    UiBuild::AddImage(window.GetGameObject(), "", Shade).SetRaycastTarget(true);
 
     engine::GameObject& chest =
         UiBuild::Element(scene, "Chest", root, UiBuild::Center, {0.0f, 250.0f}, {520.0f, 520.0f});

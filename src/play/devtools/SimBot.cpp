@@ -143,13 +143,6 @@ bool SimBot::AnswerWindows() {
     return false;
 }
 
-bool SimBot::IsDangerous(engine::Vector3 point) const {
-    const float danger = DangerRadius * DangerRadius;
-    for (const engine::Vector3& monster : _monsterPoints)
-        if (FlatSqrDistance(monster, point) < danger) return true;
-    return false;
-}
-
 bool SimBot::BossPoint(engine::Vector3& point) const {
     IBoss* boss = _bosses ? _bosses->GetBoss() : nullptr;
     MonsterView* view = boss && !boss->IsDead() ? boss->GetMonsterView() : nullptr;
@@ -172,11 +165,18 @@ bool SimBot::PickTarget(engine::Vector3 hero, engine::Vector3& target) {
     if (_drops)
         for (ExpDropItem* gem : _drops->GetDroppedExp())
             if (DropExpView* view = gem->GetView()) consider(view->GetTransform().Position());
-    std::sort(_candidates.begin(), _candidates.end(), [](const Pickup& a, const Pickup& b) {
-        return a.distance < b.distance || (a.distance == b.distance && a.order < b.order);
-    });
-    for (const Pickup& pickup : _candidates) {
-        if (IsDangerous(pickup.point)) continue;
+    // Taken off a heap, nearest first, only until one is safe: the same one a full sort gives
+    // (the found order breaks ties), for the cost of the few taken. The monsters are put in
+    // cells around the hero once, so each pickup asks its neighbourhood, not every monster.
+    auto further = [](const Pickup& a, const Pickup& b) {
+        return a.distance > b.distance || (a.distance == b.distance && a.order > b.order);
+    };
+    std::make_heap(_candidates.begin(), _candidates.end(), further);
+    if (!_candidates.empty()) _danger.Build(hero, PickupRadius, DangerRadius, _monsterPoints);
+    for (auto end = _candidates.end(); end != _candidates.begin(); --end) {
+        std::pop_heap(_candidates.begin(), end, further);
+        const Pickup& pickup = *(end - 1);
+        if (_danger.AnyWithin(pickup.point)) continue;
         target = pickup.point;
         return true;
     }

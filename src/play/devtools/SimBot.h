@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "play/devtools/SimBotDangerGrid.h"
 #include "play/devtools/SimBotHazards.h"
 
 namespace battle {
@@ -67,7 +68,6 @@ class SimBot {
     bool AnswerWindows();
     void Steer();
     bool PickTarget(engine::Vector3 hero, engine::Vector3& target);
-    bool IsDangerous(engine::Vector3 point) const;
     // The living boss's position, to close in on when nothing else calls.
     bool BossPoint(engine::Vector3& point) const;
     // What the game took, as it took it: a click may land before the window listens.
@@ -91,6 +91,7 @@ class SimBot {
     };
     std::vector<Threat> _near;                    // reused every decision
     std::vector<engine::Vector3> _monsterPoints;  // this decision's monster positions
+    SimBotDangerGrid _danger;                     // the same, in cells around the hero
     int _sinceDecision = DecisionInterval;
     struct Pickup {
         float distance;  // squared, on the ground

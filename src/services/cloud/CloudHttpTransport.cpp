@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <mutex>
+#include <optional>
+#include <string_view>
 
 namespace services {
 namespace {
@@ -11,21 +13,31 @@ std::size_t CollectBody(char* data, std::size_t size, std::size_t count, void* o
     return size * count;
 }
 
+// The value of header `name` (lower case, with its colon) when `line` is that header.
+std::optional<std::string> HeaderValue(std::string_view line, std::string_view name) {
+    if (line.size() <= name.size()) return std::nullopt;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (static_cast<char>(std::tolower(static_cast<unsigned char>(line[i]))) != name[i])
+            return std::nullopt;
+    std::string value(line.substr(name.size()));
+    while (!value.empty() && (value.back() == '\r' || value.back() == '\n')) value.pop_back();
+    while (!value.empty() && value.front() == ' ') value.erase(0, 1);
+    return value;
+}
+
+// Whole milliseconds only: anything else is no reading.
+std::optional<std::int64_t> Milliseconds(const std::string& text) {
+    if (text.empty() || text.size() > 15 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoll(text);
+}
+
 std::size_t CollectHeader(char* data, std::size_t size, std::size_t count, void* out) {
     const std::string_view line(data, size * count);
-    constexpr std::string_view name = "x-next-token:";
-    if (line.size() > name.size()) {
-        bool match = true;
-        for (std::size_t i = 0; i < name.size() && match; ++i)
-            match = static_cast<char>(std::tolower(static_cast<unsigned char>(line[i]))) == name[i];
-        if (match) {
-            std::string value(line.substr(name.size()));
-            while (!value.empty() && (value.back() == '\r' || value.back() == '\n'))
-                value.pop_back();
-            while (!value.empty() && value.front() == ' ') value.erase(0, 1);
-            *static_cast<std::string*>(out) = value;
-        }
-    }
+    auto& answer = *static_cast<HttpAnswer*>(out);
+    if (auto token = HeaderValue(line, "x-next-token:")) answer.NextToken = std::move(*token);
+    if (auto time = HeaderValue(line, "x-server-time:")) answer.ServerTimeMs = Milliseconds(*time);
     return size * count;
 }
 
@@ -75,7 +87,7 @@ HttpAnswer CloudHttpTransport::Send(const std::string& method, const std::string
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CollectBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.Body);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &CollectHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &answer.NextToken);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &answer);
     curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
     const std::string authorization = "Authorization: Bearer " + token;
     if (!token.empty()) headers = curl_slist_append(headers, authorization.c_str());
@@ -84,11 +96,14 @@ HttpAnswer CloudHttpTransport::Send(const std::string& method, const std::string
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
     }
+    answer.SentAt = std::chrono::steady_clock::now();
     const CURLcode code = curl_easy_perform(curl);
+    answer.ReceivedAt = std::chrono::steady_clock::now();
     curl_slist_free_all(headers);
     if (code != CURLE_OK) {
         answer.Error = std::string("the server cannot be reached: ") + curl_easy_strerror(code);
         answer.Body.clear();
+        answer.ServerTimeMs.reset();
         return answer;
     }
     long status = 0;

@@ -2,6 +2,8 @@
 // One HTTP/1.1 connection to the cloud server through libcurl, reused between requests. Used
 // from the cloud client's worker thread only.
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace services {
@@ -12,6 +14,11 @@ struct HttpAnswer {
     std::string Body;
     std::string NextToken;
     std::string Error;
+    // The server's time when it answered (X-Server-Time, ms since 1970), and when the request
+    // left and the answer came back by the steady clock: the round trip that bounds it.
+    std::optional<std::int64_t> ServerTimeMs;
+    std::chrono::steady_clock::time_point SentAt{};
+    std::chrono::steady_clock::time_point ReceivedAt{};
 };
 
 class CloudHttpTransport {

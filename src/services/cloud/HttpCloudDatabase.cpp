@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/CloudPath.h"
+#include "services/cloud/ServerClock.h"
 
 namespace services {
 namespace {
@@ -72,6 +73,10 @@ void HttpCloudDatabase::GetChildrenOrderedBy(std::string_view path, std::string_
              limitLast,
              {},
              std::move(done)});
+}
+
+void HttpCloudDatabase::SyncClock() {
+    Enqueue({Kind::Time, {}, nullptr, {}, 0, {}, {}});
 }
 
 void HttpCloudDatabase::Enqueue(Request request) {
@@ -222,11 +227,10 @@ void HttpCloudDatabase::Flush() {
 bool HttpCloudDatabase::SignIn(HttpAnswer& failure) {
     HttpAnswer answer;
     if (_account) {
-        answer = _transport.Send(
-            "POST", "/v1/tokens", {},
-            json{{"player", _account->Player}, {"secret", _account->Secret}}.dump());
+        answer = Send("POST", "/v1/tokens", {},
+                      json{{"player", _account->Player}, {"secret", _account->Secret}}.dump());
     } else {
-        answer = _transport.Send("POST", "/v1/accounts", {}, "{}");
+        answer = Send("POST", "/v1/accounts", {}, "{}");
     }
     const json body = json::parse(answer.Body, nullptr, false);
     if (answer.Status != 200 || !body.is_object() || !body.contains("token")) {
@@ -247,6 +251,21 @@ bool HttpCloudDatabase::SignIn(HttpAnswer& failure) {
     return true;
 }
 
+HttpAnswer HttpCloudDatabase::Send(const std::string& method, const std::string& target,
+                                   const std::string& token, const std::string& body) {
+    HttpAnswer answer = _transport.Send(method, target, token, body);
+    if (answer.Status == 0) {
+        Post([this] {
+            if (_clock) _clock->Unreachable();
+        });
+    } else if (answer.ServerTimeMs) {
+        Post([this, ms = *answer.ServerTimeMs, sent = answer.SentAt, received = answer.ReceivedAt] {
+            if (_clock) _clock->Observe(ms, sent, received);
+        });
+    }
+    return answer;
+}
+
 HttpAnswer HttpCloudDatabase::Call(const std::string& method, const std::string& target,
                                    const std::string& body) {
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -254,7 +273,7 @@ HttpAnswer HttpCloudDatabase::Call(const std::string& method, const std::string&
             HttpAnswer failure;
             if (!SignIn(failure)) return failure;
         }
-        HttpAnswer answer = _transport.Send(method, target, _token, body);
+        HttpAnswer answer = Send(method, target, _token, body);
         // Each token is spent by the request it signs; the answer brings the next.
         _token = answer.NextToken;
         if (answer.Status != 401) return answer;
@@ -288,6 +307,9 @@ HttpCloudDatabase::Delivery HttpCloudDatabase::Execute(Request& request) {
         }
         case Kind::Remove:
             answer = Call("DELETE", "/v1/data" + query, {});
+            break;
+        case Kind::Time:
+            answer = Send("GET", "/v1/time", {}, {});
             break;
         case Kind::Children:
             answer = Call("GET",

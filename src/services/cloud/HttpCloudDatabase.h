@@ -27,6 +27,8 @@
 
 namespace services {
 
+class ServerClock;
+
 class HttpCloudDatabase final : public engine::ICloudDatabase, public olm::quillon::ITickable {
   public:
     struct Options {
@@ -57,13 +59,19 @@ class HttpCloudDatabase final : public engine::ICloudDatabase, public olm::quill
     // Called (from Pump) once the server has given this device its account.
     void OnAccount(std::function<void(const std::string& player)> handler);
 
+    // Every answer's server time reaches `clock` (from Pump), and every failure to reach the
+    // server tells it so; main thread, before the first Pump.
+    void AttachClock(ServerClock* clock) { _clock = clock; }
+    // Asks the server for its time alone (no account needed), so the clock settles at start.
+    void SyncClock();
+
     bool IsOnline() const { return _online; }
     std::size_t PendingWrites() const { return _pendingCount; }
     // Pumps until every request so far is answered and no write waits; false on timeout.
     bool Drain(std::chrono::milliseconds timeout);
 
   private:
-    enum class Kind { Get, Set, Remove, Children };
+    enum class Kind { Get, Set, Remove, Children, Time };
     struct Request {
         Kind What = Kind::Get;
         std::string Path;
@@ -88,6 +96,9 @@ class HttpCloudDatabase final : public engine::ICloudDatabase, public olm::quill
     Delivery Execute(Request& request);
     // False with the failed answer when no token could be had.
     bool SignIn(HttpAnswer& failure);
+    // One exchange with the server; its clock reading goes to the attached clock.
+    HttpAnswer Send(const std::string& method, const std::string& target, const std::string& token,
+                    const std::string& body);
     HttpAnswer Call(const std::string& method, const std::string& target, const std::string& body);
     void Answer(Request& request, engine::CloudResult result);
     void AnswerChildren(Request& request, engine::CloudChildrenResult result);
@@ -102,6 +113,7 @@ class HttpCloudDatabase final : public engine::ICloudDatabase, public olm::quill
     std::vector<std::function<void()>> _answers;
     std::vector<std::function<void()>> _running;
     std::function<void(const std::string&)> _onAccount;
+    ServerClock* _clock = nullptr;  // read in Pump only
     std::atomic<bool> _stop{false};
     std::atomic<bool> _online{true};
     std::atomic<bool> _busy{false};

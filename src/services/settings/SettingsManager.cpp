@@ -1,6 +1,9 @@
 #include "services/settings/SettingsManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "container/EngineObjectContainer.h"
+#include "engine/log/Log.h"
 #include "outlets/audio/AudioController.h"
 #include "save/SaveSystem.h"
 #include "services/settings/SettingsWindow.h"
@@ -12,6 +15,31 @@ void SettingsManager::Initialize() {
         _audioController.SetSoundEnables(*sound);
     if (const auto music = _saveSystem.GetValue<bool>(save::NameField::IsMusicEnabled))
         _audioController.SetMusicEnabled(*music);
+    const auto& fields = _saveSystem.GetSaveData().saveFields;
+    const auto stored = fields.find(save::ToString(save::NameField::PlayerSettings));
+    std::string error;
+    if (stored != fields.end() && !PlayerSettings::Parse(stored->second, _preferences, error))
+        engine::Log::Error("SettingsManager: " + error);
+    ApplyVolumes();
+    ++_revision;
+}
+
+void SettingsManager::SetPreferences(const PlayerSettings& preferences) {
+    if (preferences == _preferences) return;
+    _preferences = preferences;
+    _saveSystem.SetValue(save::NameField::PlayerSettings,
+                         nlohmann::json::parse(_preferences.ToJson()));
+    ApplyVolumes();
+    ++_revision;
+}
+
+void SettingsManager::ApplyVolumes() {
+    _audioController.SetVolumes(static_cast<float>(_preferences.soundVolume) / 100.0f,
+                                static_cast<float>(_preferences.musicVolume) / 100.0f);
+}
+
+void SettingsManager::PreferencesChanged() {
+    if (_window) SetPreferences(_window->Preferences(_preferences));
 }
 
 void SettingsManager::Show() {
@@ -21,7 +49,9 @@ void SettingsManager::Show() {
     _window->OnSwitchMuteSoundClicked.Add<&SettingsManager::SoundSwitched>(this);
     _window->OnSwitchMuteBGClicked.Add<&SettingsManager::MusicSwitched>(this);
     _window->OnLanguageButtonClicked.Add<&SettingsManager::LanguageClicked>(this);
+    _window->OnPreferencesChanged.Add<&SettingsManager::PreferencesChanged>(this);
     _window->CheckSwitch(_audioController);
+    _window->ShowPreferences(_preferences);
     _window->Show();
 }
 
@@ -38,6 +68,7 @@ void SettingsManager::Detach() {
     _window->OnSwitchMuteSoundClicked.Remove<&SettingsManager::SoundSwitched>(this);
     _window->OnSwitchMuteBGClicked.Remove<&SettingsManager::MusicSwitched>(this);
     _window->OnLanguageButtonClicked.Remove<&SettingsManager::LanguageClicked>(this);
+    _window->OnPreferencesChanged.Remove<&SettingsManager::PreferencesChanged>(this);
 }
 
 void SettingsManager::SoundSwitched(bool muted) {

@@ -1,9 +1,12 @@
 #pragma once
 // Drives the settings window: the switches mute and unmute the sound and music of the audio
-// controller and store the choice (IsSoundEnabled, IsMusicEnabled); close and the language
-// button are passed on as its own events.
+// controller and store the choice (IsSoundEnabled, IsMusicEnabled); the other preferences
+// (PlayerSettings) are stored beside them, the volumes applied here and the rest read by the
+// window each frame (Revision tells when they changed); close and the language button are
+// passed on as its own events.
 #include "container/Inject.h"
 #include "engine/event/Event.h"
+#include "services/settings/PlayerSettings.h"
 
 namespace olm::quillon {
 class EngineObjectContainer;
@@ -25,8 +28,16 @@ class SettingsManager {
           _audioController(audioController),
           _saveSystem(saveSystem) {}
 
-    // Start-up: gives the audio controller the stored flags; a missing flag keeps the scene's.
+    // Start-up: gives the audio controller the stored flags and volumes; a missing flag keeps
+    // the scene's. Unreadable preferences are logged and fall back field by field; their
+    // stored text stays until the player changes one.
     void Initialize();
+
+    const PlayerSettings& Preferences() const { return _preferences; }
+    // Applies and stores them.
+    void SetPreferences(const PlayerSettings& preferences);
+    // Counts the changes since start, so the window applies each once.
+    int Revision() const { return _revision; }
 
     engine::Event<> OnCloseClicked_Mediator;
     engine::Event<> OnLanguageButtonClicked_Mediator;
@@ -40,12 +51,16 @@ class SettingsManager {
     void LanguageClicked() { OnLanguageButtonClicked_Mediator.Invoke(); }
     void SoundSwitched(bool muted);
     void MusicSwitched(bool muted);
+    void PreferencesChanged();
+    void ApplyVolumes();
     void Detach();
 
     olm::quillon::EngineObjectContainer& _engineObjects;
     AudioController& _audioController;
     save::SaveSystem& _saveSystem;
     SettingsWindow* _window = nullptr;
+    PlayerSettings _preferences;
+    int _revision = 0;
 };
 
 }  // namespace services

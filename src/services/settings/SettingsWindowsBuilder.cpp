@@ -6,10 +6,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "services/settings/LangButton.h"
 #include "services/settings/LanguageWindow.h"
+#include "services/settings/PlayerSettings.h"
 #include "services/settings/SettingsWindow.h"
 #include "ui/UiBuild.h"
 
@@ -29,6 +32,14 @@ constexpr Color Green{0.18f, 0.48f, 0.24f, 1.0f};
 constexpr Color Red{0.78f, 0.16f, 0.13f, 1.0f};
 constexpr Color Off{0.30f, 0.33f, 0.31f, 1.0f};
 constexpr Color Gold{0.98f, 0.80f, 0.25f, 1.0f};
+constexpr Color Track{0.08f, 0.11f, 0.09f, 1.0f};
+
+// Rows of the settings panel, top to bottom, 140 units apart from its centre's 600.
+constexpr float FirstRowY = 600.0f;
+constexpr float RowStep = 140.0f;
+constexpr float RowY(int row) {
+    return FirstRowY - RowStep * static_cast<float>(row);
+}
 
 // A full-canvas window with a dimmed backdrop, a centred panel and its title.
 Transform& WindowPanel(Scene& scene, Transform& root, Vector2 size, const char* titleTerm) {
@@ -52,14 +63,14 @@ engine::Button& CloseButton(Scene& scene, Transform& panel) {
 // A switch with its caption on the left; on shows the checkmark ("enabled").
 engine::Toggle& Switch(Scene& scene, const char* name, Transform& panel, float y,
                        const char* captionTerm) {
-    GameObject& row = UiBuild::Element(scene, name, panel, UiBuild::Center, {0, y}, {760, 150});
-    UiBuild::Label(scene, "Caption", row.GetTransform(), {0, 0.5f}, {230, 0}, {440, 120}, 56,
+    GameObject& row = UiBuild::Element(scene, name, panel, UiBuild::Center, {0, y}, {760, 130});
+    UiBuild::Label(scene, "Caption", row.GetTransform(), {0, 0.5f}, {260, 0}, {500, 110}, 52,
                    engine::TextAnchor::MiddleLeft, captionTerm);
     GameObject& box =
-        UiBuild::Element(scene, "Switch", row.GetTransform(), {1, 0.5f}, {-110, 0}, {200, 110});
+        UiBuild::Element(scene, "Switch", row.GetTransform(), {1, 0.5f}, {-100, 0}, {180, 100});
     UiBuild::AddImage(box, "Switch", Off).SetRaycastTarget(true);
     GameObject& mark = UiBuild::Element(scene, "Checkmark", box.GetTransform(), UiBuild::Center,
-                                        {0, 0}, {180, 90});
+                                        {0, 0}, {160, 80});
     UiBuild::AddImage(mark, "SwitchOn", Green);
     auto& toggle = box.AddComponent<engine::Toggle>();
     toggle.SetCheckmark(&mark);
@@ -67,19 +78,52 @@ engine::Toggle& Switch(Scene& scene, const char* name, Transform& panel, float y
     return toggle;
 }
 
+// A whole-number slider with its caption on the left and its value on the right; keys step
+// it by `step`.
+engine::Slider& ValueSlider(Scene& scene, const char* name, Transform& panel, float y,
+                            const char* captionTerm, Vector2 range, float step,
+                            engine::Text*& valueText) {
+    GameObject& row = UiBuild::Element(scene, name, panel, UiBuild::Center, {0, y}, {760, 130});
+    UiBuild::Label(scene, "Caption", row.GetTransform(), {0, 0.5f}, {160, 0}, {320, 110}, 44,
+                   engine::TextAnchor::MiddleLeft, captionTerm);
+    GameObject& bar =
+        UiBuild::Element(scene, "Slider", row.GetTransform(), {1, 0.5f}, {-300, 0}, {280, 50});
+    engine::Slider& slider = UiBuild::AddBar(scene, bar, Track, Green);
+    bar.GetComponent<engine::Image>()->SetRaycastTarget(true);
+    slider.SetInteractable(true);
+    slider.SetMinValue(range.x);
+    slider.SetMaxValue(range.y);
+    slider.SetWholeNumbers(true);
+    slider.SetKeyStep(step);
+    slider.SetValueWithoutNotify(range.y);
+    valueText = &UiBuild::Label(scene, "Value", row.GetTransform(), {1, 0.5f}, {-70, 0}, {140, 80},
+                                40, engine::TextAnchor::MiddleRight, "");
+    return slider;
+}
+
 }  // namespace
 
 SettingsWindow& SettingsWindowsBuilder::BuildSettingsWindow(Scene& scene, Transform& canvas) {
     auto& window = UiBuild::Window<SettingsWindow>(scene, "SettingsWindow", canvas);
-    Transform& panel = WindowPanel(scene, window.GetTransform(), {900, 1000}, "Settings/Title");
-    SettingsWindow::Widgets widgets;
-    widgets.switchManagerSound = &Switch(scene, "SoundRow", panel, 200, "Settings/Sound");
-    widgets.switchManagerBG = &Switch(scene, "MusicRow", panel, 20, "Settings/Music");
-    widgets.languageButton =
-        &UiBuild::Button(scene, "LanguageButton", panel, UiBuild::Bottom, {0, 220}, {600, 150},
-                         "ButtonGreen", Green, "Settings/Language", 56);
-    widgets.closeButton = &CloseButton(scene, panel);
-    window.Bind(widgets);
+    Transform& panel = WindowPanel(scene, window.GetTransform(), {900, 1780}, "Settings/Title");
+    SettingsWindow::Widgets w;
+    w.switchManagerSound = &Switch(scene, "SoundRow", panel, RowY(0), "Settings/Sound");
+    w.soundVolume = &ValueSlider(scene, "SoundVolumeRow", panel, RowY(1), "Settings/SoundVolume",
+                                 {0, 100}, 5, w.soundVolumeText);
+    w.switchManagerBG = &Switch(scene, "MusicRow", panel, RowY(2), "Settings/Music");
+    w.musicVolume = &ValueSlider(scene, "MusicVolumeRow", panel, RowY(3), "Settings/MusicVolume",
+                                 {0, 100}, 5, w.musicVolumeText);
+    w.screenShake = &Switch(scene, "ScreenShakeRow", panel, RowY(4), "Settings/ScreenShake");
+    w.hitFlash = &Switch(scene, "HitFlashRow", panel, RowY(5), "Settings/HitFlash");
+    w.fullscreen = &Switch(scene, "FullscreenRow", panel, RowY(6), "Settings/Fullscreen");
+    w.vsync = &Switch(scene, "VsyncRow", panel, RowY(7), "Settings/Vsync");
+    w.frameCap = &ValueSlider(scene, "FrameCapRow", panel, RowY(8), "Settings/FrameCap",
+                              {PlayerSettings::MinFrameCap, PlayerSettings::MaxFrameCap}, 10,
+                              w.frameCapText);
+    w.languageButton = &UiBuild::Button(scene, "LanguageButton", panel, UiBuild::Bottom, {0, 110},
+                                        {600, 140}, "ButtonGreen", Green, "Settings/Language", 56);
+    w.closeButton = &CloseButton(scene, panel);
+    window.Bind(w);
     return window;
 }
 

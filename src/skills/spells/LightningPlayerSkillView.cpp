@@ -29,7 +29,7 @@ void LightningPlayerSkillView::LaunchLightning(engine::Transform& target) {
 }
 
 void LightningPlayerSkillView::OnEnable() {
-    if (_lightningBolt) _lightningBolt->SetCamera(engine::Camera::Main(GetScene()));
+    if (_lightningBolt) _lightningBolt->SetCamera(engine::Camera::Main(GetScene(), _camera));
 }
 
 void LightningPlayerSkillView::RemapReferences(const engine::CloneMap& map) {

@@ -2,8 +2,10 @@
 // One lightning strike of one level's look: placed on the target, its bolt flashes to the
 // target's object, and half a second later (real time) it goes back to its pool.
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
+class Camera;
 class Scene;
 class Transform;
 }  // namespace engine
@@ -31,6 +33,7 @@ class LightningPlayerSkillView final : public engine::ClonableComponent<Lightnin
 
   private:
     LightningBoltEffect* _lightningBolt = nullptr;
+    engine::Handle<engine::Camera> _camera;  // the main camera, looked up once
 };
 
 }  // namespace skills

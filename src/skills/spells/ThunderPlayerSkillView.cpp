@@ -59,7 +59,7 @@ void ThunderPlayerSkillView::StrikeAt(std::size_t index) {
     const engine::Vector3 at = target ? target->GetTransform().Position() : strike.lastPosition;
     LightningBoltEffect* bolt = core::ObjectPoolExtensions::Spawn(*_lightningBolt, nullptr, at);
     if (!bolt) return;
-    bolt->SetCamera(engine::Camera::Main(GetScene()));
+    bolt->SetCamera(engine::Camera::Main(GetScene(), _camera));
     bolt->SetDestination(target ? &target->GetGameObject() : nullptr);
     bolt->Trigger();
     core::ObjectPoolExtensions::Recycle(bolt, BoltSeconds);
@@ -72,7 +72,7 @@ void ThunderPlayerSkillView::Finish() {
 
 void ThunderPlayerSkillView::OnEnable() {
     if (_horizontalLightningBolt)
-        _horizontalLightningBolt->SetCamera(engine::Camera::Main(GetScene()));
+        _horizontalLightningBolt->SetCamera(engine::Camera::Main(GetScene(), _camera));
 }
 
 void ThunderPlayerSkillView::RemapReferences(const engine::CloneMap& map) {

@@ -14,8 +14,9 @@ class IMonster;
 class MonsterView;
 }  // namespace battle
 namespace engine {
+class Camera;
 class Scene;
-}
+}  // namespace engine
 
 namespace skills {
 
@@ -64,7 +65,8 @@ class ThunderPlayerSkillView final : public engine::ClonableComponent<ThunderPla
     LightningBoltEffect* _lightningBolt = nullptr;  // template; owned by the scene
     LightningBoltEffect* _horizontalLightningBolt = nullptr;
     engine::SequenceHandle _launchTween;
-    std::vector<Strike> _strikes;  // reused from cast to cast
+    std::vector<Strike> _strikes;            // reused from cast to cast
+    engine::Handle<engine::Camera> _camera;  // the main camera, looked up once
 };
 
 }  // namespace skills

@@ -5,6 +5,8 @@
 #include "UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/UiScreen.h"
 
@@ -101,6 +103,69 @@ TEST_F(Focus, AWindowOnTopTakesTheFocusAndKeepsIt) {
     window.SetActive(false);
     screen.Collect(ui.scene);
     EXPECT_EQ(focus.Refresh(screen), a) << "a closed window gives the focus back";
+}
+
+// A lobby's shape: a narrow side button high on the right, a wide button in the middle below
+// it and a menu button straight below the side one at the bottom. Centre to centre the menu
+// button looks nearer the column; edge to edge the wide one is the next one down.
+TEST(FocusLayout, DownFromANarrowButtonReachesTheWideOneBelowIt) {
+    uitest::UiTestScene ui;
+    const auto make = [&](const char* name, engine::Vector2 at, engine::Vector2 size) {
+        GameObject& go = ui.Element(name, at, size);
+        go.AddComponent<engine::Image>();
+        return &go.AddComponent<Button>();
+    };
+    Button* side = make("Side", {875, 1215}, {170, 170});
+    Button* wide = make("Wide", {240, 450}, {600, 200});
+    Button* menu = make("Menu", {820, 15}, {250, 190});
+    engine::UiScreen screen;
+    screen.Collect(ui.scene);
+    UiFocus focus;
+    ASSERT_TRUE(focus.FocusOn(screen, side));
+    focus.Move(screen, Dir::Down);
+    EXPECT_EQ(focus.Focused(), wide);
+    focus.Move(screen, Dir::Down);
+    EXPECT_EQ(focus.Focused(), menu);
+    focus.Move(screen, Dir::Up);
+    EXPECT_EQ(focus.Focused(), wide);
+}
+
+// A switch and a 0-100 slider in a column: both take the focus; confirm flips the switch;
+// left and right step the slider (a twentieth of its range, clamped) without leaving it, up
+// and down leave it.
+TEST_F(Focus, TogglesAndSlidersAreFocusedAndOperatedByKeys) {
+    for (Button* button : {a, b, c, d}) button->GetGameObject().SetActive(false);
+    GameObject& switchObject = ui.Element("Switch", {100, 900}, {200, 100});
+    switchObject.AddComponent<engine::Image>();
+    auto& toggle = switchObject.AddComponent<engine::Toggle>();
+    GameObject& sliderObject = ui.Element("Volume", {100, 600}, {600, 60});
+    sliderObject.AddComponent<engine::Image>();
+    auto& slider = sliderObject.AddComponent<engine::Slider>();
+    slider.SetMaxValue(100.0f);
+    slider.SetWholeNumbers(true);
+    slider.SetValue(90.0f);
+    screen.Collect(ui.scene);
+
+    EXPECT_EQ(focus.Refresh(screen), &toggle);
+    EXPECT_TRUE(focus.Press(screen));
+    EXPECT_TRUE(toggle.IsOn());
+    focus.Move(screen, Dir::Down);
+    ASSERT_EQ(focus.Focused(), &slider);
+    struct Step {
+        Dir direction;
+        float value;
+    };
+    const Step steps[] = {
+        {Dir::Left, 85}, {Dir::Right, 90}, {Dir::Right, 95}, {Dir::Right, 100}, {Dir::Right, 100}};
+    for (const Step& step : steps) {
+        focus.Move(screen, step.direction);
+        EXPECT_EQ(focus.Focused(), &slider);
+        EXPECT_FLOAT_EQ(slider.Value(), step.value);
+    }
+    EXPECT_TRUE(focus.Press(screen)) << "a slider takes the press and ignores it";
+    EXPECT_FLOAT_EQ(slider.Value(), 100.0f);
+    focus.Move(screen, Dir::Up);
+    EXPECT_EQ(focus.Focused(), &toggle);
 }
 
 TEST_F(Focus, NothingToPress) {

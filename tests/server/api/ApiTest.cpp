@@ -24,6 +24,18 @@ std::int64_t Now() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// How far an answer's server time is from this machine's clock, in ms; -1 without one.
+std::int64_t TimeError(const Answer& answer) {
+    using namespace std::chrono;
+    if (answer.ServerTime.empty() ||
+        answer.ServerTime.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    const std::int64_t now =
+        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const std::int64_t error = std::stoll(answer.ServerTime) - now;
+    return error < 0 ? -error : error;
+}
+
 class ApiTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -227,7 +239,21 @@ TEST_F(ApiTest, TokensAreCheckedAndUsedOnce) {
             << answer.Body.dump();
         EXPECT_TRUE(answer.NextToken.empty());
         EXPECT_EQ(me.Get(Row(me) + "/Wave").Body["value"], 10);
+        // A refused device still learns the time.
+        EXPECT_GE(TimeError(answer), 0);
+        EXPECT_LT(TimeError(answer), 5000);
     }
+}
+
+// The time is asked for before any account exists, and the answer's header and body agree.
+TEST_F(ApiTest, TimeNeedsNoAccount) {
+    const Answer answer = server->Send("GET", "/v1/time", "");
+    ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+    EXPECT_GE(TimeError(answer), 0);
+    EXPECT_LT(TimeError(answer), 5000);
+    ASSERT_TRUE(answer.Body["now"].is_number_integer());
+    EXPECT_LE(std::stoll(answer.ServerTime) - answer.Body["now"].get<std::int64_t>(), 1000);
+    EXPECT_TRUE(answer.NextToken.empty());
 }
 
 // Two devices of one player: the copy with the newer login stamp stays current and the other

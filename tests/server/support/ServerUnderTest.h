@@ -19,6 +19,7 @@ struct Answer {
     int Status = 0;
     nlohmann::json Body;
     std::string NextToken;
+    std::string ServerTime;  // X-Server-Time
 };
 
 class ServerUnderTest {
@@ -72,6 +73,7 @@ class ServerUnderTest {
         answer.Status = result->status;
         answer.Body = nlohmann::json::parse(result->body, nullptr, false);
         answer.NextToken = result->get_header_value("X-Next-Token");
+        answer.ServerTime = result->get_header_value("X-Server-Time");
         return answer;
     }
 
