@@ -33,7 +33,7 @@ std::string SkillNames() {
 constexpr const char* Usage =
     "use --frames N, --until STATE, --seed S, --quiet; or a battle: --chapter N (-1: endless) "
     "[--battles K] [--fps F] [--max-seconds S] [--no-monsters] [--boss-at-start] [--wave W] "
-    "[--grant-skill KEY]... [--keep-save]";
+    "[--grant-skill KEY]... [--keep-save] [--record FILE]; or --replay FILE";
 }  // namespace
 
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args,
@@ -130,15 +130,36 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             o.grantSkills.push_back(*v);
         } else if (a == "--keep-save") {
             o.keepSave = true;
+        } else if (a == "--record" || a == "--replay") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = a + " needs a file name";
+                return std::nullopt;
+            }
+            (a == "--record" ? o.recordFile : o.replayFile) = *v;
         } else {
             error = "unknown argument '" + a + "' (" + Usage + ")";
             return std::nullopt;
         }
         if (a == "--frames" || a == "--max-frames" || a == "--until") {
             startUpFlag = a;
-        } else if (a != "--seed" && a != "--quiet" && a != "--chapter") {
+        } else if (a != "--seed" && a != "--quiet" && a != "--chapter" && a != "--replay") {
             battleFlag = a;
         }
+    }
+    // A replay carries its own battle: anything else but --quiet would be ignored.
+    if (!o.replayFile.empty()) {
+        for (const std::string& a : args)
+            if (a.rfind("--", 0) == 0 && a != "--replay" && a != "--quiet") {
+                error = a + " does not go with --replay: the replay sets up its own battle";
+                return std::nullopt;
+            }
+        return o;
+    }
+    if (!o.recordFile.empty() && o.battles != 1) {
+        error = "--record writes one battle's replay: it takes no --battles";
+        return std::nullopt;
     }
     // A flag of the other mode would be silently ignored.
     if (!o.chapter && !battleFlag.empty()) {

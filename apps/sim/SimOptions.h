@@ -20,7 +20,11 @@ struct SimOptions {
     bool bossAtStart = false;
     int wave = 0;  // 1-based start wave; 0 as authored
     std::vector<std::string> grantSkills;
-    bool keepSave = false;  // play on the user's own save instead of a fresh one
+    bool keepSave = false;   // play on the user's own save instead of a fresh one
+    std::string recordFile;  // the battle's replay is written here (one battle only)
+
+    // Replay mode (--replay FILE): the recorded battle re-simulated, its summary and hash.
+    std::string replayFile;
 
     // Parses argv; on a bad argument returns nullopt and sets `error`.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args,

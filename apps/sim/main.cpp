@@ -2,6 +2,7 @@
 // with --chapter plays battles with the bot and prints one summary line per battle.
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "SimOptions.h"
 #include "battle/chapters/AllChaptersConfig.h"
 #include "battle/chapters/Chapter.h"
+#include "battle/replay/ReplayCodec.h"
 #include "container/Container.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
@@ -126,6 +128,7 @@ int PlayBattles(const SimOptions& options) {
         return 2;
     }
     battle.stopWhen = [](battle::GameSimulation&) { return g_stopRequested != 0; };
+    if (!options.recordFile.empty()) simulation.SetRecording(true, options.seed.value_or(1));
     int status = 0;
     for (int i = 0; i < options.battles && !g_stopRequested; ++i) {
         battle::BattleSummary summary = simulation.PlayBattle(battle);
@@ -133,6 +136,15 @@ int PlayBattles(const SimOptions& options) {
         line["seed"] = options.seed.value_or(1);
         std::printf("%s\n", line.dump().c_str());
         std::fflush(stdout);
+        if (std::optional<battle::Replay> replay = simulation.TakeReplay()) {
+            nlohmann::json reproducible = summary.ToReproducibleJson();
+            reproducible["seed"] = options.seed.value_or(1);
+            replay->summary = reproducible.dump();
+            if (!battle::ReplayCodec::WriteFile(options.recordFile, *replay, error)) {
+                std::fprintf(stderr, "grovewarden-sim: %s\n", error.c_str());
+                status = 1;
+            }
+        }
         if (summary.outcome == "error") {
             status = 1;
             break;
@@ -140,6 +152,58 @@ int PlayBattles(const SimOptions& options) {
     }
     simulation.GetEntryPoint().SaveNow();
     return status;
+}
+
+std::string HashText(std::uint64_t hash) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+// Plays a recorded battle again from its start and inputs. Prints the summary in the recording
+// run's form, then a verdict: the final hashes, and the frame where the runs part if they do.
+int ReplayBattle(const SimOptions& options) {
+    battle::Replay replay;
+    std::string error;
+    if (!battle::ReplayCodec::ReadFile(options.replayFile, replay, error)) {
+        std::fprintf(stderr, "grovewarden-sim: %s\n", error.c_str());
+        return 2;
+    }
+    FreshSave fresh;
+    save::SaveSystem::SetNewPlayerFields(replay.profile);
+    engine::Random::InitState(replay.seed);
+    battle::GameSimulation simulation(content::GameScene::DefaultContentDirectory());
+    if (!simulation.Boot(error)) {
+        std::fprintf(stderr, "grovewarden-sim: %s\n", error.c_str());
+        return 1;
+    }
+    const auto wallStart = std::chrono::steady_clock::now();
+    const battle::ReplayResult result = simulation.PlayReplay(replay);
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (!result.error.empty()) {
+        std::fprintf(stderr, "grovewarden-sim: %s: %s\n", options.replayFile.c_str(),
+                     result.error.c_str());
+        return 1;
+    }
+    nlohmann::json line = result.summary.ToReproducibleJson();
+    line["seed"] = replay.seed;
+    const std::string summary = line.dump();
+    std::printf("%s\n", summary.c_str());
+    const bool same = result.partedAtFrame < 0 && summary == replay.summary;
+    nlohmann::json verdict = {{"identical", same},
+                              {"summaryIdentical", summary == replay.summary},
+                              {"finalHash", HashText(result.finalHash)},
+                              {"recordedHash", HashText(replay.finalHash)},
+                              {"frames", replay.frames.size()},
+                              {"speed", wall > 0 ? result.summary.simulatedSeconds / wall : 0.0}};
+    if (result.partedAtFrame >= 0) {
+        verdict["partedAtFrame"] = result.partedAtFrame;
+        std::fprintf(stderr, "grovewarden-sim: the runs part at frame %d of %zu\n",
+                     result.partedAtFrame, replay.frames.size());
+    }
+    std::printf("%s\n", verdict.dump().c_str());
+    return same ? 0 : 1;
 }
 
 }  // namespace
@@ -157,6 +221,7 @@ int main(int argc, char** argv) {
     engine::PlayerLog playerLog;
     if (options->quiet) engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     engine::Random::InitState(options->seed.value_or(1));
+    if (!options->replayFile.empty()) return ReplayBattle(*options);
     if (options->chapter) return PlayBattles(*options);
 
     engine::Engine engine;

@@ -71,6 +71,13 @@ DevPanel::Requests DevPanel::Draw(const View& view) {
     if (ImGui::Checkbox("Camera shake", &shake)) r.toggleShake = true;
     bool fullscreen = view.fullscreen;
     if (ImGui::Checkbox("Fullscreen (F11)", &fullscreen)) r.toggleFullscreen = true;
+    ImGui::Separator();
+    // For a bug report: the battle under way (or the last one) to play again exactly.
+    if (ImGui::Button(view.recording ? "Save this battle's replay"
+                                     : "Save the last battle's replay"))
+        r.saveReplay = true;
+    if (view.replayNote && !view.replayNote->empty())
+        ImGui::TextWrapped("%s", view.replayNote->c_str());
     ImGui::End();
     return r;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The developer panel (ImGui) over the game's developer-panel model: a battle of any chapter,
 // monsters on or off, a boss at start, the next wave, granting a skill, the counters (monsters,
-// hero health, frame time, draw calls) and the window switches.
+// hero health, frame time, draw calls), the window switches and saving the battle's replay.
+#include <string>
 #include <vector>
 
 #include "model/PanelShield.h"
@@ -28,6 +29,8 @@ class DevPanel {
         int instances = 0;
         bool cameraShake = true;
         bool fullscreen = false;
+        bool recording = false;                   // a battle's replay is being recorded
+        const std::string* replayNote = nullptr;  // where the last one was saved, or why not
     };
     struct Requests {
         int startChapter = 0;  // 0: none
@@ -38,6 +41,7 @@ class DevPanel {
         skills::PlayerSkillKey skill = skills::PlayerSkillKey::None;
         bool toggleShake = false;
         bool toggleFullscreen = false;
+        bool saveReplay = false;  // the battle's replay, for a bug report
     };
 
     // Draws the panel; what the player pressed comes back.

@@ -1,9 +1,15 @@
 #include "app/GameApp.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -21,6 +27,8 @@
 #include "battle/monsters/MonstersController.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerController.h"
+#include "battle/replay/Replay.h"
+#include "battle/replay/ReplayCodec.h"
 #include "battle/spawning/WaveSpawnController.h"
 #include "container/Container.h"
 #include "core/ConfigReader.h"
@@ -28,17 +36,20 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Joystick.h"
 #include "engine/localization/Localization.h"
+#include "engine/log/CrashLog.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/storage/StoragePaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/UiScreen.h"
+#include "flow/BattleTapes.h"
 #include "flow/CoreGameState.h"
 #include "flow/EntryPoint.h"
 #include "flow/GameScene.h"
@@ -58,8 +69,11 @@
 #include "platform/InputRouter.h"
 #include "platform/MixerAudioSink.h"
 #include "play/devtools/DeveloperPanel.h"
+#include "play/devtools/ReplayPlayer.h"
+#include "play/devtools/ScriptedStick.h"
 #include "play/devtools/SimBot.h"
 #include "services/settings/SettingsManager.h"
+#include "save/SaveSystem.h"
 #include "services/tutorial/TutorialManager.h"
 #include "states/GameStateMachine.h"
 #include "ui/UiFonts.h"
@@ -73,6 +87,15 @@ constexpr float CullRadius = 48.0f;
 constexpr float DecorRadius = 42.0f;
 constexpr int BenchWarmUpFrames = 60;
 constexpr int BenchFrames = 240;
+// A played frame's time is kept in steps of 1/240 s: at a steady rate every frame gets the
+// same value, which a replay stores once for the whole run.
+constexpr double FrameTimeSteps = 240.0;
+
+std::string HashText(std::uint64_t hash) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
 
 double NowMs() {
     return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
@@ -173,7 +196,23 @@ bool GameApp::Initialize(std::string& error) {
 }
 
 bool GameApp::BuildGame(std::string& error) {
-    engine::Random::InitState(_options.seed);
+    if (!_options.replay.empty()) {
+        _replay = std::make_unique<battle::Replay>();
+        if (!battle::ReplayCodec::ReadFile(_options.replay, *_replay, error)) return false;
+        // A profile of its own: showing a battle never touches the player's save.
+        const auto home = std::filesystem::temp_directory_path() /
+                          ("grovewarden-replay-" + std::to_string(::getpid()));
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+        std::filesystem::create_directories(home, ignored);
+        _replayHome = home.string();
+        setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        save::SaveSystem::SetNewPlayerFields(_replay->profile);
+        engine::Random::InitState(_replay->seed);
+    } else {
+        engine::Random::InitState(_options.seed);
+    }
     battle::DeveloperPanel::SetToolsShown(_options.dev);
     _engine = std::make_unique<engine::Engine>();
     engine::Scene& scene = _engine->GetScene();
@@ -185,7 +224,7 @@ bool GameApp::BuildGame(std::string& error) {
     }
     _entryPoint = built.entryPoint;
     // Lobby pictures show the lobby past the tutorial, not its first battle.
-    if (_options.lobby)
+    if (_options.lobby || _replay)
         if (auto* tutorial = _entryPoint->GetReferences().tutorialManager.Get())
             tutorial->FinishForNewProfile();
 
@@ -216,6 +255,13 @@ void GameApp::Shutdown() {
     if (_player) _player->OnPlayerHealthChanged.Remove<&GameApp::OnHeroHealth>(this);
     _player = nullptr;
     _bot.reset();
+    if (_tapes) {
+        _tapes->Stop();
+        KeepRecordedBattles();
+        engine::CrashLog::SetNote({});
+    }
+    _tapes.reset();
+    _replayPlayer.reset();
     if (_entryPoint) {
         // Leave a running battle through its states first: its skills detach from the clock
         // before the container that owns the clock goes.
@@ -241,6 +287,12 @@ void GameApp::Shutdown() {
     _input.reset();
     _window.reset();
     SDL_Quit();
+    if (!_replayHome.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_replayHome, ignored);
+        save::SaveSystem::SetNewPlayerFields({});
+        _replayHome.clear();
+    }
 }
 
 void GameApp::SaveSettings() {
@@ -300,6 +352,77 @@ void GameApp::Connect() {
             _bot = std::make_unique<battle::SimBot>(*container, *stick);
             _bot->SetAcceptResults(true);
         }
+    engine::Joystick* stick = _entryPoint->GetReferences().joystick.Get();
+    if (!stick) return;
+    if (_replay) {
+        _replayPlayer = std::make_unique<battle::ReplayPlayer>(*container, *_engine, *stick);
+        return;
+    }
+    std::optional<std::filesystem::path> folder = engine::StoragePaths::StateFolder();
+    if (folder) *folder /= "replays";
+    _tapes = std::make_unique<battle::BattleTapes>(*_entryPoint, *_engine, *stick, folder,
+                                                   _options.seed);
+    if (const auto current = _tapes->CurrentFile())
+        engine::CrashLog::SetNote(
+            "the battle under way, up to five seconds before this, plays "
+            "again with: grovewarden --replay " +
+            current->string());
+}
+
+bool GameApp::StartReplay() {
+    const olm::states::GameStateMachine* machine = _entryPoint->GetGameStateMachine();
+    if (_replayStarted || !_replayPlayer || !machine ||
+        !machine->IsActiveState<flow::MetaGameState>())
+        return true;
+    std::string error;
+    if (!_replayPlayer->Start(*_replay, error)) {
+        Fail(_options.replay + ": " + error);
+        return false;
+    }
+    _replayStarted = true;
+    _battleStartTime = _engine->GetTime().GameTime();
+    return true;
+}
+
+void GameApp::FinishReplay() {
+    const battle::ReplayResult result = _replayPlayer->Finish();
+    nlohmann::json line = result.summary.ToReproducibleJson();
+    line["seed"] = _replay->seed;
+    const std::string summary = line.dump();
+    const bool same = result.partedAtFrame < 0 && summary == _replay->summary;
+    nlohmann::json verdict = {{"identical", same},
+                              {"summaryIdentical", summary == _replay->summary},
+                              {"finalHash", HashText(result.finalHash)},
+                              {"recordedHash", HashText(_replay->finalHash)},
+                              {"frames", _replay->frames.size()}};
+    if (result.partedAtFrame >= 0) verdict["partedAtFrame"] = result.partedAtFrame;
+    std::printf("%s\n%s\n", summary.c_str(), verdict.dump().c_str());
+    std::fflush(stdout);
+    _exitCode = same ? 0 : 1;
+}
+
+void GameApp::KeepRecordedBattles() {
+    if (!_tapes || _tapes->FinishedCount() == _recordedBattles) return;
+    _recordedBattles = _tapes->FinishedCount();
+    std::string error;
+    if (!_options.record.empty() && _tapes->LastFinished() &&
+        !battle::ReplayCodec::WriteFile(_options.record, *_tapes->LastFinished(), error))
+        engine::Log::Error(error);
+}
+
+void GameApp::SaveReplayForReport() {
+    std::optional<std::filesystem::path> folder = engine::StoragePaths::StateFolder();
+    if (!_tapes || !folder) {
+        _replayNote = "no folder to save a replay in";
+        return;
+    }
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    const auto file = *folder / "replays" / ("report-" + std::to_string(stamp) + ".gwr");
+    std::string error;
+    _replayNote = _tapes->SaveCurrent(file, error) ? "saved " + file.string() : error;
+    engine::Log::Info("developer panel: " + _replayNote);
 }
 
 void GameApp::FitScreens() {
@@ -325,6 +448,13 @@ void GameApp::HandleInput() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         ImGui_ImplSDL2_ProcessEvent(&event);
+        // A replay plays its own inputs: the window only closes.
+        if (_replay) {
+            if (event.type == SDL_QUIT ||
+                (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE))
+                _running = false;
+            continue;
+        }
         bool panelMouse = io.WantCaptureMouse;
         if (event.type == SDL_MOUSEBUTTONDOWN)
             panelMouse = _panel->Shield().TakesPress(panelMouse, static_cast<float>(event.button.x),
@@ -486,6 +616,10 @@ void GameApp::StartBattles() {
 void GameApp::UpdateBattle() {
     Connect();
     ApplyPreferences();
+    if (_replay) {
+        StartReplay();
+        return;
+    }
     if (_options.lobby) PressNextButton();
     SendNextKey();
     if (!_running || !CaptureCanHappen()) return;
@@ -506,7 +640,11 @@ void GameApp::UpdateBattle() {
     const bool botSteers = _bot && inBattle;
     _input->UpdateStick(stick, botSteers);
     // The window to capture stays up: the bot would answer it at once.
-    if (botSteers && stick && !stick->IsPressed() && CaptureShownSeconds() < 0) _bot->Frame();
+    if (botSteers && stick && !stick->IsPressed() && CaptureShownSeconds() < 0) {
+        _bot->Frame();
+        if (_options.scripted) battle::ScriptedStick::Steer(*stick, _battleFrames);
+    }
+    _battleFrames = inBattle ? _battleFrames + 1 : 0;
 }
 
 void GameApp::Render(bool measure) {
@@ -574,16 +712,32 @@ void GameApp::DrawOverlay() {
     view.instances = _world->InstancesDrawn();
     view.cameraShake = _rig->IsShakeEnabled();
     view.fullscreen = _window->IsFullscreen();
+    view.recording = _tapes && _tapes->IsRecording();
+    view.replayNote = &_replayNote;
     const DevPanel::Requests r = _panel->Draw(view);
     std::string error;
     if (_devModel) {
         if (r.startChapter != 0) _devModel->StartChapter(r.startChapter);
         if (r.toggleMonsters) _devModel->SetMonstersEnabled(!_devModel->MonstersEnabled());
         if (r.toggleBossAtStart) _devModel->SetBossAtStart(!_devModel->BossAtStart());
-        if (r.changeWave > 0 && !_devModel->ChangeWave(r.changeWave, error))
-            engine::Log::Warning(error);
-        if (r.grantSkill && !_devModel->GrantSkill(r.skill, error)) engine::Log::Warning(error);
+        if (r.changeWave > 0) {
+            if (_tapes)
+                _tapes->Action(battle::ReplayEvent::Kind::ChangeWave,
+                               static_cast<std::uint32_t>(r.changeWave));
+            if (!_devModel->ChangeWave(r.changeWave, error)) engine::Log::Warning(error);
+        }
+        if (r.grantSkill) {
+            if (_tapes)
+                _tapes->Action(battle::ReplayEvent::Kind::GrantSkill,
+                               static_cast<std::uint32_t>(r.skill));
+            if (_devModel->GrantSkill(r.skill, error)) {
+                if (_tapes) _tapes->Granted(std::string(skills::ToString(r.skill)));
+            } else {
+                engine::Log::Warning(error);
+            }
+        }
     }
+    if (r.saveReplay) SaveReplayForReport();
     if (r.toggleShake) {
         _rig->SetShakeEnabled(!_rig->IsShakeEnabled());
         _settings.cameraShake = _rig->IsShakeEnabled();
@@ -690,10 +844,31 @@ bool GameApp::Frame() {
     if (!_running) return false;
 
     const bool unattended = Unattended();
-    const float delta =
-        unattended ? FixedFrameSeconds : static_cast<float>(std::min(realDelta, 0.1));
+    float delta = unattended
+                      ? FixedFrameSeconds
+                      : static_cast<float>(
+                            std::max(1.0, std::round(std::min(realDelta, 0.1) * FrameTimeSteps)) /
+                            FrameTimeSteps);
+    const bool replaying = _replayStarted && !_replayPlayer->Done();
+    if (replaying) {
+        _replayPlayer->BeforeFrame();
+        delta = _replayPlayer->FrameSeconds();
+    } else if (_tapes) {
+        _tapes->BeforeFrame(delta);
+    }
     _engine->RunFrame(delta);
     ++_frames;
+    bool replayOver = false;
+    if (replaying) {
+        _replayPlayer->AfterFrame();
+        if (_replayPlayer->Done()) {
+            FinishReplay();
+            replayOver = true;
+        }
+    } else if (_tapes) {
+        _tapes->AfterFrame();
+        KeepRecordedBattles();
+    }
 
     const bool inBattle = _devModel && _devModel->IsInBattle();
     const engine::Transform* hero = _player ? _player->GetPlayerPosition() : nullptr;
@@ -758,7 +933,7 @@ bool GameApp::Frame() {
     }
     _window->Swap();
     _frameTimes.Add(NowMs() - frameStart);
-    if (done) return false;
+    if (done || replayOver) return false;
 
     // Without vsync the loop holds the player's frame cap (else the engine's target) itself.
     if (!unattended && !_window->HasVsync()) {

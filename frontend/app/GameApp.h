@@ -14,7 +14,10 @@
 #include "platform/InputRouter.h"
 
 namespace battle {
+class BattleTapes;
 class DeveloperPanel;
+class ReplayPlayer;
+struct Replay;
 class PlayerController;
 class SimBot;
 class WaveSpawnController;
@@ -101,6 +104,12 @@ class GameApp {
     // Seconds the --capture window has been on screen; -1 while it is not.
     double CaptureShownSeconds() const;
     void PrintSummary();
+    // --replay: the recorded battle starts once the lobby is up; false when it cannot.
+    bool StartReplay();
+    void FinishReplay();
+    // Every battle recorded; --record gets each finished one.
+    void KeepRecordedBattles();
+    void SaveReplayForReport();
     void Fail(const std::string& message, int exitCode = 1);
     void SaveSettings();
     // --key: the next UI command, once the captured window is up and the last one has settled.
@@ -145,6 +154,14 @@ class GameApp {
     int _tutorialPresses = 0;    // of the tutorial's current step, by the bot
     int _tutorialStepPressed = 0;
     std::unique_ptr<BenchCrowd> _crowd;
+    std::unique_ptr<battle::BattleTapes> _tapes;
+    int _recordedBattles = 0;  // of the tapes, written to --record so far
+    std::string _replayNote;   // the developer panel's last save, for the panel to show
+    std::unique_ptr<battle::Replay> _replay;
+    std::unique_ptr<battle::ReplayPlayer> _replayPlayer;
+    std::string _replayHome;  // the replay's own profile folder, removed at the end
+    int _battleFrames = 0;    // of the battle under way, for --scripted
+    bool _replayStarted = false;
     FrameTimes _frameTimes;
     FrameTimes _renderTimes;
     bool _imguiReady = false;

@@ -23,7 +23,7 @@ const char* GameOptions::Usage() {
            "                   [--bench-monsters N] [--size WxH] [--seed N] [--fullscreen]\n"
            "                   [--no-vsync] [--dev] [--lobby [--press BUTTON]... --capture "
            "WINDOW]\n"
-           "                   [--key COMMAND]...";
+           "                   [--key COMMAND]... [--record FILE] [--scripted] | --replay FILE";
 }
 
 std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& args,
@@ -54,6 +54,13 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             o.lobby = true;
         } else if (a == "--no-vsync") {
             o.noVsync = true;
+        } else if (a == "--scripted") {
+            o.scripted = true;
+        } else if (a == "--replay" || a == "--record") {
+            const std::string* v = value("a file name");
+            if (!v) return std::nullopt;
+            if (v->empty()) return bad(*v, "a file name");
+            (a == "--replay" ? o.replay : o.record) = *v;
         } else if (a == "--seconds") {
             const std::string* v = value("a number of seconds");
             if (!v) return std::nullopt;
@@ -111,6 +118,17 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
     }
     if (o.lobby && (o.bot || o.seconds > 0 || o.benchMonsters > 0 || o.capture.empty())) {
         error = "--lobby needs --capture and takes no --bot, --seconds or --bench-monsters";
+        return std::nullopt;
+    }
+    if (!o.replay.empty() && (o.bot || o.lobby || o.seconds > 0 || o.benchMonsters > 0 ||
+                              !o.capture.empty() || !o.record.empty())) {
+        error =
+            "--replay shows a recorded battle: it takes no --bot, --lobby, --seconds, "
+            "--bench-monsters, --capture or --record";
+        return std::nullopt;
+    }
+    if (o.scripted && !o.bot) {
+        error = "--scripted steers for the bot: add --bot";
         return std::nullopt;
     }
     if (!o.press.empty() && !o.lobby) {

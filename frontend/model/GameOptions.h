@@ -25,6 +25,9 @@ struct GameOptions {
     unsigned seed = 1;
     bool fullscreen = false;
     bool noVsync = false;
+    std::string replay;     // a replay file shown in the window instead of play
+    std::string record;     // each finished battle's replay is also written here
+    bool scripted = false;  // with --bot: a fixed stick script steers, the bot answers windows
 
     // Parses argv without the program name; nullopt with `error` on a bad argument.
     static std::optional<GameOptions> Parse(const std::vector<std::string>& args,

@@ -22,6 +22,18 @@ class GlobalTimer : public olm::quillon::ITickable {
 
     void Tick() override;
 
+    // The seconds counted toward the next second and minute tick: a replayed battle starts
+    // its clock where the recorded one stood.
+    struct Phase {
+        float second = 0.0f;
+        float secondsInMinute = 0.0f;
+    };
+    Phase GetPhase() const { return {_second, _secondsInMinute}; }
+    void SetPhase(Phase phase) {
+        _second = phase.second;
+        _secondsInMinute = phase.secondsInMinute;
+    }
+
   private:
     IDeltaTimeSource& _deltaTimeSource;
     float _second = 0.0f;           // seconds toward the next second tick

@@ -212,6 +212,9 @@ void EntryPoint::Start() {
             InstantiationPolicy::Single);
     container.BindImplementation<engine::IStore, services::EmbeddedStore>(
         InstantiationPolicy::Single);
+    // Skills and pause states see the hero through his interface; one hero serves both.
+    container.BindImplementation<battle::IHero, battle::PlayerController>(
+        InstantiationPolicy::Single);
     _deltaTime = std::make_unique<EngineDeltaTime>(engine.GetTime());
     _deviceStore = save::DeviceSaveStore::OpenDefault();
     services::HttpCloudDatabase* server = OpenCloud(_cloudDatabase, _authentication);

@@ -2,21 +2,29 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
 
 #include "battle/monsters/MonstersController.h"
 #include "battle/player/PlayerController.h"
+#include "battle/replay/ContentVersion.h"
 #include "battle/spawning/WaveSpawnController.h"
 #include "container/Container.h"
 #include "economy/bank/BankController.h"
 #include "engine/input/Joystick.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
 #include "engine/ui/Button.h"
 #include "flow/CoreGameState.h"
 #include "flow/EntryPoint.h"
 #include "flow/GameScene.h"
 #include "flow/MetaGameState.h"
+#include "play/devtools/BattleRecorder.h"
+#include "play/devtools/BattleTracker.h"
 #include "play/devtools/ChapterChoiceWindow.h"
 #include "play/devtools/DeveloperPanel.h"
+#include "play/devtools/ReplayPlayer.h"
 #include "play/devtools/SimBot.h"
 #include "play/rewards/RewardController.h"
 #include "play/states/BattleState.h"
@@ -37,6 +45,8 @@ GameSimulation::GameSimulation(std::filesystem::path contentDir, float framesPer
     : _contentDir(std::move(contentDir)), _frameSeconds(1.0f / framesPerSecond) {}
 
 GameSimulation::~GameSimulation() {
+    _tracker.reset();
+    _recorder.reset();
     _bot.reset();
     // The battle is torn down while the controllers it releases into still exist.
     if (_entryPoint && _entryPoint->GetGameStateMachine())
@@ -45,7 +55,9 @@ GameSimulation::~GameSimulation() {
 }
 
 void GameSimulation::RunFrame() {
+    if (_recorder) _recorder->BeforeFrame(_frameSeconds);
     _engine.RunFrame(_frameSeconds);
+    if (_recorder) _recorder->AfterFrame();
 }
 
 bool GameSimulation::Boot(std::string& error) {
@@ -75,6 +87,7 @@ bool GameSimulation::Boot(std::string& error) {
         return false;
     }
     _bot = std::make_unique<SimBot>(*_container, *stick);
+    _tracker = std::make_unique<BattleTracker>(*_container, _engine);
     return true;
 }
 
@@ -94,21 +107,20 @@ bool GameSimulation::ReturnToLobby() {
     return game.IsActiveState<flow::MetaGameState>();
 }
 
-void GameSimulation::TrackExp(float min, float max, float current) {
-    (void)min;
-    (void)max;
-    _experience = current;
+void GameSimulation::SetRecording(bool on, std::uint64_t seed) {
+    _recording = on;
+    _seed = seed;
+    if (on && !_recorder && _container) {
+        engine::Joystick* stick = _entryPoint->GetReferences().joystick.Get();
+        _recorder = std::make_unique<BattleRecorder>(*_container, _engine, *stick,
+                                                     ContentVersion::Of(_contentDir), _seed);
+    }
 }
 
-void GameSimulation::BattleStateChanged(olm::quillon::Type from, olm::quillon::Type to) {
-    if (to == olm::quillon::Type::Of<BossBattleState>()) {
-        // The schedule's numbering: the endless chapter's first boss comes at wave 10.
-        auto* spawner = _container->Resolve<WaveSpawnController>();
-        _bossWaves.push_back(spawner->GetWaveClock().Wave());
-    }
-    if (from == olm::quillon::Type::Of<BossBattleState>() &&
-        to == olm::quillon::Type::Of<WaveBattleState>())
-        ++_bossesKilled;
+std::optional<Replay> GameSimulation::TakeReplay() {
+    std::optional<Replay> replay = std::move(_lastReplay);
+    _lastReplay.reset();
+    return replay;
 }
 
 BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
@@ -126,11 +138,7 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
     auto& core = *_container->Resolve<olm::states::CoreStateMachine>();
     auto& panel = *_container->Resolve<DeveloperPanel>();
     auto& battle = *_container->Resolve<BattleState>();
-    auto& battles = *_container->Resolve<BattleStateMachine>();
-    auto& player = *_container->Resolve<PlayerController>();
     auto& monsters = *_container->Resolve<MonstersController>();
-    auto& spawner = *_container->Resolve<WaveSpawnController>();
-    auto& bank = *_container->Resolve<economy::BankController>();
 
     ChapterChoiceWindow* choice = nullptr;
     engine::Button* start = nullptr;
@@ -140,30 +148,35 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
 
     panel.SetMonstersEnabled(options.monstersEnabled);
     panel.SetBossAtStart(options.bossAtStart);
-    _battleLevel = 0;
-    _experience = 0.0;
-    _bossesKilled = 0;
-    _bossWaves.clear();
-    _bot->ClearSkillsTaken();
-    player.OnBattleLevelUp.Add<&GameSimulation::TrackLevel>(this);
-    player.OnChangedExpPlayer.Add<&GameSimulation::TrackExp>(this);
-    battles.OnStateChanged.Add<&GameSimulation::BattleStateChanged>(this);
-    const int errorsBefore = engine::Log::ErrorCount();
+    _tracker->Begin();
     const auto wallStart = std::chrono::steady_clock::now();
 
+    // The start button's click is the replay's start, not one of its events.
+    if (_recording && _recorder)
+        _recorder->Begin(
+            _recorder->Snapshot(options.chapter, options.monstersEnabled, options.bossAtStart));
+    engine::Button::ClickObserver* observer = engine::Button::CurrentClickObserver();
+    engine::Button::SetClickObserver(nullptr);
     start->Click();
+    engine::Button::SetClickObserver(observer);
     for (int i = 0; i < MaxWaitFrames && !battle.IsReadyToPlay(); ++i) {
         _bot->Frame();
         RunFrame();
     }
-    std::vector<std::string> granted;
     if (battle.IsReadyToPlay()) {
         std::string why;
-        if (options.startWave > 0 && !panel.ChangeWave(options.startWave, why))
-            engine::Log::Warning("simulation: " + why);
+        if (options.startWave > 0) {
+            if (_recorder)
+                _recorder->Action(ReplayEvent::Kind::ChangeWave,
+                                  static_cast<std::uint32_t>(options.startWave));
+            if (!panel.ChangeWave(options.startWave, why))
+                engine::Log::Warning("simulation: " + why);
+        }
         for (skills::PlayerSkillKey key : options.grantSkills) {
+            if (_recorder)
+                _recorder->Action(ReplayEvent::Kind::GrantSkill, static_cast<std::uint32_t>(key));
             if (panel.GrantSkill(key, why)) {
-                granted.emplace_back(skills::ToString(key));
+                _tracker->Granted(std::string(skills::ToString(key)));
             } else {
                 engine::Log::Warning("simulation: " + why);
             }
@@ -174,9 +187,8 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
     int peak = 0;
     while (battle.IsReadyToPlay() || core.IsActiveState<RewardCoreState>()) {
         if (core.IsActiveState<RewardCoreState>()) {
-            const bool won = _container->Resolve<RewardCoreState>()->IsWin();
-            summary.outcome = won ? "victory" : "defeat";
-            if (won) ++_bossesKilled;
+            summary.outcome =
+                _container->Resolve<RewardCoreState>()->IsWin() ? "victory" : "defeat";
             break;
         }
         if (_engine.GetTime().GameTime() - gameStart > options.maxGameSeconds) {
@@ -184,6 +196,7 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
             break;
         }
         _bot->Frame();
+        if (options.steer) options.steer(*_entryPoint->GetReferences().joystick.Get(), frames);
         RunFrame();
         ++frames;
         peak = std::max(peak, monsters.GetSpawnedMonstersBase().Count());
@@ -196,30 +209,40 @@ BattleSummary GameSimulation::PlayBattle(const SimulationOptions& options) {
         summary.outcome = game.IsActiveState<flow::CoreGameState>() ? "error" : "stopped";
     if (summary.outcome == "error" && frames == 0) summary.error = "the battle did not start";
     const auto wallEnd = std::chrono::steady_clock::now();
-
-    player.OnBattleLevelUp.Remove<&GameSimulation::TrackLevel>(this);
-    player.OnChangedExpPlayer.Remove<&GameSimulation::TrackExp>(this);
-    battles.OnStateChanged.Remove<&GameSimulation::BattleStateChanged>(this);
-
-    summary.wave = spawner.GetCurrentWave();
-    summary.kills = monsters.GetFrags();
-    summary.battleLevel = _battleLevel;
-    summary.skills = granted;
-    for (const std::string& name : _bot->SkillsTaken()) summary.skills.push_back(name);
-    auto& rewards = *_container->Resolve<RewardController>();
-    const bool ended = summary.outcome == "victory" || summary.outcome == "defeat";
-    summary.gold = ended ? rewards.BattleGoldValue() : 0.0;
-    summary.experience = ended ? rewards.BattleExpValue() : 0.0;
-    summary.battleGold = bank.PlayerBattleGold();
-    summary.battleExperience = _experience;
-    summary.bossesKilled = _bossesKilled;
-    summary.bossWaves = _bossWaves;
-    summary.simulatedSeconds = _engine.GetTime().GameTime() - gameStart;
+    _tracker->FinishInto(summary, gameStart, frames, peak);
     summary.wallSeconds = std::chrono::duration<double>(wallEnd - wallStart).count();
-    summary.frames = frames;
-    summary.liveMonsterPeak = peak;
-    summary.errors = engine::Log::ErrorCount() - errorsBefore;
+    if (_recorder && _recorder->IsRecording())
+        _lastReplay = _recorder->Finish(summary.ToReproducibleJson().dump());
     return summary;
+}
+
+ReplayResult GameSimulation::PlayReplay(const Replay& replay) {
+    ReplayResult result;
+    auto fail = [&result, &replay](std::string why) {
+        result.summary.chapter = replay.chapter;
+        result.summary.outcome = "error";
+        result.error = std::move(why);
+        return result;
+    };
+    if (!_container) return fail("the game has not booted");
+    const std::uint64_t content = ContentVersion::Of(_contentDir);
+    if (replay.contentVersion != content) {
+        char text[96];
+        std::snprintf(text, sizeof text, "recorded with content %016llx, this game has %016llx",
+                      static_cast<unsigned long long>(replay.contentVersion),
+                      static_cast<unsigned long long>(content));
+        return fail(text);
+    }
+    if (!ReturnToLobby()) return fail("the lobby is not showing");
+    ReplayPlayer player(*_container, _engine, *_entryPoint->GetReferences().joystick.Get());
+    std::string error;
+    if (!player.Start(replay, error)) return fail(error);
+    while (!player.Done()) {
+        player.BeforeFrame();
+        _engine.RunFrame(player.FrameSeconds());
+        player.AfterFrame();
+    }
+    return player.Finish();
 }
 
 }  // namespace battle

@@ -7,14 +7,20 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/replay/Replay.h"
 #include "container/Type.h"
 #include "engine/core/Engine.h"
 #include "model/PlayerSkillKey.h"
 #include "play/devtools/BattleSummary.h"
+#include "play/devtools/ReplayPlayer.h"
 
+namespace engine {
+class Joystick;
+}
 namespace flow {
 class EntryPoint;
 }
@@ -24,6 +30,8 @@ class Container;
 
 namespace battle {
 
+class BattleRecorder;
+class BattleTracker;
 class GameSimulation;
 class SimBot;
 
@@ -36,6 +44,9 @@ struct SimulationOptions {
     std::vector<skills::PlayerSkillKey> grantSkills;
     // Checked after every frame of play; true ends the battle's run as "stopped".
     std::function<bool(GameSimulation&)> stopWhen;
+    // Scripted input: given the stick and the battle's frame number after the bot has had its
+    // turn, so that it steers instead (the bot still answers the windows).
+    std::function<void(engine::Joystick&, int frame)> steer;
 };
 
 class GameSimulation {
@@ -51,6 +62,14 @@ class GameSimulation {
     // window (or a stop), and returns to the lobby when asked for another battle.
     BattleSummary PlayBattle(const SimulationOptions& options);
 
+    // Records every battle PlayBattle plays from now on; TakeReplay hands over the last one.
+    // `seed` is kept in the replay for the record.
+    void SetRecording(bool on, std::uint64_t seed = 0);
+    std::optional<Replay> TakeReplay();
+    // From the lobby: starts the replay's battle from its recorded start and feeds its frames.
+    // The profile must be in place before Boot (save::SaveSystem::SetNewPlayerFields).
+    ReplayResult PlayReplay(const Replay& replay);
+
     void RunFrame();
     engine::Engine& GetEngine() { return _engine; }
     olm::quillon::Container& GetContainer() { return *_container; }
@@ -60,9 +79,6 @@ class GameSimulation {
 
   private:
     bool ReturnToLobby();
-    void TrackLevel(int level) { _battleLevel = level; }
-    void TrackExp(float min, float max, float current);
-    void BattleStateChanged(olm::quillon::Type from, olm::quillon::Type to);
 
     std::filesystem::path _contentDir;
     float _frameSeconds;
@@ -70,10 +86,11 @@ class GameSimulation {
     flow::EntryPoint* _entryPoint = nullptr;
     olm::quillon::Container* _container = nullptr;
     std::unique_ptr<SimBot> _bot;
-    int _battleLevel = 0;
-    double _experience = 0.0;
-    int _bossesKilled = 0;
-    std::vector<int> _bossWaves;
+    std::unique_ptr<BattleTracker> _tracker;
+    std::unique_ptr<BattleRecorder> _recorder;
+    bool _recording = false;
+    std::uint64_t _seed = 0;
+    std::optional<Replay> _lastReplay;
 };
 
 }  // namespace battle

@@ -35,6 +35,17 @@ void SaveSystem::Dispose() {
         pref->Register(nullptr);
 }
 
+namespace {
+std::map<std::string, std::string>& NewPlayerFields() {
+    static std::map<std::string, std::string> fields;
+    return fields;
+}
+}  // namespace
+
+void SaveSystem::SetNewPlayerFields(std::map<std::string, std::string> fields) {
+    NewPlayerFields() = std::move(fields);
+}
+
 engine::Promise<> SaveSystem::Initialize() {
     engine::Promise<> promise;
     _isLoaded = false;
@@ -118,6 +129,7 @@ void SaveSystem::StartNewPlayer() {
     _saveData.saveFields[std::string(ToString(NameField::IsMusicEnabled))] = "true";
     _saveData.saveFields[std::string(ToString(NameField::LangCode))] =
         nlohmann::json(engine::ToString(_localization.CurrentLanguage())).dump();
+    for (const auto& [key, text] : NewPlayerFields()) _saveData.saveFields[key] = text;
 }
 
 void SaveSystem::OnCloudRecord(const engine::CloudResult& result,

@@ -3,6 +3,7 @@
 // copy, written to the device (and the cloud copy) once per counted second and at once after a
 // change that must not wait. A failed device write keeps the table in memory and is retried
 // with growing waits (see SaveHealth).
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,6 +92,9 @@ class SaveSystem final : public olm::quillon::IDisposable {
     void DeleteDevicePreferences();
 
     bool IsLoaded() const { return _isLoaded; }
+    // Field texts a new player starts with on top of the defaults (a replayed battle's
+    // profile); an empty table ends it. Main thread only.
+    static void SetNewPlayerFields(std::map<std::string, std::string> fields);
     void Dispose() override;
 
   private:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "HudFixture.h"
 #include "core/FormatNumsHelper.h"
 #include "engine/scene/GameObject.h"
@@ -101,6 +103,26 @@ TEST_F(BattleHudMediatorTest, TheHeroHealthBarFollowsHealthAndMaximum) {
     EXPECT_LT(bar.Value(), 100.0f);
     _players->OnPlayerMaxHealthChanged.Invoke(150);
     EXPECT_EQ(bar.MaxValue(), 150.0f);
+}
+
+TEST_F(BattleHudMediatorTest, TheExperienceBarAndLevelFollowTheHerosGainsWhileShown) {
+    _mediator.Show();
+    _players->TakeExp(100.0f);  // several levels' worth: one level-up, the rest waits
+    const Player& hero = Hero();
+    ASSERT_GE(hero.BattleLevel, 1);
+    const std::string shown = Text(Hud().LevelText());
+    EXPECT_EQ(shown, std::to_string(hero.BattleLevel + 1));
+    RealSeconds(1.0f);  // the bar animates in real time
+    engine::Slider& bar = *Hud().LevelSlider();
+    EXPECT_EQ(bar.MinValue(), hero.CurrentMaxValueExpForLevel());
+    EXPECT_EQ(bar.MaxValue(), hero.NextMaxValueExpForLevel());
+
+    _mediator.Hide();
+    const float max = bar.MaxValue();
+    _players->SkillChosed();  // the waiting level-up, while the HUD is down
+    ASSERT_GT(hero.NextMaxValueExpForLevel(), max);
+    EXPECT_EQ(Text(Hud().LevelText()), shown);
+    EXPECT_EQ(bar.MaxValue(), max);
 }
 
 TEST_F(BattleHudMediatorTest, TheBossBarShowsOnlyDuringTheFight) {

@@ -35,6 +35,14 @@ TEST(GameOptions, ReadsTheUnattendedRun) {
     EXPECT_EQ(lobby->press, (std::vector<std::string>{"ShopButton", "Buy"}));
     EXPECT_EQ(lobby->keys, (std::vector<std::string>{"down", "confirm"}));
 
+    auto replay = GameOptions::Parse({"--replay", "battle.gwr", "--dev"}, error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->replay, "battle.gwr");
+    auto recorded = GameOptions::Parse({"--bot", "--scripted", "--record", "out.gwr"}, error);
+    ASSERT_TRUE(recorded) << error;
+    EXPECT_TRUE(recorded->scripted);
+    EXPECT_EQ(recorded->record, "out.gwr");
+
     auto dev = GameOptions::Parse({"--dev"}, error);
     ASSERT_TRUE(dev) << error;
     EXPECT_TRUE(dev->dev);
@@ -59,6 +67,9 @@ TEST(GameOptions, BadArgumentsNameWhatIsWrong) {
         {{"--bench-monsters", "-1"}, "0 to 20000"}, {{"--screenshot", "a.png"}, "needs --seconds"},
         {{"--fly"}, "unknown argument \"--fly\""},  {{"--press", "ShopButton"}, "add --lobby"},
         {{"--key", "jump"}, "a UI command"},        {{"--key", "down"}, "needs --capture"},
+        {{"--replay"}, "--replay needs"},
+        {{"--replay", "b.gwr", "--bot"}, "no --bot"},
+        {{"--scripted"}, "add --bot"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -163,6 +163,10 @@ TEST(Simulator, ArgumentsThatCannotBeHonouredAreAnErrorNamingThem) {
         {"--chapter 1 --until MetaGameState", "--until"},
         {"--chapter 1 --frames 10", "--frames"},
         {"--frobnicate", "--frobnicate"},
+        {"--replay /nonexistent/battle.gwr", "cannot read the replay /nonexistent/battle.gwr"},
+        {"--replay /dev/null", "not a replay file"},
+        {"--replay battle.gwr --chapter 1", "--chapter"},
+        {"--chapter 1 --battles 2 --record battle.gwr", "--battles"},
     };
     for (const Case& c : cases) {
         const Exit exit = RunSimulatorForExit(c.arguments);

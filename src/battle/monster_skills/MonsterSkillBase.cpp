@@ -3,7 +3,7 @@
 #include "battle/monster_skills/MonsterSkillLayers.h"
 #include "battle/monsters/IMonster.h"
 #include "battle/monsters/MonsterView.h"
-#include "battle/player/PlayerController.h"
+#include "battle/player/IHero.h"
 #include "core/ConfigReader.h"
 #include "core/GlobalTimer.h"
 #include "engine/core/Engine.h"
@@ -96,16 +96,16 @@ void MonsterSkillBase::FinishUse() {
 }
 
 engine::Transform* MonsterSkillBase::HeroTransform() const {
-    return _services.PlayerController ? _services.PlayerController->GetPlayerPosition() : nullptr;
+    return _services.PlayerController ? _services.PlayerController->Position() : nullptr;
 }
 
 int MonsterSkillBase::HeroID() const {
-    return _services.PlayerController ? _services.PlayerController->GetPlayerID() : 0;
+    return _services.PlayerController ? _services.PlayerController->Id() : 0;
 }
 
 void MonsterSkillBase::HitHero(float factor) {
     if (!_services.PlayerController || !_monster) return;
-    _services.PlayerController->RecieveDamage(_monster, _monster->GetDamage() * factor);
+    _services.PlayerController->TakeHit(_monster, _monster->GetDamage() * factor);
 }
 
 void MonsterSkillBase::AttachTimer() {

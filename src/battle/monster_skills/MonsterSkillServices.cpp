@@ -1,6 +1,6 @@
 #include "battle/monster_skills/MonsterSkillServices.h"
 
-#include "battle/player/PlayerController.h"
+#include "battle/player/HeroLookup.h"
 #include "battle/spawning/RandomPointsProvider.h"
 #include "battle/spawning/WaveSpawnController.h"
 #include "container/Container.h"
@@ -10,7 +10,7 @@ namespace skills {
 
 MonsterSkillServices MonsterSkillServices::Resolve(olm::quillon::Container& container) {
     MonsterSkillServices services;
-    services.PlayerController = container.Resolve<battle::PlayerController>();
+    services.PlayerController = battle::ResolveHero(container);
     services.GlobalTimer = container.Resolve<core::GlobalTimer>();
     services.MonstersController = container.Resolve<battle::WaveSpawnController>();
     services.PointsProvider = container.Resolve<battle::RandomPointsProvider>();

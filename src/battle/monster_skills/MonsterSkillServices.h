@@ -1,7 +1,7 @@
 #pragma once
 // The collaborators a boss skill reaches during a fight, resolved once per boss spawn.
 namespace battle {
-class PlayerController;
+class IHero;
 class RandomPointsProvider;
 class WaveSpawnController;
 }  // namespace battle
@@ -15,7 +15,7 @@ class Container;
 namespace skills {
 
 struct MonsterSkillServices {
-    battle::PlayerController* PlayerController = nullptr;
+    battle::IHero* PlayerController = nullptr;  // the hero
     core::GlobalTimer* GlobalTimer = nullptr;
     battle::WaveSpawnController* MonstersController = nullptr;  // summons extra monsters
     battle::RandomPointsProvider* PointsProvider = nullptr;     // the arena's auxiliary points

@@ -30,6 +30,10 @@ class Engine {
     void RunFrame(float realDeltaSeconds);
     // At most this many fixed steps per frame; the rest of a long frame is dropped.
     void SetMaxFixedStepsPerFrame(int steps) { _maxFixedSteps = steps > 0 ? steps : 1; }
+    // Seconds toward the next fixed step: carried from frame to frame, so a replayed battle
+    // starts from the recorded value.
+    double FixedAccumulator() const { return _fixedAccumulator; }
+    void SetFixedAccumulator(double seconds) { _fixedAccumulator = seconds; }
 
     // For code that is not a component (the frontend, tools).
     Event<> OnFrameBegin;

@@ -19,6 +19,8 @@ class Joystick final : public ClonableComponent<Joystick> {
     // Raw stick position; longer than 1 is scaled onto the circle, not finite counts as 0.
     void SetInput(float x, float y);
     void SetInput(Vector2 input) { SetInput(input.x, input.y); }
+    // A reading taken from Direction() put back bit for bit (a replay): no scaling, no dead zone.
+    void RestoreDirection(Vector2 direction) { _raw = _direction = direction; }
 
     // Magnitude (0..1) below which the stick reads zero.
     float DeadZone() const { return _deadZone; }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -27,6 +28,9 @@ struct sigaction g_previous[SignalCount];
 std::terminate_handler g_previousTerminate = nullptr;
 // A stack for the handler, so a stack overflow can still be reported.
 alignas(16) char g_altStack[64 * 1024];
+
+char g_note[512];
+std::atomic<std::size_t> g_noteSize{0};
 
 // The last log lines, oldest overwritten first.
 char g_ring[RingSize];
@@ -93,6 +97,14 @@ void PutRecentLines() {
     }
 }
 
+void PutNote() {
+    const std::size_t size = g_noteSize.load(std::memory_order_acquire);
+    if (size == 0) return;
+    Put("--- note ---\n");
+    Put(g_note, size);
+    Put("\n");
+}
+
 void PutBacktrace() {
     // backtrace was called once at install, so its library is loaded and it allocates nothing;
     // backtrace_symbols_fd writes straight to the descriptor.
@@ -112,6 +124,7 @@ void OnFatalSignal(int number) {
         Put("\n");
         PutBacktrace();
         PutRecentLines();
+        PutNote();
         ::fsync(g_fd);
     }
     // The handler was reset on entry (SA_RESETHAND): the default action ends the process, with
@@ -140,6 +153,7 @@ void OnFatalSignal(int number) {
         Put("\n");
         PutBacktrace();
         PutRecentLines();
+        PutNote();
         ::fsync(g_fd);
         // The abort below is this report's own: it adds nothing to it.
         signal(SIGABRT, SIG_DFL);
@@ -193,6 +207,13 @@ void CrashLog::Uninstall() {
 
 bool CrashLog::IsInstalled() {
     return g_fd >= 0;
+}
+
+void CrashLog::SetNote(std::string_view note) {
+    const std::size_t size = std::min(note.size(), sizeof g_note - 1);
+    g_noteSize.store(0, std::memory_order_release);
+    std::memcpy(g_note, note.data(), size);
+    g_noteSize.store(size, std::memory_order_release);
 }
 
 void CrashLog::Remember(LogLevel level, std::string_view message) {

@@ -19,6 +19,10 @@ class CrashLog {
     static void Uninstall();
     static bool IsInstalled();
 
+    // A line the report ends with (where the battle's replay is kept); the first 511 bytes are
+    // copied into fixed memory. Empty removes it.
+    static void SetNote(std::string_view note);
+
     // Keeps the line among the last few the report repeats (a fixed ring; no allocation).
     static void Remember(LogLevel level, std::string_view message);
 };

@@ -16,8 +16,21 @@ class Button final : public ClonableComponent<Button, Selectable> {
 
     Event<> OnClick;
 
+    // Told of every click before its listeners run, pointer or code alike (a replay records
+    // the ones made between frames). One at a time; null stops it. Main thread only.
+    class ClickObserver {
+      public:
+        virtual ~ClickObserver() = default;
+        virtual void ButtonClicked(Button& button) = 0;
+    };
+    static void SetClickObserver(ClickObserver* observer);
+    static ClickObserver* CurrentClickObserver();
+
   protected:
-    void Clicked(Vector2 /*canvasPoint*/) override { OnClick.Invoke(); }
+    void Clicked(Vector2 /*canvasPoint*/) override { Fire(); }
+
+  private:
+    void Fire();
 };
 
 }  // namespace engine

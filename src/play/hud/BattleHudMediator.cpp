@@ -64,6 +64,8 @@ void BattleHudMediator::Subscribe() {
     hud->OnPauseClicked.Add<&BattleHudMediator::PauseClicked>(this);
     _playerController.OnPlayerHealthChanged.Add<&BattleHudMediator::SetPlayerHealth>(this);
     _playerController.OnPlayerMaxHealthChanged.Add<&BattleHudMediator::SetPlayerMaxHealth>(this);
+    _playerController.OnChangedExpPlayer.Add<&BattleHudMediator::SetExpSlider>(this);
+    _playerController.OnBattleLevelUp.Add<&BattleHudMediator::SetBattleLevelText>(this);
     hud->OnKillMonsters.Add<&BattleHudMediator::KillMonsters>(this);
     hud->OnPickMagnet.Add<&BattleHudMediator::PickMagnet>(this);
 }
@@ -73,6 +75,8 @@ void BattleHudMediator::Unsubscribe() {
     _bankController.OnBattleGoldChanged.Remove<&BattleHudMediator::SetBattleGold>(this);
     _playerController.OnPlayerHealthChanged.Remove<&BattleHudMediator::SetPlayerHealth>(this);
     _playerController.OnPlayerMaxHealthChanged.Remove<&BattleHudMediator::SetPlayerMaxHealth>(this);
+    _playerController.OnChangedExpPlayer.Remove<&BattleHudMediator::SetExpSlider>(this);
+    _playerController.OnBattleLevelUp.Remove<&BattleHudMediator::SetBattleLevelText>(this);
     if (BattleHUD* hud = _battleHud.Get()) {
         hud->OnPauseClicked.Remove<&BattleHudMediator::PauseClicked>(this);
         hud->OnKillMonsters.Remove<&BattleHudMediator::KillMonsters>(this);

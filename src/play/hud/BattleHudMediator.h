@@ -41,8 +41,9 @@ class BattleHudMediator final : public skills::IAttackReloadSlider,
 
     engine::Event<> OnPauseClicked;
 
-    // Battle set-up: finds and shows the HUD, listens to the battle, starts the timer. Nothing
-    // without a HUD in the registry.
+    // Battle set-up: finds and shows the HUD, listens to the battle (the hero's health,
+    // experience bar and level straight from his events), starts the timer. Nothing without a
+    // HUD in the registry.
     void Show();
     // Leaving the battle: stops listening and the timer, hides the HUD.
     void Hide();

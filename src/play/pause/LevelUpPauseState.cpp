@@ -1,6 +1,6 @@
 #include "play/pause/LevelUpPauseState.h"
 
-#include "battle/player/PlayerController.h"
+#include "battle/player/IHero.h"
 #include "core/GlobalTimer.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenService.h"
@@ -14,21 +14,20 @@ namespace skills {
 LevelUpPauseState::LevelUpPauseState(PauseMediator& pauseMediator,
                                      PauseStateMachine& pauseStateMachine,
                                      PlayerSkillsController& playerSkillsController,
-                                     SkillProvider& skillProvider,
-                                     battle::PlayerController& playerController,
+                                     SkillProvider& skillProvider, battle::IHero& hero,
                                      core::GlobalTimer& globalTimer, engine::Engine& engine)
     : _pauseMediator(pauseMediator),
       _pauseStateMachine(pauseStateMachine),
       _playerSkillsController(playerSkillsController),
       _skillProvider(skillProvider),
-      _playerController(playerController),
+      _hero(hero),
       _globalTimer(globalTimer),
       _engine(engine) {}
 
 void LevelUpPauseState::Enter() {
     _engine.GetTime().SetTimeScale(0.0f);
     _globalTimer.Pause();
-    _playerController.PauseUsingSkills();
+    _hero.PauseSkills();
     for (IPlayerSkill*& skill : _offer) skill = _skillProvider.GetRandomPlayerSkill(false);
     _skillProvider.ResetShufler();
     if (!_offer[0] && !_offer[1] && !_offer[2]) {

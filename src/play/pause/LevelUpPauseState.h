@@ -8,7 +8,7 @@
 #include "states/IState.h"
 
 namespace battle {
-class PlayerController;
+class IHero;
 }
 namespace core {
 class GlobalTimer;
@@ -29,8 +29,7 @@ class LevelUpPauseState final : public IPauseState, public olm::states::IState {
     QUILLON_INJECT(LevelUpPauseState, PauseMediator& pauseMediator,
                    PauseStateMachine& pauseStateMachine,
                    PlayerSkillsController& playerSkillsController, SkillProvider& skillProvider,
-                   battle::PlayerController& playerController, core::GlobalTimer& globalTimer,
-                   engine::Engine& engine);
+                   battle::IHero& hero, core::GlobalTimer& globalTimer, engine::Engine& engine);
 
     void Enter() override;
     void Exit() override;
@@ -45,7 +44,7 @@ class LevelUpPauseState final : public IPauseState, public olm::states::IState {
     PauseStateMachine& _pauseStateMachine;
     PlayerSkillsController& _playerSkillsController;
     SkillProvider& _skillProvider;
-    battle::PlayerController& _playerController;
+    battle::IHero& _hero;
     core::GlobalTimer& _globalTimer;
     engine::Engine& _engine;
     std::array<IPlayerSkill*, 3> _offer{};  // _playerSkill_1 .. _playerSkill_3

@@ -1,6 +1,6 @@
 #include "play/pause/PlayPauseState.h"
 
-#include "battle/player/PlayerController.h"
+#include "battle/player/IHero.h"
 #include "core/GlobalTimer.h"
 
 namespace skills {
@@ -8,8 +8,8 @@ namespace skills {
 void PlayPauseState::Enter() {
     if (!_globalTimer.IsPaused()) return;
     _globalTimer.Unpause();
-    _playerController.ContinueUsingSkills();
-    _playerController.SkillChosed();
+    _hero.ContinueSkills();
+    _hero.SkillChosen();
 }
 
 }  // namespace skills

@@ -5,7 +5,7 @@
 #include "states/IState.h"
 
 namespace battle {
-class PlayerController;
+class IHero;
 }
 namespace core {
 class GlobalTimer;
@@ -15,9 +15,8 @@ namespace skills {
 
 class PlayPauseState final : public IPauseState, public olm::states::IState {
   public:
-    QUILLON_INJECT(PlayPauseState, battle::PlayerController& playerController,
-                   core::GlobalTimer& globalTimer)
-        : _playerController(playerController), _globalTimer(globalTimer) {}
+    QUILLON_INJECT(PlayPauseState, battle::IHero& hero, core::GlobalTimer& globalTimer)
+        : _hero(hero), _globalTimer(globalTimer) {}
 
     // With the timer paused (a level-up, chest or tutorial): unpause, continue every skill
     // and report the choice done, which may raise the next level-up at once.
@@ -25,7 +24,7 @@ class PlayPauseState final : public IPauseState, public olm::states::IState {
     void Exit() override {}
 
   private:
-    battle::PlayerController& _playerController;
+    battle::IHero& _hero;
     core::GlobalTimer& _globalTimer;
 };
 

@@ -1,6 +1,6 @@
 #include "play/pause/TutorialPauseState.h"
 
-#include "battle/player/PlayerController.h"
+#include "battle/player/IHero.h"
 #include "container/EngineObjectContainer.h"
 #include "core/GlobalTimer.h"
 #include "engine/core/Engine.h"
@@ -13,7 +13,7 @@ namespace skills {
 void TutorialPauseState::Enter() {
     _engine.GetTime().SetTimeScale(0.0f);
     _globalTimer.Pause();
-    _playerController.PauseUsingSkills();
+    _hero.PauseSkills();
     if (!_uiContainer.TryGetObject(_battleTutorialWindow)) return;
     _battleTutorialWindow->Show();
     _battleTutorialWindow->OnButtonClicked.Remove<&TutorialPauseState::ButtonClicked>(this);

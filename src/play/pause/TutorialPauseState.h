@@ -6,7 +6,7 @@
 #include "states/IState.h"
 
 namespace battle {
-class PlayerController;
+class IHero;
 }
 namespace core {
 class GlobalTimer;
@@ -25,12 +25,11 @@ class IBattleTutorial;
 
 class TutorialPauseState final : public IPauseState, public olm::states::IState {
   public:
-    QUILLON_INJECT(TutorialPauseState, core::GlobalTimer& globalTimer,
-                   battle::PlayerController& playerController,
+    QUILLON_INJECT(TutorialPauseState, core::GlobalTimer& globalTimer, battle::IHero& hero,
                    olm::quillon::EngineObjectContainer& uiContainer,
                    PauseStateMachine& pauseStateMachine, engine::Engine& engine)
         : _globalTimer(globalTimer),
-          _playerController(playerController),
+          _hero(hero),
           _uiContainer(uiContainer),
           _pauseStateMachine(pauseStateMachine),
           _engine(engine) {}
@@ -45,7 +44,7 @@ class TutorialPauseState final : public IPauseState, public olm::states::IState 
     void ButtonClicked();
 
     core::GlobalTimer& _globalTimer;
-    battle::PlayerController& _playerController;
+    battle::IHero& _hero;
     olm::quillon::EngineObjectContainer& _uiContainer;
     PauseStateMachine& _pauseStateMachine;
     engine::Engine& _engine;

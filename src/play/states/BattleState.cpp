@@ -158,8 +158,6 @@ void BattleState::Subscribe() {
     _battleHudMediator.OnPauseClicked.Add<&BattleState::PauseClicked>(this);
     _playerController.OnBattleLevelUp.Remove<&BattleState::BattleLevelUp>(this);
     _playerController.OnBattleLevelUp.Add<&BattleState::BattleLevelUp>(this);
-    _playerController.OnChangedExpPlayer.Remove<&BattleState::ExpChanged>(this);
-    _playerController.OnChangedExpPlayer.Add<&BattleState::ExpChanged>(this);
     _playerController.OnPlayerDeath.Remove<&BattleState::PlayerDeath>(this);
     _playerController.OnPlayerDeath.Add<&BattleState::PlayerDeath>(this);
     _waveSpawnController.OnAttention.Remove<&BattleState::Attention>(this);
@@ -173,7 +171,6 @@ void BattleState::Subscribe() {
 void BattleState::Unsubscribe() {
     _battleHudMediator.OnPauseClicked.Remove<&BattleState::PauseClicked>(this);
     _playerController.OnBattleLevelUp.Remove<&BattleState::BattleLevelUp>(this);
-    _playerController.OnChangedExpPlayer.Remove<&BattleState::ExpChanged>(this);
     _playerController.OnPlayerDeath.Remove<&BattleState::PlayerDeath>(this);
     _waveSpawnController.OnAttention.Remove<&BattleState::Attention>(this);
     _waveSpawnController.OnBossWave.Remove<&BattleState::BossWave>(this);
@@ -184,13 +181,8 @@ void BattleState::PauseClicked() {
     _pauseFlow.PausePressed();
 }
 
-void BattleState::BattleLevelUp(int level) {
+void BattleState::BattleLevelUp(int /*level*/) {
     _pauseFlow.LevelUp();
-    _battleHudMediator.SetBattleLevelText(level);
-}
-
-void BattleState::ExpChanged(float min, float max, float current) {
-    _battleHudMediator.SetExpSlider(min, max, current);
 }
 
 void BattleState::PlayerDeath() {

@@ -96,7 +96,6 @@ class BattleState final : public olm::states::ICoreState,
 
     void PauseClicked();
     void BattleLevelUp(int level);
-    void ExpChanged(float min, float max, float current);
     void PlayerDeath();
     void Attention(bool isBoss);
     void BossWave();

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/player/PlayerController.h"
+#include "battle/player/HeroLookup.h"
+#include "battle/player/IHero.h"
 #include "container/Container.h"
 #include "core/GlobalTimer.h"
 #include "core/IDeltaTimeSource.h"
@@ -26,7 +27,7 @@ void AuraSkillBase::Initialize(olm::quillon::Container& container,
     _affectedMonsters.reserve(MaxListed);
     _pulseTargets.reserve(MaxListed);
     _isEvolved = false;
-    _playerController = container.Resolve<battle::PlayerController>();
+    _hero = battle::ResolveHero(container);
     _globalTimer = container.Resolve<core::GlobalTimer>();
     _deltaTime = container.Resolve<core::IDeltaTimeSource>();
     _skillLevel = skillLevel;
@@ -40,7 +41,7 @@ void AuraSkillBase::SetValues(float damage, float reloadTime, float radius) {
 }
 
 void AuraSkillBase::ShowAura(AuraPlayerSkillView* prefab) {
-    engine::Transform* hero = _playerController ? _playerController->GetPlayerPosition() : nullptr;
+    engine::Transform* hero = _hero ? _hero->Position() : nullptr;
     if (prefab && hero && !_auraView) {
         core::ObjectPoolExtensions::CreatePool(*prefab, 1);
         if (AuraPlayerSkillView* view = core::ObjectPoolExtensions::Spawn(*prefab, hero)) {

@@ -9,7 +9,7 @@
 #include "skills/registry/PlayerSkillBase.h"
 
 namespace battle {
-class PlayerController;
+class IHero;
 }
 namespace core {
 class GlobalTimer;
@@ -56,7 +56,7 @@ class AuraSkillBase : public PlayerSkillBase {
     void Exited(int monsterID) { RemoveOne(monsterID); }
     void RemoveOne(int monsterID);
 
-    battle::PlayerController* _playerController = nullptr;
+    battle::IHero* _hero = nullptr;  // not owned
     core::GlobalTimer* _globalTimer = nullptr;
     core::IDeltaTimeSource* _deltaTime = nullptr;
     engine::Handle<AuraPlayerSkillView> _auraView;  // pooled; gone once the scene is

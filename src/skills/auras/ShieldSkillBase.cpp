@@ -1,6 +1,7 @@
 #include "skills/auras/ShieldSkillBase.h"
 
-#include "battle/player/PlayerController.h"
+#include "battle/player/HeroLookup.h"
+#include "battle/player/IHero.h"
 #include "container/Container.h"
 #include "core/ConfigReader.h"
 #include "core/GlobalTimer.h"
@@ -23,7 +24,7 @@ void ShieldSkillBase::Initialize(olm::quillon::Container& container,
     if (_shown) HideShield();
     _chargesAmount = 0;
     _elapsedTime = 0.0f;
-    _playerController = container.Resolve<battle::PlayerController>();
+    _hero = battle::ResolveHero(container);
     _globalTimer = container.Resolve<core::GlobalTimer>();
     _deltaTime = container.Resolve<core::IDeltaTimeSource>();
     _skillLevel = skillLevel;
@@ -83,10 +84,9 @@ bool ShieldSkillBase::LoseCharge() {
 }
 
 void ShieldSkillBase::ShowShield() {
-    if (_playerController)
-        _playerController->OnDamageBlocked.Add<&ShieldSkillBase::OnDamageBlocked>(this);
+    if (_hero) _hero->DamageBlocked().Add<&ShieldSkillBase::OnDamageBlocked>(this);
     _shown = true;
-    engine::Transform* hero = _playerController ? _playerController->GetPlayerPosition() : nullptr;
+    engine::Transform* hero = _hero ? _hero->Position() : nullptr;
     if (!_prefab || !hero || _shieldView) return;
     core::ObjectPoolExtensions::CreatePool(*_prefab, 1);
     if (ShieldPlayerSkillView* view = core::ObjectPoolExtensions::Spawn(*_prefab, hero)) {
@@ -96,8 +96,7 @@ void ShieldSkillBase::ShowShield() {
 }
 
 void ShieldSkillBase::HideShield() {
-    if (_playerController)
-        _playerController->OnDamageBlocked.Remove<&ShieldSkillBase::OnDamageBlocked>(this);
+    if (_hero) _hero->DamageBlocked().Remove<&ShieldSkillBase::OnDamageBlocked>(this);
     _shown = false;
     if (ShieldPlayerSkillView* view = _shieldView.Get()) {
         ViewHidden(*view);
@@ -120,7 +119,7 @@ void ShieldSkillBase::ChargeTimer() {
 }
 
 void ShieldSkillBase::PassCharges() {
-    if (_playerController) _playerController->SetMagicShieldCharges(_chargesAmount, _blockPower);
+    if (_hero) _hero->SetShieldCharges(_chargesAmount, _blockPower);
 }
 
 }  // namespace skills

@@ -8,7 +8,7 @@
 #include "skills/registry/PlayerSkillBase.h"
 
 namespace battle {
-class PlayerController;
+class IHero;
 }
 namespace core {
 class GlobalTimer;
@@ -68,7 +68,7 @@ class ShieldSkillBase : public PlayerSkillBase {
     void PassCharges();
     void OnDamageBlocked(float damage) { DamageBlocked(damage); }
 
-    battle::PlayerController* _playerController = nullptr;
+    battle::IHero* _hero = nullptr;  // not owned
     core::GlobalTimer* _globalTimer = nullptr;
     core::IDeltaTimeSource* _deltaTime = nullptr;
     ShieldPlayerSkillView* _prefab = nullptr;

@@ -2,7 +2,8 @@
 
 #include "battle/monsters/IMonster.h"
 #include "battle/monsters/MonsterView.h"
-#include "battle/player/PlayerController.h"
+#include "battle/player/HeroLookup.h"
+#include "battle/player/IHero.h"
 #include "battle/targeting/TargetProvider.h"
 #include "container/Container.h"
 #include "container/EngineObjectContainer.h"
@@ -33,7 +34,7 @@ void BowSkillBase::Initialize(olm::quillon::Container& container,
     _deltaTime = container.Resolve<core::IDeltaTimeSource>();
     _targetProvider = container.Resolve<battle::TargetProvider>();
     _upgrade = container.Resolve<BowPlayerSkillUpgrade>();
-    _playerController = container.Resolve<battle::PlayerController>();
+    _hero = battle::ResolveHero(container);
     _curentTarget = nullptr;
     _curentTargetID = -1;
     _isOnCooldown = false;
@@ -135,7 +136,7 @@ void BowSkillBase::ShootSingle() {
     const battle::IMonster& target = *_curentTarget;
     BowPlayerSkillView* arrow = SpawnArrow();
     if (!arrow) return;
-    if (_playerController) _playerController->LaunchShootAnimation();
+    if (_hero) _hero->PlayShotAnimation();
     _isOnCooldown = true;
     arrow->LaunchNormalArrow(target);
 }
@@ -171,13 +172,12 @@ void BowSkillBase::FindTarget() {
         _curentTarget = target;
         _curentTargetID = target->GetMonsterID();
         battle::MonsterView* view = target->GetMonsterView();
-        if (_playerController)
-            _playerController->RotatePlayer(view ? &view->GetTransform() : nullptr);
+        if (_hero) _hero->AimAt(view ? &view->GetTransform() : nullptr);
         return;
     }
     _curentTarget = nullptr;
     _curentTargetID = -1;
-    if (_playerController) _playerController->RotatePlayer(nullptr);
+    if (_hero) _hero->AimAt(nullptr);
 }
 
 void BowSkillBase::ArrowHit(BowPlayerSkillView& arrow, int monsterID) {

@@ -7,7 +7,7 @@
 
 namespace battle {
 class IMonster;
-class PlayerController;
+class IHero;
 class TargetProvider;
 }  // namespace battle
 namespace core {
@@ -76,7 +76,7 @@ class BowSkillBase : public PlayerSkillBase {
     battle::TargetProvider* _targetProvider = nullptr;
     BowPlayerSkillUpgrade* _upgrade = nullptr;
     IAttackReloadSlider* _battleHudMediator = nullptr;
-    battle::PlayerController* _playerController = nullptr;
+    battle::IHero* _hero = nullptr;  // not owned
     SkillParentView* _skillParent = nullptr;
     const battle::IMonster* _curentTarget = nullptr;  // set just before it is used
     int _curentTargetID = -1;                         // kept between shots

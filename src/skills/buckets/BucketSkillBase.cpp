@@ -4,7 +4,8 @@
 #include <string>
 
 #include "battle/monsters/MonstersController.h"
-#include "battle/player/PlayerController.h"
+#include "battle/player/HeroLookup.h"
+#include "battle/player/IHero.h"
 #include "container/Container.h"
 #include "core/ConfigReader.h"
 #include "core/GlobalTimer.h"
@@ -52,7 +53,7 @@ void BucketSkillBase::Initialize(olm::quillon::Container& container,
     _globalTimer = container.Resolve<core::GlobalTimer>();
     _deltaTime = container.Resolve<core::IDeltaTimeSource>();
     _monstersController = container.Resolve<battle::MonstersController>();
-    _playerController = container.Resolve<battle::PlayerController>();
+    _hero = battle::ResolveHero(container);
     _skillLevel = skillLevel;
 }
 
@@ -125,8 +126,8 @@ void BucketSkillBase::Throw() {
 }
 
 void BucketSkillBase::ThrowBucket(int index, int baseAngle, unsigned generation) {
-    if (generation != _generation || !_playerSkillView || !_playerController) return;
-    const engine::Transform* hero = _playerController->GetPlayerPosition();
+    if (generation != _generation || !_playerSkillView || !_hero) return;
+    const engine::Transform* hero = _hero->Position();
     if (!hero) return;
     const int count = _values.bucketsCount;
     const float spread = count >= EvenFanCount ? EvenFanSpread : DrawSpread(count);

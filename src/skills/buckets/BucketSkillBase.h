@@ -10,7 +10,7 @@
 
 namespace battle {
 class MonstersController;
-class PlayerController;
+class IHero;
 }  // namespace battle
 namespace core {
 class GlobalTimer;
@@ -81,7 +81,7 @@ class BucketSkillBase : public PlayerSkillBase {
     core::GlobalTimer* _globalTimer = nullptr;
     core::IDeltaTimeSource* _deltaTime = nullptr;
     battle::MonstersController* _monstersController = nullptr;
-    battle::PlayerController* _playerController = nullptr;
+    battle::IHero* _hero = nullptr;  // not owned
     Values _values;
     float _elapsedTime = 0.0f;
     float _elapsedLavaDamageTime = 0.0f;

@@ -1,6 +1,7 @@
 #include "skills/passive/RestoreHealthPlayerSkill.h"
 
-#include "battle/player/PlayerController.h"
+#include "battle/player/HeroLookup.h"
+#include "battle/player/IHero.h"
 #include "container/Container.h"
 #include "core/ConfigReader.h"
 #include "core/ObjectPoolExtensions.h"
@@ -28,7 +29,7 @@ void RestoreHealthPlayerSkill::BuildViews(engine::Scene& scene) {
 void RestoreHealthPlayerSkill::Initialize(olm::quillon::Container& container,
                                           olm::quillon::EngineObjectContainer& objectContainer,
                                           int skillLevel) {
-    _playerController = container.Resolve<battle::PlayerController>();
+    _hero = battle::ResolveHero(container);
     PassivePlayerSkillBase::Initialize(container, objectContainer, skillLevel);
 }
 
@@ -38,7 +39,7 @@ void RestoreHealthPlayerSkill::StartUsingSkill() {
 }
 
 void RestoreHealthPlayerSkill::ShowEffect() {
-    engine::Transform* hero = _playerController ? _playerController->GetPlayerPosition() : nullptr;
+    engine::Transform* hero = _hero ? _hero->Position() : nullptr;
     if (!_playerSkillView || !hero) return;
     core::ObjectPoolExtensions::CreatePool(*_playerSkillView, 1);
     RestoreHealthPlayerSkillView* effect =

@@ -6,7 +6,7 @@
 #include "skills/passive/PassivePlayerSkillBase.h"
 
 namespace battle {
-class PlayerController;
+class IHero;
 }
 
 namespace skills {
@@ -32,7 +32,7 @@ class RestoreHealthPlayerSkill final : public PassivePlayerSkillBase {
 
     int _restoreHealthPercent = 0;
     RestoreHealthPlayerSkillView* _playerSkillView = nullptr;  // template; owned by the scene
-    battle::PlayerController* _playerController = nullptr;
+    battle::IHero* _hero = nullptr;                            // not owned
 };
 
 }  // namespace skills

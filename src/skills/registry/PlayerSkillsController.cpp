@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/monsters/MonstersController.h"
-#include "battle/player/PlayerController.h"
+#include "battle/player/IHero.h"
 #include "economy/bank/BankController.h"
 #include "save/SaveSystem.h"
 #include "skills/registry/IPlayerSkill.h"
@@ -25,12 +25,12 @@ PlayerSkillsController::~PlayerSkillsController() {
 }
 
 void PlayerSkillsController::InitialazePlayerSkills(battle::MonstersController& monstersController,
-                                                    battle::PlayerController& playerController) {
+                                                    battle::IHero& hero) {
     if (_monstersController)
         _monstersController->OnMonsterDeath.Remove<&PlayerSkillsController::RemoveDeadMonster>(
             this);
     _monstersController = &monstersController;
-    _playerController = &playerController;
+    _hero = &hero;
     _monstersController->OnMonsterDeath.Add<&PlayerSkillsController::RemoveDeadMonster>(this);
     if (IPlayerSkill* bow = _skillProvider.GetPlayerSkill(PlayerSkillKey::BowPlayerSkill, 1)) {
         Subscribe(*bow);
@@ -163,13 +163,12 @@ void PlayerSkillsController::RemoveDeadMonster(int monsterID) {
 }
 
 void PlayerSkillsController::ApplyDamageToMonster(int monsterID, float damage) {
-    if (!_monstersController || !_playerController) return;
-    _monstersController->DealDamageToMonster(monsterID,
-                                             _playerController->GetPlayerDamage() * damage);
+    if (!_monstersController || !_hero) return;
+    _monstersController->DealDamageToMonster(monsterID, _hero->Damage() * damage);
 }
 
 void PlayerSkillsController::RestoreHealthPercent(int percent) {
-    if (_playerController) _playerController->RestoreHealthPercent(percent);
+    if (_hero) _hero->HealPercent(percent);
 }
 
 void PlayerSkillsController::RecieveGold() {
@@ -178,7 +177,7 @@ void PlayerSkillsController::RecieveGold() {
 
 void PlayerSkillsController::ParameterBuff(battle::ParameterType parameter, float value,
                                            battle::StatModifyerType modifyerType) {
-    if (_playerController) _playerController->ModifyPlayerParameter(parameter, value, modifyerType);
+    if (_hero) _hero->ModifyParameter(parameter, value, modifyerType);
 }
 
 }  // namespace skills

@@ -11,7 +11,7 @@
 
 namespace battle {
 class MonstersController;
-class PlayerController;
+class IHero;
 }  // namespace battle
 namespace economy {
 class BankController;
@@ -34,7 +34,7 @@ class PlayerSkillsController {
     PlayerSkillsController& operator=(const PlayerSkillsController&) = delete;
 
     void InitialazePlayerSkills(battle::MonstersController& monstersController,
-                                battle::PlayerController& playerController);
+                                battle::IHero& hero);
     // A skill chosen from a level-up offer or won from a chest; null is ignored.
     void AddPlayerSkillInGame(IPlayerSkill* choosedSkill);
     bool CheckPlayerSkill(PlayerSkillKey skillKey, IPlayerSkill*& skill) const;
@@ -73,7 +73,7 @@ class PlayerSkillsController {
     save::SaveSystem& _saveSystem;
     IEquipmentSkillSource* _inventory = nullptr;
     battle::MonstersController* _monstersController = nullptr;
-    battle::PlayerController* _playerController = nullptr;
+    battle::IHero* _hero = nullptr;
     std::vector<IPlayerSkill*> _playerSkills;
     std::vector<IPlayerSkill*> _playerSkillsForView;
     std::vector<PlayerSkillKey> _permanentPlayerSkills;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/player/PlayerController.h"
+#include "battle/player/HeroLookup.h"
+#include "battle/player/IHero.h"
 #include "container/Container.h"
 #include "core/ConfigReader.h"
 #include "core/ObjectPoolExtensions.h"
@@ -42,14 +43,14 @@ void FireBallsPlayerSkill::Initialize(olm::quillon::Container& container,
                                       olm::quillon::EngineObjectContainer& /*objectContainer*/,
                                       int skillLevel) {
     _isEvolved = false;
-    _playerController = container.Resolve<battle::PlayerController>();
+    _hero = battle::ResolveHero(container);
     _skillLevel = skillLevel;
 }
 
 void FireBallsPlayerSkill::StartUsingSkill() {
     if (_skillLevel == 0) _skillLevel = 1;
     LoadLevel();
-    engine::Transform* hero = _playerController ? _playerController->GetPlayerPosition() : nullptr;
+    engine::Transform* hero = _hero ? _hero->Position() : nullptr;
     if (!_ballsView.Get() && _playerSkillView && hero) {
         _ballsView = core::ObjectPoolExtensions::CreatePoolAndSpawn(
             *_playerSkillView, hero, engine::Vector3::Zero(), engine::Quaternion::Identity(), 0);

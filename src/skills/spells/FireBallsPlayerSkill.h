@@ -10,7 +10,7 @@
 #include "skills/spells/FireBallsPlayerSkillView.h"
 
 namespace battle {
-class PlayerController;
+class IHero;
 }
 
 namespace skills {
@@ -53,7 +53,7 @@ class FireBallsPlayerSkill final : public PlayerSkillBase {
     std::vector<float> _rotationSpeedConfig;  // degrees per second
     std::vector<float> _radiusConfig;
 
-    battle::PlayerController* _playerController = nullptr;
+    battle::IHero* _hero = nullptr;  // not owned
     engine::Handle<FireBallsPlayerSkillView> _ballsView;
     float _damage = 0.0f;
     int _ballsCount = 0;

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "battle/player/PlayerController.h"
+#include "battle/player/HeroLookup.h"
+#include "battle/player/IHero.h"
 #include "container/Container.h"
 #include "core/ConfigReader.h"
 #include "core/ObjectPoolExtensions.h"
@@ -46,7 +47,7 @@ void MagicLightsPlayerSkill::BuildViews(engine::Scene& scene) {
 void MagicLightsPlayerSkill::Initialize(olm::quillon::Container& container,
                                         olm::quillon::EngineObjectContainer& /*objectContainer*/,
                                         int skillLevel) {
-    _playerController = container.Resolve<battle::PlayerController>();
+    _hero = battle::ResolveHero(container);
     _skillLevel = skillLevel;
 }
 
@@ -56,7 +57,7 @@ void MagicLightsPlayerSkill::StartUsingSkill() {
     _ballsCount = _ballsCountConfig;
     _radius = _radiusConfig;
     _rotationSpeed = _rotationSpeedConfig;
-    engine::Transform* hero = _playerController ? _playerController->GetPlayerPosition() : nullptr;
+    engine::Transform* hero = _hero ? _hero->Position() : nullptr;
     if (!_ballsView.Get() && _playerSkillView && hero) {
         _ballsView = core::ObjectPoolExtensions::CreatePoolAndSpawn(
             *_playerSkillView, hero, engine::Vector3::Zero(), engine::Quaternion::Identity(), 0);

@@ -8,7 +8,7 @@
 #include "skills/spells/MagicLightsPlayerSkillView.h"
 
 namespace battle {
-class PlayerController;
+class IHero;
 }
 
 namespace skills {
@@ -45,7 +45,7 @@ class MagicLightsPlayerSkill final : public PlayerSkillBase {
     float _rotationSpeedConfig = 0.0f;
     float _radiusConfig = 0.0f;
 
-    battle::PlayerController* _playerController = nullptr;
+    battle::IHero* _hero = nullptr;  // not owned
     engine::Handle<MagicLightsPlayerSkillView> _ballsView;
     float _damage = 0.0f;
     int _ballsCount = 0;

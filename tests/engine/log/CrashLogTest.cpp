@@ -1,4 +1,5 @@
-// A crash leaves a report in crash.log: the cause, where it happened and the last log lines.
+// A crash leaves a report in crash.log: the cause, where it happened, the last log lines and
+// the note left for it (where the battle's replay is).
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -47,6 +48,7 @@ TEST(CrashLogDeathTest, EachKindOfCrashIsReportedWithTheLastLogLines) {
             {
                 engine::PlayerLog log(folder.Path());
                 engine::Log::Info("entering the boss wave");
+                engine::CrashLog::SetNote("the battle's replay: /saves/current.gwr");
                 c.crash();
             },
             ::testing::KilledBySignal(c.signal), "");
@@ -57,6 +59,9 @@ TEST(CrashLogDeathTest, EachKindOfCrashIsReportedWithTheLastLogLines) {
             EXPECT_NE(report.find(part), std::string::npos) << part << " in:\n" << report;
         EXPECT_NE(report.find("--- backtrace ---"), std::string::npos);
         EXPECT_NE(report.find("[info] entering the boss wave"), std::string::npos) << report;
+        EXPECT_NE(report.find("--- note ---\nthe battle's replay: /saves/current.gwr\n"),
+                  std::string::npos)
+            << report;
         EXPECT_EQ(report.find("fatal signal", report.find("uncaught exception")), std::string::npos)
             << "one report for an exception, not a second for its abort";
         const std::string log = ReadBytes(folder / "grovewarden.log");
