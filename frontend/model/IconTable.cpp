@@ -30,7 +30,7 @@ std::uint32_t IconTable::Find(std::string_view spriteName) {
         {"sound", 0xF028},    {"music", 0xF001},     {"skull", 0xF188},       {"bomb", 0xF1E2},
         {"boss", 0xF188},     {"check", 0xF00C},     {"plus", 0xF067},        {"map", 0xF279},
         {"patrol", 0xF1BB},   {"talent", 0xF0D0},    {"upgrade", 0xF062},     {"inventory", 0xF290},
-        {"bag", 0xF290},      {"sword", 0xF0E3},
+        {"bag", 0xF290},      {"sword", 0xF0E3},     {"patrolhero", 0xF21D},
     };
     std::string lower(spriteName);
     std::transform(lower.begin(), lower.end(), lower.begin(),

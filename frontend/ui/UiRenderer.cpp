@@ -62,6 +62,22 @@ bool ParseWhole(const std::string& text, long long& out) {
     return ec == std::errc{} && ptr == end;
 }
 
+// The widest blank-separated word of a text at a size.
+float WidestWord(ImFont& font, float size, const std::string& text) {
+    float widest = 0.0f;
+    const char* begin = text.c_str();
+    const char* end = begin + text.size();
+    while (begin < end) {
+        while (begin < end && (*begin == ' ' || *begin == '\n')) ++begin;
+        const char* stop = begin;
+        while (stop < end && *stop != ' ' && *stop != '\n') ++stop;
+        if (stop > begin)
+            widest = std::max(widest, font.CalcTextSizeA(size, FLT_MAX, 0.0f, begin, stop).x);
+        begin = stop;
+    }
+    return widest;
+}
+
 ImVec4 Intersect(ImVec4 a, ImVec4 b) {
     return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
 }
@@ -358,11 +374,21 @@ void UiRenderer::DrawText(engine::Text& text, ImVec2 min, ImVec2 max, const Fram
     ImFont* font = text.FontSize() >= 30 ? _fonts.Bold() : _fonts.Regular();
     const float w = max.x - min.x, h = max.y - min.y;
     float size = baseSize;
+    if (text.IsEllipsis()) {
+        DrawEllipsis(text, shown, font, size, min, max, color, frame, list);
+        return;
+    }
     const float wrap = w > size ? w : 0.0f;
     ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, shown.c_str());
-    // Best fit: a text taller than its rect shrinks (to 60 % at most) rather than spill over.
-    for (int i = 0; i < 3 && h > 0.0f && extent.y > h * 1.05f && size > baseSize * 0.6f; ++i) {
-        size = std::max(baseSize * 0.6f, size * std::max(0.75f, h / extent.y));
+    // Best fit: a text taller than its rect, or with a word wider than a line (which would be
+    // split inside), shrinks (to 60 % at most) rather than spill over.
+    auto widest = [&](float at) { return wrap > 0.0f ? WidestWord(*font, at, shown) : 0.0f; };
+    for (int i = 0; i < 3 && size > baseSize * 0.6f; ++i) {
+        const float tall = h > 0.0f && extent.y > h * 1.05f ? h / extent.y : 1.0f;
+        const float word = widest(size);
+        const float wide = word > wrap ? wrap / word : 1.0f;
+        if (tall >= 1.0f && wide >= 1.0f) break;
+        size = std::max(baseSize * 0.6f, size * std::max(0.75f, std::min(tall, wide)));
         extent = font->CalcTextSizeA(size, FLT_MAX, wrap, shown.c_str());
     }
     const int anchor = static_cast<int>(text.Alignment());
@@ -375,6 +401,40 @@ void UiRenderer::DrawText(engine::Text& text, ImVec2 min, ImVec2 max, const Fram
     list.AddText(font, size, ImVec2(x, y + shadow), ToU32({0, 0, 0, 0.45f * color.a}, frame.alpha),
                  shown.c_str(), nullptr, wrap);
     list.AddText(font, size, ImVec2(x, y), ToU32(color, frame.alpha), shown.c_str(), nullptr, wrap);
+}
+
+// One line cut to the rect's width, ending in "…" when it was cut.
+void UiRenderer::DrawEllipsis(const engine::Text& text, const std::string& shown, ImFont* font,
+                              float size, ImVec2 min, ImVec2 max, engine::Color color,
+                              const Frame& frame, ImDrawList& list) {
+    const float w = max.x - min.x, h = max.y - min.y;
+    _line = shown;
+    if (font->CalcTextSizeA(size, FLT_MAX, 0.0f, _line.c_str()).x > w) {
+        static const char* const Ellipsis = "\xE2\x80\xA6";
+        while (!_line.empty()) {
+            // Back by one code point (never inside a UTF-8 sequence).
+            std::size_t cut = _line.size() - 1;
+            while (cut > 0 && (static_cast<unsigned char>(_line[cut]) & 0xC0) == 0x80) --cut;
+            _line.resize(cut);
+            while (!_line.empty() && _line.back() == ' ') _line.pop_back();
+            const std::size_t kept = _line.size();
+            _line += Ellipsis;
+            if (font->CalcTextSizeA(size, FLT_MAX, 0.0f, _line.c_str()).x <= w) break;
+            _line.resize(kept);
+        }
+        if (_line.empty()) _line = Ellipsis;
+    }
+    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, _line.c_str());
+    const int anchor = static_cast<int>(text.Alignment());
+    const int column = anchor % 3, row = anchor / 3;
+    const float x =
+        column == 0 ? min.x : (column == 1 ? min.x + (w - extent.x) * 0.5f : max.x - extent.x);
+    const float y =
+        row == 0 ? min.y : (row == 1 ? min.y + (h - extent.y) * 0.5f : max.y - extent.y);
+    const float shadow = std::max(1.0f, size * 0.06f);
+    list.AddText(font, size, ImVec2(x, y + shadow), ToU32({0, 0, 0, 0.45f * color.a}, frame.alpha),
+                 _line.c_str());
+    list.AddText(font, size, ImVec2(x, y), ToU32(color, frame.alpha), _line.c_str());
 }
 
 // Short marked-up texts (counts with a red shortfall): one line, runs side by side.

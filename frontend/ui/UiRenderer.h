@@ -111,6 +111,9 @@ class UiRenderer {
                   ImDrawList& list);
     void DrawText(engine::Text& text, ImVec2 min, ImVec2 max, const Frame& frame, ImDrawList& list);
     const std::string& ShownText(engine::Text& text);
+    void DrawEllipsis(const engine::Text& text, const std::string& shown, ImFont* font, float size,
+                      ImVec2 min, ImVec2 max, engine::Color color, const Frame& frame,
+                      ImDrawList& list);
     void DrawColoredText(const engine::Text& text, const std::vector<TextRun>& runs, ImVec2 min,
                          ImVec2 max, const Frame& frame, ImDrawList& list);
 
@@ -125,6 +128,7 @@ class UiRenderer {
     ImVec2 _ringMin, _ringMax;
     std::unordered_map<engine::InstanceId, NumberState> _numbers;
     std::string _icon;
+    std::string _line;  // scratch for a cut line
 };
 
 }  // namespace frontend

@@ -17,6 +17,7 @@ TEST(IconTable, SpriteNamesPickIcons) {
     EXPECT_EQ(IconTable::Find("UI/PanelBackground"), 0u);
     EXPECT_EQ(IconTable::Find("UI/RatingRow"), 0u) << "a panel, though its name holds a word";
     EXPECT_EQ(IconTable::Find("UI/Close"), 0xF00Du);
+    EXPECT_EQ(IconTable::Find("UI/PatrolHero"), 0xF21Du) << "the patrol scene is a picture";
     EXPECT_EQ(IconTable::Find(""), 0u);
     EXPECT_EQ(IconTable::Utf8(0xF04C), "\xEF\x81\x8C");
     EXPECT_EQ(IconTable::Utf8(0x44F), "\xD1\x8F");

@@ -88,6 +88,33 @@ TEST_F(StatsTab, OpenedTwiceATapStillBuysOneLevelAndALeftTabBuysNothing) {
     EXPECT_EQ(LevelOf(TalentName::Armor), 1);
 }
 
+TEST_F(StatsTab, AButtonTheGoldDoesNotCoverIsGreyAndBuysNothing) {
+    auto grey = [this](TalentName name) {
+        return StatsWindow()
+                   .Button(name)
+                   ->GetGameObject()
+                   .GetComponent<engine::Image>()
+                   ->GetColor() == CharacterStatsWindow::UnaffordableColor;
+    };
+    // The first level of each talent costs 1000 gold.
+    const struct {
+        int gold;
+        bool affordable;
+    } cases[] = {{999, false}, {1000, true}, {0, false}};
+    for (const auto& c : cases) {
+        Open();
+        SetGold(c.gold);
+        _machine->Enter<StatsCharacterState>();
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(grey(static_cast<TalentName>(i)), !c.affordable) << c.gold;
+        Click(StatsWindow().Button(TalentName::Armor));
+        EXPECT_EQ(LevelOf(TalentName::Armor), c.affordable ? 1 : 0) << c.gold;
+        // Bought: the next level's 8000 is out of reach, and the row says so at once.
+        EXPECT_EQ(grey(TalentName::Armor), true) << c.gold;
+        _machine->Enter<ItemsCharacterState>();
+    }
+}
+
 class MainWindowTest : public CharacterFixture {};
 
 TEST_F(MainWindowTest, ShowsTheHerosDamageTruncatedAndFollowsItWhileShown) {

@@ -305,7 +305,7 @@ TEST_F(Lobby, ThePlayersRatingLineShowsDashesWithoutARank) {
     ASSERT_TRUE(rating.PlayerRank().empty());
     rating.OnGetLeadearboard.Invoke();
     EXPECT_EQ(Screen().GetWidgets().rankText->GetText(), "----");
-    EXPECT_EQ(Screen().GetWidgets().waveText->GetText(), "wave " + rating.PlayerWave());
+    EXPECT_EQ(Screen().GetWidgets().waveText->GetText(), "Wave " + rating.PlayerWave());
 }
 
 // A profile that has not begun the tutorial, with the content as shipped.

@@ -65,6 +65,15 @@ Talent* TalentController::Find(TalentName name) {
     return nullptr;
 }
 
+bool TalentController::CanLevelUp(TalentName name) const {
+    if (_storedUnreadable) return false;
+    for (const Talent& talent : _playerTalents)
+        if (talent.Name == name)
+            return GetRequiredGold(talent.Level + 1) <=
+                   _bankController.GetGoldValue(PlayerGoldType::Total);
+    return false;
+}
+
 void TalentController::LevelUpTalent(TalentName name) {
     if (_storedUnreadable) {
         engine::Log::Error("TalentController: PlayerTalents cannot be read; nothing is bought");

@@ -34,6 +34,8 @@ class TalentController {
 
     // Nothing when the gold does not cover the next level's price.
     void LevelUpTalent(TalentName name);
+    // Whether LevelUpTalent would buy the next level now.
+    bool CanLevelUp(TalentName name) const;
     // Gold to reach `level` (the window passes the current level + 1).
     static double GetRequiredGold(int level);
     // What a talent at `level` adds to its stat.

@@ -34,12 +34,17 @@ class Text final : public ClonableComponent<Text, Graphic> {
     const std::string& Term() const { return _term; }
     void SetTerm(std::string term) { _term = std::move(term); }
     bool HasTerm() const { return !_term.empty(); }
+    // One line; a text wider than the rect is cut and ends in an ellipsis. For names the
+    // player picks: the stored string stays whole.
+    bool IsEllipsis() const { return _ellipsis; }
+    void SetEllipsis(bool ellipsis) { _ellipsis = ellipsis; }
 
   private:
     std::string _text;
     std::string _term;
     int _fontSize = 36;
     TextAnchor _alignment = TextAnchor::MiddleCenter;
+    bool _ellipsis = false;
 };
 
 }  // namespace engine

@@ -110,6 +110,10 @@ void CharacterItemInfoWindow::SetItemInfo(const economy::IEquipment& equipment,
     SetSprite(_frame, looks.Frame);
     if (engine::Image* frame = _frame.Get()) frame->SetColor(CharacterTexts::RarityColor(rarity));
     SetSprite(_rectangle, looks.Rectangle);
+    if (engine::Image* plate = _rectangle.Get()) {
+        const engine::Color c = CharacterTexts::RarityColor(rarity);
+        plate->SetColor({c.r * 0.4f, c.g * 0.4f, c.b * 0.4f, 1.0f});
+    }
     SetText(_levelText,
             Translate(CharacterTexts::LevelTerm) + ": " + std::to_string(equipment.EnchantLevel()));
 

@@ -30,7 +30,7 @@ namespace meta_screens {
 
 class CharacterItemInfoWindow final : public battle::CanvasGroupWindow {
   public:
-    static constexpr engine::Color LockedParameterColor{0.5f, 0.5f, 0.5f, 1.0f};
+    static constexpr engine::Color LockedParameterColor{0.65f, 0.65f, 0.65f, 1.0f};
     // What a parameter line reads before an upgrade has rolled it.
     static constexpr const char* LockedParameterTerm = "Character/ParameterLocked";
 

@@ -6,9 +6,11 @@
 #include "core/FormatNumsHelper.h"
 #include "economy/talents/TalentController.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "meta_screens/character/CharacterTexts.h"
+#include "ui/UiPalette.h"
 
 namespace meta_screens {
 
@@ -64,6 +66,13 @@ void CharacterStatsWindow::InitializeTalentsView(
         if (engine::Text* text = row.priceText.Get())
             text->SetText(core::FormatNumsHelper::FormatNums(
                 economy::TalentController::GetRequiredGold(talent.Level + 1)));
+        // A level the gold does not cover shows on a grey button, not a green one that silently
+        // does nothing. It still takes the press, so a tutorial pointing at it goes on.
+        if (engine::Button* button = row.button.Get())
+            if (auto* face = button->GetGameObject().GetComponent<engine::Image>())
+                face->SetColor(talentController.CanLevelUp(talent.Name)
+                                   ? battle::UiPalette::ButtonColor
+                                   : UnaffordableColor);
         if (engine::Slider* slider = row.slider.Get()) {
             slider->SetMinValue(0.0f);
             slider->SetMaxValue(sliderMax);

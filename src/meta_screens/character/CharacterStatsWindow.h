@@ -5,6 +5,7 @@
 
 #include "economy/talents/Talent.h"
 #include "engine/event/Event.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Handle.h"
 #include "ui/CanvasGroupWindow.h"
 
@@ -21,6 +22,9 @@ namespace meta_screens {
 
 class CharacterStatsWindow final : public battle::CanvasGroupWindow {
   public:
+    // The face of an upgrade the gold does not cover (white labels stay at 5:1).
+    static constexpr engine::Color UnaffordableColor{0.36f, 0.38f, 0.37f, 1.0f};
+
     // Bars end here until a talent reaches this level; then at 1.5 × the highest level.
     static constexpr float MinSliderMax = 5.0f;
 

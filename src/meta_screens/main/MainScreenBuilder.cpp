@@ -30,7 +30,7 @@ constexpr Color Pill{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr Color Plate{0.10f, 0.18f, 0.12f, 0.82f};
 constexpr Color Emerald{0.3f, 0.95f, 0.55f, 1.0f};
 constexpr Color Energy{0.55f, 0.85f, 1.0f, 1.0f};
-constexpr Color StartGreen{0.35f, 0.72f, 0.25f, 1.0f};
+constexpr Color StartGreen{0.2f, 0.5f, 0.15f, 1.0f};
 constexpr Color SideColor{0.22f, 0.42f, 0.30f, 1.0f};
 constexpr Color MenuButton{0.16f, 0.30f, 0.21f, 1.0f};
 constexpr Color Dot{0.95f, 0.2f, 0.15f, 1.0f};
@@ -73,7 +73,9 @@ engine::Button& SideButton(engine::Scene& scene, const char* name, engine::Trans
                            Vector2 anchor, Vector2 position, const char* sprite, const char* term) {
     engine::Button& button = UiBuild::Button(scene, name, parent, anchor, position, {170, 170},
                                              sprite, SideColor, "", 0);
-    UiBuild::Label(scene, "Label", button.GetTransform(), UiBuild::Bottom, {0, 26}, {166, 44}, 30,
+    // The caption is a little wider than the face, so the longest ("Classement") keeps 15 px at
+    // 540 x 960.
+    UiBuild::Label(scene, "Label", button.GetTransform(), UiBuild::Bottom, {0, 26}, {200, 44}, 30,
                    TextAnchor::MiddleCenter, term);
     return button;
 }
@@ -161,6 +163,7 @@ AbovePanel& MainScreenBuilder::BuildAbovePanel(engine::Scene& scene, engine::Tra
 
     w.playerName = &UiBuild::Label(scene, "PlayerName", root, UiBuild::TopLeft, {420, -80},
                                    {380, 70}, 46, TextAnchor::MiddleLeft);
+    w.playerName->SetEllipsis(true);
     engine::GameObject& exp =
         UiBuild::Element(scene, "ExpSlider", root, UiBuild::TopLeft, {420, -160}, {380, 34});
     w.expSlider = &UiBuild::AddBar(scene, exp, ExpBack, ExpFill);

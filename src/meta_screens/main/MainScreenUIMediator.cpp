@@ -17,7 +17,7 @@ namespace meta_screens {
 namespace {
 constexpr const char* ChapterPattern = "Chapters/Ch.";
 constexpr const char* NoRank = "----";
-constexpr const char* WavePrefix = "wave ";
+constexpr const char* WaveTerm = "Battle/Wave";
 }  // namespace
 
 MainScreenUIMediator::MainScreenUIMediator(
@@ -130,8 +130,8 @@ void MainScreenUIMediator::LeaderboardReceived() {
     MainScreenUI* window = Window();
     if (!window) return;
     const std::string& rank = _raitingController.PlayerRank();
-    window->SetRaitingInfo(rank.empty() ? NoRank : rank,
-                           WavePrefix + _raitingController.PlayerWave());
+    window->SetRaitingInfo(rank.empty() ? NoRank : rank, _localization.Translate(WaveTerm) + " " +
+                                                             _raitingController.PlayerWave());
 }
 
 void MainScreenUIMediator::EnergyChanged(int energy) {

@@ -22,7 +22,7 @@ using battle::UiPalette::Dim;
 using battle::UiPalette::Panel;
 constexpr Color Backdrop{0.08f, 0.12f, 0.09f, 1.0f};
 constexpr Color EnergyColor{0.25f, 0.45f, 0.8f, 1.0f};
-constexpr Color VideoColor{0.75f, 0.45f, 0.15f, 1.0f};
+constexpr Color VideoColor{0.62f, 0.34f, 0.08f, 1.0f};
 
 engine::Text& Label(engine::Scene& scene, const char* name, engine::Transform& parent,
                     Vector2 position, Vector2 size, int fontSize, TextAnchor alignment,

@@ -36,8 +36,8 @@ constexpr Color TileColor{0.20f, 0.29f, 0.21f, 1.0f};
 constexpr Color SoldOut{0.05f, 0.05f, 0.05f, 0.72f};
 constexpr Color Badge{0.86f, 0.20f, 0.16f, 1.0f};
 constexpr Color GoldColor{0.93f, 0.72f, 0.20f, 1.0f};
-constexpr Color Emerald{0.16f, 0.62f, 0.42f, 1.0f};
-constexpr Color ButtonColor{0.25f, 0.60f, 0.30f, 1.0f};
+constexpr Color Emerald{0.08f, 0.46f, 0.30f, 1.0f};
+constexpr Color ButtonColor{0.18f, 0.48f, 0.24f, 1.0f};
 
 // Canvas units. The lobby's top panel and bottom menu stay over the shop; the sections between
 // them scroll.
@@ -62,12 +62,14 @@ GoodView& Tile(Scene& scene, Transform& parent, Vector2 position) {
     GoodView::Widgets w;
     w.button = &UiBuild::AddButton(scene, tile, "UI/GoodTile", TileColor, "", 0);
     Transform& t = tile.GetTransform();
-    w.name = &Label(scene, "Name", t, UiBuild::Center, {0, 150}, {290, 50}, 34);
-    w.image = &UiBuild::Picture(scene, "Image", t, UiBuild::Center, {0, 45}, {150, 150});
-    w.amount = &UiBuild::Label(scene, "Amount", t, UiBuild::Center, {95, -5}, {110, 50}, 38,
+    // Name (two lines), picture with its amount, then a description of up to four lines at
+    // 26 units: 13 px at 540 x 960, the smallest that reads.
+    w.name = &Label(scene, "Name", t, UiBuild::Center, {0, 138}, {290, 80}, 30);
+    w.image = &UiBuild::Picture(scene, "Image", t, UiBuild::Center, {0, 55}, {90, 90});
+    w.amount = &UiBuild::Label(scene, "Amount", t, UiBuild::Center, {95, 40}, {110, 50}, 38,
                                TextAnchor::MiddleRight);
-    w.description = &UiBuild::Label(scene, "Description", t, UiBuild::Center, {0, -70}, {290, 70},
-                                    22, TextAnchor::UpperCenter);
+    w.description = &UiBuild::Label(scene, "Description", t, UiBuild::Center, {0, -45}, {296, 110},
+                                    26, TextAnchor::MiddleCenter);
     w.currencyImage =
         &UiBuild::Picture(scene, "CurrencyImage", t, UiBuild::Center, {-70, -140}, {50, 50});
     w.price = &UiBuild::Label(scene, "Price", t, UiBuild::Center, {30, -140}, {160, 56}, 40,

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "play/chests/BossChestRewardWindow.h"
 #include "ui/UiBuild.h"
+#include "ui/UiPalette.h"
 
 namespace battle {
 
@@ -39,9 +40,9 @@ BossChestRewardWindow& BossChestRewardWindowBuilder::Build(engine::Scene& scene,
                                                 UiBuild::Center, {0.0f, -150.0f}, {900.0f, 120.0f});
     UiBuild::AddText(info, 48, engine::TextAnchor::MiddleCenter, "Chests/OpenHint");
     window.InformationText = &info;
-    window.OpenButton = &UiBuild::Button(scene, "OpenButton", closed.GetTransform(),
-                                         UiBuild::Bottom, {0.0f, 360.0f}, {520.0f, 160.0f},
-                                         "ButtonGreen", engine::Color::White(), "Chests/Open", 56);
+    window.OpenButton = &UiBuild::Button(
+        scene, "OpenButton", closed.GetTransform(), UiBuild::Bottom, {0.0f, 360.0f},
+        {520.0f, 160.0f}, "ButtonGreen", battle::UiPalette::ButtonColor, "Chests/Open", 56);
 
     engine::GameObject& opened = UiBuild::Stretch(scene, "OpenedGroup", root);
     window.OpenedGroup = &opened.AddComponent<engine::CanvasGroup>();
@@ -68,9 +69,9 @@ BossChestRewardWindow& BossChestRewardWindowBuilder::Build(engine::Scene& scene,
         window.SkillIcons.push_back(&UiBuild::AddImage(icon, "", engine::Color::White()));
         window.SkillSlots.push_back(&slot);
     }
-    window.CloseButton = &UiBuild::Button(scene, "CloseButton", opened.GetTransform(),
-                                          UiBuild::Bottom, {0.0f, 360.0f}, {520.0f, 160.0f},
-                                          "ButtonGreen", engine::Color::White(), "Chests/Take", 56);
+    window.CloseButton = &UiBuild::Button(
+        scene, "CloseButton", opened.GetTransform(), UiBuild::Bottom, {0.0f, 360.0f},
+        {520.0f, 160.0f}, "ButtonGreen", battle::UiPalette::ButtonColor, "Chests/Take", 56);
     return window;
 }
 

@@ -24,6 +24,7 @@ using engine::Vector2;
 using UiPalette::Gold;
 constexpr Color BarBack{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color ExpFill{0.25f, 0.75f, 1.0f, 1.0f};
+constexpr Color BadgeInk{0.04f, 0.1f, 0.2f, 1.0f};  // the level on the light blue badge
 constexpr Color HealthFill{0.2f, 0.85f, 0.3f, 1.0f};
 constexpr Color BossFill{0.85f, 0.1f, 0.1f, 1.0f};
 constexpr Color ReloadFill{1.0f, 1.0f, 1.0f, 0.9f};
@@ -84,6 +85,7 @@ BattleHUD& BattleHudBuilder::BuildHud(engine::Scene& scene, engine::Transform& c
     UiBuild::AddImage(badge, "UI/LevelBadge", ExpFill);
     w.levelText = &UiBuild::AddText(UiBuild::Stretch(scene, "LevelText", badge.GetTransform()), 56,
                                     TextAnchor::MiddleCenter);
+    w.levelText->SetColor(BadgeInk);
     engine::GameObject& exp =
         UiBuild::Element(scene, "ExpSlider", root, UiBuild::Top, {0, 0}, {0, 40});
     auto* expRect = exp.GetComponent<engine::RectTransform>();

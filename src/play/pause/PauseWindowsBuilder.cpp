@@ -27,7 +27,8 @@ using engine::Vector2;
 constexpr Color Dim{0.02f, 0.04f, 0.03f, 0.82f};
 constexpr Color Panel{0.14f, 0.20f, 0.15f, 1.0f};
 constexpr Color Gold{0.98f, 0.80f, 0.25f, 1.0f};
-constexpr Color Red{0.92f, 0.22f, 0.18f, 1.0f};
+constexpr Color Red{0.78f, 0.16f, 0.13f, 1.0f};
+constexpr Color Green{0.18f, 0.48f, 0.24f, 1.0f};
 constexpr Color Grey{0.55f, 0.58f, 0.56f, 1.0f};
 
 // The dimmed backdrop takes the pointer: while the window holds the game, nothing under it
@@ -145,8 +146,8 @@ PauseWindow& PauseWindowsBuilder::BuildPauseWindow(Scene& scene, Transform& canv
         UiBuild::AddButton(scene, home, "ButtonRed", Red, "Pause/Home", 56);
     GameObject& resume =
         UiBuild::Element(scene, "ContinueButton", root, UiBuild::Bottom, {220, 320}, {360, 150});
-    engine::Button& continueButton = UiBuild::AddButton(
-        scene, resume, "ButtonGreen", {0.30f, 0.62f, 0.28f, 1.0f}, "Pause/Continue", 56);
+    engine::Button& continueButton =
+        UiBuild::AddButton(scene, resume, "ButtonGreen", Green, "Pause/Continue", 56);
     window.Bind(homeButton, continueButton, std::move(active), std::move(passive));
     return window;
 }
@@ -190,8 +191,7 @@ BattleTutorialWindow& PauseWindowsBuilder::BuildBattleTutorialWindow(Scene& scen
                      60, engine::TextAnchor::MiddleCenter, "Pause/TutorialHint");
     GameObject& ok =
         UiBuild::Element(scene, "TutorialButton", root, UiBuild::Bottom, {0, 360}, {420, 160});
-    window.Bind(UiBuild::AddButton(scene, ok, "ButtonGreen", {0.30f, 0.62f, 0.28f, 1.0f},
-                                   "Pause/TutorialOk", 60));
+    window.Bind(UiBuild::AddButton(scene, ok, "ButtonGreen", Green, "Pause/TutorialOk", 60));
     return window;
 }
 

@@ -19,6 +19,8 @@ using engine::Vector2;
 using UiPalette::ButtonColor;
 using UiPalette::Dim;
 using UiPalette::Gold;
+// Text on the gold plates.
+constexpr engine::Color DarkInk{0.16f, 0.1f, 0.02f, 1.0f};
 using UiPalette::Panel;
 
 // Dims and blocks what lies below, so a click never reaches the battle behind the window.
@@ -86,7 +88,8 @@ CompleteWindow& RewardWindowsBuilder::BuildCompleteWindow(engine::Scene& scene,
         UiBuild::Element(scene, "WinPlate", root, UiBuild::Top, {0, -260}, {820, 190});
     UiBuild::AddImage(plate, "UI/WinPlate", Gold);
     UiBuild::AddText(UiBuild::Stretch(scene, "Text", plate.GetTransform()), 96,
-                     TextAnchor::MiddleCenter, "Battle/Victory");
+                     TextAnchor::MiddleCenter, "Battle/Victory")
+        .SetColor(DarkInk);
     w.winPlate = &plate;
 
     w.waveText = &StatRow(scene, "WaveLabel", "WaveText", root, -470, "Battle/Wave");

@@ -26,6 +26,7 @@ using battle::UiPalette::ButtonColor;
 using battle::UiPalette::Dim;
 using battle::UiPalette::Panel;
 constexpr Color Mark{1.0f, 0.84f, 0.2f, 1.0f};
+constexpr Color InUseInk{0.1f, 0.08f, 0.02f, 1.0f};
 constexpr float Size = PlayerInformationWindowBuilder::ElementSize;
 
 // Dims and blocks what lies below.
@@ -34,9 +35,10 @@ void Backdrop(engine::GameObject& window) {
 }
 
 engine::Button& TextButton(engine::Scene& scene, const char* name, engine::Transform& parent,
-                           Vector2 anchor, Vector2 position, Vector2 size, const char* term) {
+                           Vector2 anchor, Vector2 position, Vector2 size, const char* term,
+                           int fontSize = 48) {
     return UiBuild::Button(scene, name, parent, anchor, position, size, "UI/Button", ButtonColor,
-                           term, 48);
+                           term, fontSize);
 }
 
 template <class TElement>
@@ -52,9 +54,10 @@ TElement& BuildElement(engine::Scene& scene, const char* name) {
     w.image->SetPreserveAspect(true);
     w.frame = &UiBuild::Element(scene, "InUseFrame", t, UiBuild::Center, {0, 0}, {Size, Size});
     UiBuild::AddImage(*w.frame, "UI/SelectedFrame", Mark);
-    w.textUse = &UiBuild::Label(scene, "TextUse", t, UiBuild::Bottom, {0, 20}, {Size, 36}, 26,
-                                TextAnchor::MiddleCenter, "Profile/InUse")
-                     .GetGameObject();
+    engine::Text& inUse = UiBuild::Label(scene, "TextUse", t, UiBuild::Bottom, {0, 20}, {Size, 36},
+                                         26, TextAnchor::MiddleCenter, "Profile/InUse");
+    inUse.SetColor(InUseInk);  // over the light picture
+    w.textUse = &inUse.GetGameObject();
     w.blocked = &UiBuild::Element(scene, "Blocked", t, UiBuild::Center, {0, 0}, {70, 70});
     UiBuild::AddImage(*w.blocked, "UI/Lock", Color::White());
     TElement& element = root.AddComponent<TElement>();
@@ -121,10 +124,11 @@ PlayerInformationWindow& PlayerInformationWindowBuilder::Build(engine::Scene& sc
 
     UiBuild::Label(scene, "Title", root, UiBuild::Top, {0, -70}, {900, 90}, 60,
                    TextAnchor::MiddleCenter, "Profile/Title");
-    w.nicknamePlayer = &UiBuild::Label(scene, "NicknamePlayer", root, UiBuild::Top, {-80, -180},
-                                       {700, 90}, 52, TextAnchor::MiddleCenter);
-    w.editNameButton = &TextButton(scene, "EditNameButton", root, UiBuild::Top, {370, -180},
-                                   {200, 90}, "Profile/Edit");
+    w.nicknamePlayer = &UiBuild::Label(scene, "NicknamePlayer", root, UiBuild::Top, {-100, -180},
+                                       {660, 90}, 52, TextAnchor::MiddleCenter);
+    w.nicknamePlayer->SetEllipsis(true);
+    w.editNameButton = &TextButton(scene, "EditNameButton", root, UiBuild::Top, {350, -180},
+                                   {240, 90}, "Profile/Edit", 36);
 
     w.romb = &UiBuild::Picture(scene, "Romb", root, UiBuild::Top, {-250, -420}, {300, 300});
     w.avatar = &UiBuild::Picture(scene, "Avatar", root, UiBuild::Top, {-250, -420}, {240, 240});

@@ -19,10 +19,11 @@ using engine::TextAnchor;
 
 using battle::UiPalette::ButtonColor;
 using battle::UiPalette::Dim;
-using battle::UiPalette::Highlight;
 using battle::UiPalette::Panel;
 constexpr Color Tile{0.2f, 0.27f, 0.21f, 1.0f};
 constexpr Color Taken{0.35f, 0.8f, 0.4f, 1.0f};
+// Today's tile: a gold wash light enough to keep its white texts at 4.5:1.
+constexpr Color Today{1.0f, 0.84f, 0.2f, 0.25f};
 constexpr float TileWidth = 880.0f;
 constexpr float TileHeight = 130.0f;
 
@@ -35,7 +36,7 @@ DailyRewardDay BuildDay(engine::Scene& scene, engine::Transform& column, int ind
     DailyRewardDay day;
 
     engine::GameObject& highlight = UiBuild::Stretch(scene, "ActiveDayBG", root);
-    UiBuild::AddImage(highlight, "UI/DayHighlight", Highlight);
+    UiBuild::AddImage(highlight, "UI/DayHighlight", Today);
     highlight.SetActive(false);
     day.ActiveDayBG = &highlight;
 

@@ -28,8 +28,8 @@ using engine::Vector2;
 
 constexpr Color Dim{0.02f, 0.04f, 0.03f, 0.82f};
 constexpr Color Panel{0.14f, 0.20f, 0.15f, 1.0f};
-constexpr Color Green{0.30f, 0.62f, 0.28f, 1.0f};
-constexpr Color Red{0.92f, 0.22f, 0.18f, 1.0f};
+constexpr Color Green{0.18f, 0.48f, 0.24f, 1.0f};
+constexpr Color Red{0.78f, 0.16f, 0.13f, 1.0f};
 constexpr Color Off{0.30f, 0.33f, 0.31f, 1.0f};
 constexpr Color Gold{0.98f, 0.80f, 0.25f, 1.0f};
 constexpr Color Track{0.08f, 0.11f, 0.09f, 1.0f};
