@@ -102,20 +102,20 @@ RedisProcess* OnlineDayTest::redis = nullptr;
 
 // A day's play, then a start moments later by the true clock: only the clock it counts by can
 // make it look like the next day.
-struct Case {
+struct DayCase {
     const char* name;
     Opening played, next;
     bool paysAgain;  // gift, full patrol and refilled energy; else none of them
 };
 
-void PrintTo(const Case& c, std::ostream* out) {
+void PrintTo(const DayCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class OnlineDays : public OnlineDayTest, public ::testing::WithParamInterface<Case> {};
+class OnlineDays : public OnlineDayTest, public ::testing::WithParamInterface<DayCase> {};
 
 TEST_P(OnlineDays, TheDayIsTheServersWhenItAnswersAndTheDevicesWhenNot) {
-    const Case& c = GetParam();
+    const DayCase& c = GetParam();
     Begin(c.played);
     PlayTheDay();
     EXPECT_EQ(Emeralds(), 10);
@@ -133,7 +133,7 @@ TEST_P(OnlineDays, TheDayIsTheServersWhenItAnswersAndTheDevicesWhenNot) {
     }
 }
 
-const Case Cases[] = {
+const DayCase Cases[] = {
     {"AheadOnlineNeverPaysEarly", {true, 0h}, {true, 24h}, false},
     {"AheadOfflinePaysByTheDeviceClock", {false, 0h}, {false, 24h}, true},
     {"BehindOnlineIsNotLockedOut", {false, -24h}, {true, -24h}, true},
@@ -142,7 +142,7 @@ const Case Cases[] = {
     {"OfflineAfterOnlinePlayAheadPaysByTheDeviceClock", {true, 24h}, {false, 24h}, true},
 };
 INSTANTIATE_TEST_SUITE_P(Starts, OnlineDays, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<Case>& row) {
+                         [](const ::testing::TestParamInfo<DayCase>& row) {
                              return std::string(row.param.name);
                          });
 
