@@ -9,6 +9,7 @@
 #include "battle/monsters/MonstersController.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerController.h"
+#include "battle/spawning/WaveSpawnController.h"
 #include "container/Container.h"
 #include "core/UIWindow.h"
 #include "economy/bank/BankController.h"
@@ -39,6 +40,8 @@ constexpr int FramesAfterPress = 45;
 // A window is read once its show animation is over.
 constexpr double ShownSeconds = 0.26;
 constexpr double MaxBattleSeconds = 900.0;
+// Chapter 1's first boss comes at wave 5.
+constexpr int FirstBossWave = 5;
 
 bool IsWindow(const engine::GameObject& object) {
     return object.GetComponent<core::UIWindow>() != nullptr;
@@ -217,7 +220,12 @@ void WindowTour::Battle(bool die, TourResult& out) {
         if (out.windows.count("PauseWindow") && frame % 60 == 0) {
             battle::Player* hero =
                 g.GetContainer().Resolve<battle::PlayerController>()->GetPlayer();
-            if (die && out.windows.count("BossChestRewardWindow") && hero && hero->Health > 0)
+            // Past the first boss wave the chest has had its turn: a chest window that did
+            // not come up must not turn the lost battle into a won one.
+            const int wave =
+                g.GetContainer().Resolve<battle::WaveSpawnController>()->GetCurrentWave();
+            if (die && (out.windows.count("BossChestRewardWindow") || wave > FirstBossWave) &&
+                hero && hero->Health > 0)
                 hero->RecieveDamage(1e9f);
             g.GetContainer().Resolve<battle::MonstersController>()->ApplyBomb();
             if (battle::IBoss* boss = g.GetContainer().Resolve<battle::BossController>()->GetBoss())
