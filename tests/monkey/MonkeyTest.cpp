@@ -53,8 +53,16 @@ class Monkey : public ::testing::Test {
     }
 };
 
+// The sanitizer build looks for memory faults, which a quarter of the frames reach; the other
+// builds play every frame.
+#ifdef GROVE_SANITIZED
+constexpr int kFrames = 5000;
+#else
+constexpr int kFrames = 20000;
+#endif
+
 TEST_F(Monkey, RandomPlayNeverLocksTheGame) {
-    const int frames = FromEnvironment("GROVE_MONKEY_FRAMES", 20000);
+    const int frames = FromEnvironment("GROVE_MONKEY_FRAMES", kFrames);
     const int seeds = FromEnvironment("GROVE_MONKEY_SEEDS", 3);
     for (int s = 0; s < seeds; ++s) {
         const std::uint64_t seed = 101 + static_cast<std::uint64_t>(s);

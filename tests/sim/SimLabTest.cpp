@@ -54,8 +54,20 @@ class Home {
     std::filesystem::path _path;
 };
 
+// Under the sanitizer battles and careers are cut shorter: it looks for memory faults, which
+// the first seconds of each reach; the other builds play the lengths below.
+#ifdef GROVE_SANITIZED
+constexpr const char* kSeedBattle = "--chapter 1 --max-seconds 15 --no-wall-time --timeline";
+constexpr int kCareerDays = 2;
+constexpr const char* kCareer = "--career 2 --max-seconds 10 --no-wall-time";
+#else
+constexpr const char* kSeedBattle = "--chapter 1 --max-seconds 40 --no-wall-time --timeline";
+constexpr int kCareerDays = 3;
+constexpr const char* kCareer = "--career 3 --max-seconds 60 --no-wall-time";
+#endif
+
 TEST(SimulatorLab, SeedsInWorkersPrintAsOneWorkerDoesInSeedOrderEachAsItPlaysAlone) {
-    const std::string flags = "--chapter 1 --max-seconds 40 --no-wall-time --timeline";
+    const std::string flags = kSeedBattle;
     const std::string serial = simtest::SimulatorOutput(flags + " --seeds 1..4");
     const std::string parallel = simtest::SimulatorOutput(flags + " --seeds 1..4 --jobs 4");
     ASSERT_FALSE(serial.empty());
@@ -80,9 +92,9 @@ TEST(SimulatorLab, SeedsInWorkersPrintAsOneWorkerDoesInSeedOrderEachAsItPlaysAlo
     EXPECT_NE(serial.find(alone), std::string::npos) << alone;
 }
 
-// Battles cut to a minute: the days, sessions, energy and claims, not the battles, are looked at.
+// Battles cut short: the days, sessions, energy and claims, not the battles, are looked at.
 TEST(SimulatorLab, ACareerPlaysItsDaysTheSameForASeedSeriallyAndOnFourWorkers) {
-    const std::string flags = "--career 3 --max-seconds 60 --no-wall-time";
+    const std::string flags = kCareer;
     const std::string serial = simtest::SimulatorOutput(flags + " --seeds 1..2");
     const std::string parallel = simtest::SimulatorOutput(flags + " --seeds 1..2 --jobs 4");
     ASSERT_FALSE(serial.empty());
@@ -98,7 +110,7 @@ TEST(SimulatorLab, ACareerPlaysItsDaysTheSameForASeedSeriallyAndOnFourWorkers) {
         ASSERT_TRUE(line.is_object()) << serial;
         ASSERT_FALSE(line.contains("error")) << line;
         if (line["seed"] != seed) {
-            EXPECT_EQ(days, 3) << "seed " << seed << " played three days";
+            EXPECT_EQ(days, kCareerDays) << "seed " << seed << " played every day";
             seed = line["seed"];
             days = 0;
             lastBattle = 0;
@@ -119,7 +131,7 @@ TEST(SimulatorLab, ACareerPlaysItsDaysTheSameForASeedSeriallyAndOnFourWorkers) {
         }
     }
     EXPECT_EQ(seed, 2u);
-    EXPECT_EQ(days, 3);
+    EXPECT_EQ(days, kCareerDays);
 }
 
 // Chapter 3 from wave 8: a defeat within two minutes.

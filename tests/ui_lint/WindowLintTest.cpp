@@ -52,11 +52,19 @@ class WindowLint : public ::testing::Test {
     std::filesystem::path home;
 };
 
+// The sanitizer build tours two languages (English, and German for the longest words): it looks for
+// memory faults in the tour, not for findings, which the other builds check in all six.
+#ifdef GROVE_SANITIZED
+constexpr engine::Language kLanguages[] = {engine::Language::English, engine::Language::German};
+#else
+constexpr auto& kLanguages = engine::AllLanguages;
+#endif
+
 TEST_F(WindowLint, EveryWindowReadsWellInEveryLanguageAndSize) {
     int cases = 0;
     std::vector<std::string> findings;
     std::set<std::string> windows;
-    for (engine::Language language : engine::AllLanguages) {
+    for (engine::Language language : kLanguages) {
         SCOPED_TRACE(engine::ToString(language));
         TourResult result;
         WindowTour tour(setup.Layout(), setup.For(language), language, home);

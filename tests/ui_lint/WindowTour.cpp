@@ -19,6 +19,7 @@
 #include "economy/items/ItemData.h"
 #include "engine/animation/Animator.h"
 #include "engine/localization/Localization.h"
+#include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -233,6 +234,8 @@ void WindowTour::Battle(bool die, TourResult& out) {
         }
         return false;
     };
+    // A seeded battle: the same windows come up in every run.
+    engine::Random::InitState(die ? 2 : 1);
     const battle::BattleSummary summary = game.PlayBattle(options);
     if (summary.outcome != (die ? "defeat" : "victory"))
         out.errors.push_back("battle ended as " + summary.outcome + " " + summary.error);
