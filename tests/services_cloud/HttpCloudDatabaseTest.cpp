@@ -13,6 +13,7 @@
 #include "server/support/ServerUnderTest.h"
 #include "services/cloud/HttpCloudDatabase.h"
 #include "services/cloud/ServerAccount.h"
+#include "services_cloud/WithRedis.h"
 
 namespace {
 using nlohmann::json;
@@ -40,31 +41,14 @@ struct Seen {
     }
 };
 
-class HttpCloudDatabaseTest : public ::testing::Test {
+class HttpCloudDatabaseTest : public cloudtest::WithRedis<> {
   protected:
-    static void SetUpTestSuite() {
-        if (!RedisProcess::Installed()) return;
-        redis = new RedisProcess();
-    }
-    static void TearDownTestSuite() {
-        delete redis;
-        redis = nullptr;
-    }
     void SetUp() override {
         if (!redis) GTEST_SKIP() << RedisProcess::Missing;
-        static int counter = 0;
-        _folder =
-            std::filesystem::temp_directory_path() /
-            ("grove-cloud-client-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_folder);
+        _folder = FreshFolder("grove-cloud-client");
     }
     void TearDown() override { std::filesystem::remove_all(_folder); }
 
-    std::unique_ptr<ServerUnderTest> StartServer(int port = 0) const {
-        server::ServerConfig config = ServerUnderTest::Config({{"127.0.0.1", redis->Port()}});
-        config.Port = port;
-        return std::make_unique<ServerUnderTest>(config);
-    }
     // A device: its own account file unless it shares another device's.
     std::unique_ptr<HttpCloudDatabase> Device(const std::string& url,
                                               const std::string& accountName = "device") const {
@@ -94,10 +78,8 @@ class HttpCloudDatabaseTest : public ::testing::Test {
         return seen.Result.value_or(engine::CloudResult::Failure("no answer"));
     }
 
-    static RedisProcess* redis;
     std::filesystem::path _folder;
 };
-RedisProcess* HttpCloudDatabaseTest::redis = nullptr;
 
 TEST_F(HttpCloudDatabaseTest, AnswersArriveOnlyWhenPumpedOnTheCallingThread) {
     auto server = StartServer();

@@ -16,6 +16,7 @@
 #include "server/support/ServerUnderTest.h"
 #include "services/cloud/HttpCloudDatabase.h"
 #include "services/cloud/ServerClock.h"
+#include "services_cloud/WithRedis.h"
 #include "services_sessions/SessionsFixture.h"
 
 namespace {
@@ -31,19 +32,11 @@ struct Opening {
     std::chrono::hours DeviceError;
 };
 
-class OnlineDayTest : public services::testing::SessionsFixture {
+class OnlineDayTest : public cloudtest::WithRedis<services::testing::SessionsFixture> {
   protected:
-    static void SetUpTestSuite() {
-        if (RedisProcess::Installed()) redis = new RedisProcess();
-    }
-    static void TearDownTestSuite() {
-        delete redis;
-        redis = nullptr;
-    }
     void SetUp() override {
         if (!redis) GTEST_SKIP() << RedisProcess::Missing;
-        _server = std::make_unique<ServerUnderTest>(
-            ServerUnderTest::Config({{"127.0.0.1", redis->Port()}}));
+        _server = StartServer();
         // A port nothing listens on.
         _deadUrl = "http://127.0.0.1:" + std::to_string(servertest::FreePort());
         content::ConfigReader reader = content::ConfigReader::FromText(
@@ -89,7 +82,6 @@ class OnlineDayTest : public services::testing::SessionsFixture {
         _cloud.reset();
     }
 
-    static RedisProcess* redis;
     std::unique_ptr<ServerUnderTest> _server;
     std::string _deadUrl;
     economy::EnergyConfig _energyConfig;
@@ -98,7 +90,6 @@ class OnlineDayTest : public services::testing::SessionsFixture {
     std::unique_ptr<economy::EnergyController> _energy;
     std::unique_ptr<economy::PatrolController> _patrol;
 };
-RedisProcess* OnlineDayTest::redis = nullptr;
 
 // A day's play, then a start moments later by the true clock: only the clock it counts by can
 // make it look like the next day.

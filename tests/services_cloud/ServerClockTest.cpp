@@ -13,6 +13,7 @@
 #include "server/support/ServerUnderTest.h"
 #include "services/cloud/HttpCloudDatabase.h"
 #include "services/cloud/ServerClock.h"
+#include "services_cloud/WithRedis.h"
 
 namespace {
 using namespace std::chrono_literals;
@@ -124,30 +125,14 @@ TEST(ServerClockReadings, AnUnreachableServerSettlesStartUpOnTheDeviceClock) {
     EXPECT_LE(clock.Now() - (Noon - 24h), 21ms);
 }
 
-class ServerClockTest : public ::testing::Test {
+class ServerClockTest : public cloudtest::WithRedis<> {
   protected:
-    static void SetUpTestSuite() {
-        if (RedisProcess::Installed()) redis = new RedisProcess();
-    }
-    static void TearDownTestSuite() {
-        delete redis;
-        redis = nullptr;
-    }
     void SetUp() override {
         if (!redis) GTEST_SKIP() << RedisProcess::Missing;
-        static int counter = 0;
-        _folder =
-            std::filesystem::temp_directory_path() /
-            ("grove-server-clock-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_folder);
+        _folder = FreshFolder("grove-server-clock");
     }
     void TearDown() override { std::filesystem::remove_all(_folder); }
 
-    std::unique_ptr<ServerUnderTest> StartServer(int port = 0) const {
-        server::ServerConfig config = ServerUnderTest::Config({{"127.0.0.1", redis->Port()}});
-        config.Port = port;
-        return std::make_unique<ServerUnderTest>(config);
-    }
     std::unique_ptr<HttpCloudDatabase> Device(const std::string& url, ServerClock& clock) const {
         HttpCloudDatabase::Options options;
         options.ServerUrl = url;
@@ -164,10 +149,8 @@ class ServerClockTest : public ::testing::Test {
         return error < WallClock::duration::zero() ? -error : error;
     }
 
-    static RedisProcess* redis;
     std::filesystem::path _folder;
 };
-RedisProcess* ServerClockTest::redis = nullptr;
 
 TEST_F(ServerClockTest, ReachableServerCorrectsTheDeviceClockAndOfflineKeepsIt) {
     auto server = StartServer();
