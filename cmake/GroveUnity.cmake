@@ -8,6 +8,10 @@ set(GROVE_UNITY_SKIPS
   src/meta_screens/patrol/PatrolWindowsBuilder.cpp
   src/meta_screens/dungeons/DungeonsWindowsBuilder.cpp
   src/services/tutorial/TutorialBuilder.cpp
+  src/services/settings/SettingsWindowsBuilder.cpp
+  src/meta_screens/shop/GoodView.cpp
+  src/meta_screens/shop/ShopWindowsBuilder.cpp
+  src/play/hud/BattleHudBuilder.cpp
   src/engine/tween/Tween.cpp
   server/http/ApiServer.cpp
   # Also in grove_server: on its own it stays one object the linker takes from one library.
