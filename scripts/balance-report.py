@@ -170,7 +170,7 @@ def main():
     ]
     canvases = "".join(f"<h2>{html.escape(title)}</h2><div class=chart><canvas id=c{i}></canvas></div>"
                        for i, (title, *_rest) in enumerate(charts))
-    specs = json.dumps([{"type": kind, "labels": labels,
+    plots = json.dumps([{"type": kind, "labels": labels,
                          "datasets": [{"label": name, "data": data} for name, data in sets]}
                         for _, kind, labels, sets in charts])
     chapter_rows = [dict(chapter=c, **figures["chapters"][c]) for c in ("1", "2", "3")]
@@ -190,22 +190,22 @@ first purchase after battle: {html.escape(json.dumps(figures["careers"]["firstPu
 median battles between purchases: {figures["careers"]["medianBattlesBetweenPurchases"]}</p>
 {canvases}
 <script>
-const specs = {specs};
+const plots = {plots};
 const colours = ['#1f77b4', '#ff7f0e', '#2ca02c', '#d62728', '#9467bd', '#8c564b'];
-specs.forEach(spec => spec.datasets.forEach((set, k) => {{
+plots.forEach(plot => plot.datasets.forEach((set, k) => {{
   set.backgroundColor = set.borderColor = colours[k % colours.length];
   set.pointRadius = 0;
 }}));
 let drawn = 0;
-specs.forEach((spec, i) => {{
+plots.forEach((plot, i) => {{
   const canvas = document.getElementById('c' + i);
-  new Chart(canvas, {{type: spec.type, data: {{labels: spec.labels, datasets: spec.datasets}},
+  new Chart(canvas, {{type: plot.type, data: {{labels: plot.labels, datasets: plot.datasets}},
     options: {{animation: false, responsive: true, maintainAspectRatio: false,
                spanGaps: true}}}});
   const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
   for (let p = 3; p < pixels.length; p += 4) if (pixels[p] > 0) {{ drawn++; break; }}
 }});
-document.body.dataset.charts = specs.length;
+document.body.dataset.charts = plots.length;
 document.body.dataset.drawn = drawn;
 </script></body></html>"""
     (out / "report.html").write_text(page)
