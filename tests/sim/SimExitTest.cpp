@@ -39,9 +39,12 @@ Stopped RunAndSignal(int signal, const std::filesystem::path& home) {
         ::_exit(127);
     }
     ::close(pipeFds[1]);
-    // Past start-up: the log file's first lines are there once the game is in its lobby.
+    // Past start-up: the log file and the save folder are there once the game is in its
+    // lobby (a slow build, such as the sanitizer's, takes seconds to get there).
     const auto log = home / "XDG_STATE_HOME" / "grovewarden" / "grovewarden.log";
-    for (int i = 0; i < 200 && !std::filesystem::exists(log); ++i)
+    const auto saves = home / "XDG_DATA_HOME" / "grovewarden";
+    for (int i = 0; i < 1000 && !(std::filesystem::exists(log) && std::filesystem::exists(saves));
+         ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ::kill(child, signal);
