@@ -73,11 +73,11 @@ TEST_P(SummaryAcrossBuilds, MatchesTheCheckedInHash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SummaryAcrossBuilds,
-                         ::testing::Values(Case{1, 1, 0x23ac0d5ddf890fafull},
-                                           Case{1, 4, 0xf9cefdacb034b8f1ull},
-                                           Case{1, 7, 0x8f51aa0afe7d688aull},
-                                           Case{2, 2, 0xea31fac6e04e4039ull},
-                                           Case{-1, 3, 0x153f6ceac28c138dull}));
+                         ::testing::Values(Case{1, 1, 0x485c9420ea710d1full},
+                                           Case{1, 4, 0x7c629c90bdb1a92dull},
+                                           Case{1, 7, 0x4d7938ac780669a8ull},
+                                           Case{2, 2, 0xbf0543a6a6852dcaull},
+                                           Case{-1, 3, 0x46c3cc1e7e822e9eull}));
 
 }  // namespace
 }  // namespace battle

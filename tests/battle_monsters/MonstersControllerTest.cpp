@@ -137,6 +137,47 @@ TEST_F(MonstersControllerTest, DamageRules) {
     EXPECT_EQ(_monsters->GetFrags(), 1);
 }
 
+// The ledger books the hit points a monster lost, not the hit's size: an overkill counts only
+// what was left, a hit on the dead or on an unknown id counts nothing.
+TEST_F(MonstersControllerTest, DamageIsBookedToItsSkillAsTheHealthLost) {
+    using skills::PlayerSkillKey;
+    Monster& tough = AddMonster({20.0f, 0.0f, 0.0f}, 1000.0f);
+    Monster& weak = AddMonster({-20.0f, 0.0f, 0.0f}, 30.0f);
+    struct Hit {
+        const Monster* target;
+        float damage;
+        PlayerSkillKey source;
+    };
+    const Hit hits[] = {
+        {&tough, 250.0f, PlayerSkillKey::BowPlayerSkill},
+        {&tough, 100.0f, PlayerSkillKey::FireBallsPlayerSkill},
+        {&tough, 50.0f, PlayerSkillKey::BowPlayerSkill},
+        {&weak, 500.0f, PlayerSkillKey::ThunderPlayerSkill},    // overkill: 30 left
+        {&weak, 500.0f, PlayerSkillKey::ThunderPlayerSkill},    // dead already
+        {nullptr, 500.0f, PlayerSkillKey::ThunderPlayerSkill},  // unknown id
+        {&tough, 5.0f, static_cast<PlayerSkillKey>(99)},        // no such key
+    };
+    for (const Hit& hit : hits)
+        _monsters->DealDamageToMonster(hit.target ? hit.target->GetMonsterID() : 987654, hit.damage,
+                                       hit.source);
+    const DamageBySkill& ledger = _monsters->GetDamageBySkill();
+    EXPECT_DOUBLE_EQ(ledger.Of(PlayerSkillKey::BowPlayerSkill), 300.0);
+    EXPECT_DOUBLE_EQ(ledger.Of(PlayerSkillKey::FireBallsPlayerSkill), 100.0);
+    EXPECT_DOUBLE_EQ(ledger.Of(PlayerSkillKey::ThunderPlayerSkill), 30.0);
+    EXPECT_DOUBLE_EQ(ledger.Of(PlayerSkillKey::None), 5.0);
+    EXPECT_DOUBLE_EQ(ledger.Total(), 435.0);
+    const std::vector<std::pair<PlayerSkillKey, double>> sorted = ledger.Sorted();
+    ASSERT_EQ(sorted.size(), 4u);
+    EXPECT_EQ(sorted[0].first, PlayerSkillKey::BowPlayerSkill);
+    EXPECT_EQ(sorted[1].first, PlayerSkillKey::FireBallsPlayerSkill);
+    EXPECT_EQ(sorted[2].first, PlayerSkillKey::ThunderPlayerSkill);
+    EXPECT_EQ(sorted[3].first, PlayerSkillKey::None);
+
+    _monsters->ResetDamageBySkill();
+    EXPECT_EQ(_monsters->GetDamageBySkill().Total(), 0.0);
+    EXPECT_TRUE(_monsters->GetDamageBySkill().Sorted().empty());
+}
+
 TEST_F(MonstersControllerTest, DeadViewReturnsToThePoolAfterTheDeathAnimation) {
     Monster& monster = AddMonster({20.0f, 0.0f, 0.0f});
     MonsterView* view = monster.GetMonsterView();

@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,17 @@ TEST(Simulator, ChapterOneSeedOneEndsInAResultWithEveryFieldFilledTheSameOnASeco
     EXPECT_GT(result["wallSeconds"].get<double>(), 0.0);
     EXPECT_GT(result["liveMonsterPeak"].get<int>(), 0);
     EXPECT_EQ(result["errors"], 0);
+    // Damage is booked only to skills the hero had: the bow from the start, the rest taken.
+    const nlohmann::json& damage = result["damageBySkill"];
+    ASSERT_TRUE(damage.is_object()) << result;
+    EXPECT_GT(damage.value("BowPlayerSkill", 0), 0) << damage;
+    for (const auto& [skill, points] : damage.items()) {
+        EXPECT_GT(points.get<long long>(), 0) << skill;
+        const bool had = skill == "BowPlayerSkill" ||
+                         std::find(result["skills"].begin(), result["skills"].end(), skill) !=
+                             result["skills"].end();
+        EXPECT_TRUE(had) << skill << " dealt damage but was never taken";
+    }
 
     auto second = RunSimulator(kChapterOne);
     ASSERT_EQ(second.size(), 1u);

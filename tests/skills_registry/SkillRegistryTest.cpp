@@ -200,6 +200,25 @@ TEST_F(SkillRegistryTest, QuitBattleEmptiesBothListsAndDetachesTheHandlers) {
     EXPECT_FLOAT_EQ(monster.GetHealth(), afterHit);
 }
 
+// Each owned skill's hits are booked to its own key, equipment skills and skills taken
+// mid-battle alike, so the result can say which skill did the work.
+TEST_F(SkillRegistryTest, EachSkillsHitsAreBookedToItsOwnKey) {
+    SpawnHero();
+    battle::Monster& monster = AddMonster({0.0f, 0.0f, 3.0f}, 1000.0f);
+    _equipment.Pieces = {{K::LightningPlayerSkill, 3}};
+    StartBattle();
+    Skill(K::BowPlayerSkill).OnMonsterHit.Invoke(monster.GetMonsterID(), 2.0f);
+    Skill(K::LightningPlayerSkill).OnMonsterHit.Invoke(monster.GetMonsterID(), 0.5f);
+    Skill(K::BowPlayerSkill).OnMonsterHit.Invoke(monster.GetMonsterID(), 1.0f);
+    const battle::DamageBySkill& ledger = _monsters->GetDamageBySkill();
+    EXPECT_DOUBLE_EQ(ledger.Of(K::BowPlayerSkill), 30.0) << "factors of the hero's 10 damage";
+    EXPECT_DOUBLE_EQ(ledger.Of(K::LightningPlayerSkill), 5.0);
+    EXPECT_DOUBLE_EQ(ledger.Of(K::None), 0.0);
+    _controller->QuitBattle();
+    Skill(K::BowPlayerSkill).OnMonsterHit.Invoke(monster.GetMonsterID(), 1.0f);
+    EXPECT_DOUBLE_EQ(ledger.Total(), 35.0) << "no relay left after the battle";
+}
+
 TEST_F(SkillRegistryTest, TheDrawRefillsWithRepeatAndEndsWhenNoKeyIsValid) {
     StartBattle();
     // With repeat the bag is full again after every draw.

@@ -67,13 +67,17 @@ void MonstersController::AttackPlayer(int monsterID) {
     _playerController.RecieveDamage(monster, monster->GetDamage());
 }
 
-void MonstersController::DealDamageToMonster(int monsterID, float damage) {
+void MonstersController::DealDamageToMonster(int monsterID, float damage,
+                                             skills::PlayerSkillKey source) {
     IMonster* monster = _spawnedMonstersBase.Find(monsterID);
     if (!monster) return;
     if (_damageTexts)
         if (MonsterView* view = monster->GetMonsterView())
             _damageTexts->SpawnDamageText(view->GetTransform(), damage);
+    const float before = std::max(monster->GetHealth(), 0.0f);
     monster->ApplyDamage(damage, false);
+    const float after = std::max(monster->GetHealth(), 0.0f);
+    _damageBySkill.Record(source, static_cast<double>(before - after));
 }
 
 void MonstersController::MonsterDeath(IMonster& monster) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/monsters/DamageBySkill.h"
 #include "battle/monsters/MonsterTable.h"
 #include "container/Inject.h"
 #include "engine/event/Event.h"
@@ -29,6 +30,9 @@ class MonstersController {
     const MonsterTable& GetSpawnedMonstersBase() const { return _spawnedMonstersBase; }
     int GetFrags() const { return _frags; }
     void ResetFrags() { _frags = 0; }
+    // This battle's hit points taken per skill; the wave spawner clears it with the kills.
+    const DamageBySkill& GetDamageBySkill() const { return _damageBySkill; }
+    void ResetDamageBySkill() { _damageBySkill.Reset(); }
 
     // Later features wire these; null means no drops, chests or damage numbers.
     void SetLoot(IMonsterLoot* loot) { _loot = loot; }
@@ -43,8 +47,10 @@ class MonstersController {
 
     // Once per frame: every live monster chases its target.
     void ActivateMonsters();
-    // Ids not in the table are ignored.
-    void DealDamageToMonster(int monsterID, float damage);
+    // Ids not in the table are ignored. The hit points the monster loses (never more than it
+    // had) are booked to `source`.
+    void DealDamageToMonster(int monsterID, float damage,
+                             skills::PlayerSkillKey source = skills::PlayerSkillKey::None);
     // Kills every live monster through the normal death (drops and kills counted).
     void ApplyBomb();
     // Kills every monster quietly: no drops, no kills, no OnMonsterDeath.
@@ -66,6 +72,7 @@ class MonstersController {
     IDamageTextSpawner* _damageTexts = nullptr;
     MonsterTable _spawnedMonstersBase;
     std::vector<IMonster*> _snapshot;  // reused by the walks that may change the table
+    DamageBySkill _damageBySkill;
     int _frags = 0;
 };
 

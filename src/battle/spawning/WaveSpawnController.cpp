@@ -77,6 +77,7 @@ void WaveSpawnController::Dispose() {
 void WaveSpawnController::StartSpawnMonsters(Chapter& chapter) {
     _currentChapter = &chapter;
     _monstersController.ResetFrags();
+    _monstersController.ResetDamageBySkill();
     _clock.Reset(chapter.IsEndless, static_cast<int>(chapter.MonsterConfigs.size()));
     _bossIndex = 0;
     _monsterPowerFactor = WaveClock::ChapterPowerFactor(chapter.IsEndless, chapter.ChapterNumber,

@@ -25,6 +25,9 @@ nlohmann::json BattleSummary::ToReproducibleJson() const {
                            {"frames", frames},
                            {"liveMonsterPeak", liveMonsterPeak},
                            {"errors", errors}};
+    nlohmann::json damage = nlohmann::json::object();
+    for (const auto& [skill, points] : damageBySkill) damage[skill] = points;
+    json["damageBySkill"] = std::move(damage);
     if (!error.empty()) json["error"] = error;
     return json;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What one simulated battle came to, printed by the simulator as one JSON line.
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +28,8 @@ struct BattleSummary {
     int frames = 0;
     int liveMonsterPeak = 0;
     int errors = 0;  // errors logged during the battle
+    // Whole hit points taken from monsters per skill key name, largest first.
+    std::vector<std::pair<std::string, std::int64_t>> damageBySkill;
 
     nlohmann::json ToJson() const;
     // Everything but the wall-clock time, which no two runs share.

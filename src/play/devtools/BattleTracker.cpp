@@ -1,6 +1,7 @@
 #include "play/devtools/BattleTracker.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/monsters/MonstersController.h"
 #include "battle/player/PlayerController.h"
@@ -147,6 +148,9 @@ void BattleTracker::FinishInto(BattleSummary& summary, double gameStart, int fra
     summary.frames = frames;
     summary.liveMonsterPeak = peak;
     summary.errors = engine::Log::ErrorCount() - _errorsBefore;
+    for (const auto& [key, points] : monsters.GetDamageBySkill().Sorted())
+        summary.damageBySkill.emplace_back(std::string(skills::ToString(key)),
+                                           std::llround(points));
 }
 
 }  // namespace battle

@@ -18,7 +18,10 @@ constexpr int UniqueRarity = 3;  // the first rarity that carries a skill level
 PlayerSkillsController::PlayerSkillsController(SkillProvider& skillProvider,
                                                economy::BankController& bankController,
                                                save::SaveSystem& saveSystem)
-    : _skillProvider(skillProvider), _bankController(bankController), _saveSystem(saveSystem) {}
+    : _skillProvider(skillProvider), _bankController(bankController), _saveSystem(saveSystem) {
+    for (std::size_t i = 0; i < _relays.size(); ++i)
+        _relays[i] = {this, static_cast<PlayerSkillKey>(i)};
+}
 
 PlayerSkillsController::~PlayerSkillsController() {
     for (IPlayerSkill* skill : _playerSkills) Unsubscribe(*skill);
@@ -143,14 +146,14 @@ void PlayerSkillsController::StorePermanentSkills() {
 }
 
 void PlayerSkillsController::Subscribe(IPlayerSkill& skill) {
-    skill.OnMonsterHit.Add<&PlayerSkillsController::ApplyDamageToMonster>(this);
+    skill.OnMonsterHit.Add<&HitRelay::Hit>(&RelayOf(skill));
     skill.OnRestoreHealthPercent.Add<&PlayerSkillsController::RestoreHealthPercent>(this);
     skill.OnRecieveGold.Add<&PlayerSkillsController::RecieveGold>(this);
     skill.OnParameterBuff.Add<&PlayerSkillsController::ParameterBuff>(this);
 }
 
 void PlayerSkillsController::Unsubscribe(IPlayerSkill& skill) {
-    skill.OnMonsterHit.Remove<&PlayerSkillsController::ApplyDamageToMonster>(this);
+    skill.OnMonsterHit.Remove<&HitRelay::Hit>(&RelayOf(skill));
     skill.OnRestoreHealthPercent.Remove<&PlayerSkillsController::RestoreHealthPercent>(this);
     skill.OnRecieveGold.Remove<&PlayerSkillsController::RecieveGold>(this);
     skill.OnParameterBuff.Remove<&PlayerSkillsController::ParameterBuff>(this);
@@ -162,9 +165,15 @@ void PlayerSkillsController::RemoveDeadMonster(int monsterID) {
         _playerSkills[i]->RemoveDeadMonster(monsterID);
 }
 
-void PlayerSkillsController::ApplyDamageToMonster(int monsterID, float damage) {
+PlayerSkillsController::HitRelay& PlayerSkillsController::RelayOf(const IPlayerSkill& skill) {
+    const auto index = static_cast<std::size_t>(skill.PlayerSkillKey());
+    return _relays[index < _relays.size() ? index : static_cast<std::size_t>(PlayerSkillKey::None)];
+}
+
+void PlayerSkillsController::ApplyDamageToMonster(PlayerSkillKey source, int monsterID,
+                                                  float damage) {
     if (!_monstersController || !_hero) return;
-    _monstersController->DealDamageToMonster(monsterID, _hero->Damage() * damage);
+    _monstersController->DealDamageToMonster(monsterID, _hero->Damage() * damage, source);
 }
 
 void PlayerSkillsController::RestoreHealthPercent(int percent) {

@@ -2,6 +2,7 @@
 // Owns the hero's skills during one battle: the bow and the equipment skills at set-up, the
 // skills taken from offers and chests, evolutions, and the relay of the skills' events into
 // damage, healing, gold and stat changes.
+#include <array>
 #include <vector>
 
 #include "container/Inject.h"
@@ -62,7 +63,7 @@ class PlayerSkillsController {
 
     // The registry's deaths go to every owned skill, so skills never attach themselves.
     void RemoveDeadMonster(int monsterID);
-    void ApplyDamageToMonster(int monsterID, float damage);
+    void ApplyDamageToMonster(PlayerSkillKey source, int monsterID, float damage);
     void RestoreHealthPercent(int percent);
     void RecieveGold();
     void ParameterBuff(battle::ParameterType parameter, float value,
@@ -78,6 +79,18 @@ class PlayerSkillsController {
     std::vector<IPlayerSkill*> _playerSkillsForView;
     std::vector<PlayerSkillKey> _permanentPlayerSkills;
     std::vector<EquipmentSkill> _equipment;  // reused scratch
+
+    // A skill's hits arrive without their sender: each key has a relay of its own, which books
+    // the damage to that key.
+    struct HitRelay {
+        PlayerSkillsController* owner = nullptr;
+        PlayerSkillKey key = PlayerSkillKey::None;
+        void Hit(int monsterID, float damage) {
+            owner->ApplyDamageToMonster(key, monsterID, damage);
+        }
+    };
+    HitRelay& RelayOf(const IPlayerSkill& skill);
+    std::array<HitRelay, PlayerSkillKeyNames.size()> _relays{};
 };
 
 }  // namespace skills
