@@ -19,6 +19,7 @@
 #include "outlets/analytics/EmbeddedAnalytics.h"
 #include "play/rewards/CompleteWindow.h"
 #include "play/rewards/CompleteWindowMediator.h"
+#include "play/rewards/DamageTableView.h"
 #include "play/rewards/ResourcesInformationWindow.h"
 #include "play/rewards/RewardItemInfo.h"
 #include "play/rewards/RewardWindowsBuilder.h"
@@ -39,6 +40,8 @@ class CompleteWindowTest : public RewardFixture {
         EXPECT_TRUE(_localization
                         .LoadFromText(R"({"Chapters/AncientForest": {"English": "Ancient Forest",
                                           "Russian": "Древний лес"},
+                                          "Battle/Chapter": {"English": "Chapter"},
+                                          "Chapters/Ch3": {"English": "Misty Hills"},
                                           "Items/ScrlWeap1/Name": {"English": "Weapon scroll"}})",
                                       "terms")
                         .Ok());
@@ -120,6 +123,76 @@ TEST_F(CompleteWindowTest, TheWindowShowsOutcomeWaveBestWaveAndKills) {
 
     Finish(*_mainLine, 16, true);
     EXPECT_TRUE(Window().WinPlate()->ActiveSelf());
+}
+
+// Victory and defeat differ in plate (colour, icon and title), never in colour alone; the
+// chapter line names a main-line chapter by number and a dungeon by name.
+TEST_F(CompleteWindowTest, TheOutcomeAndChapterAreToldApart) {
+    struct Case {
+        bool endless;
+        bool isWin;
+        const char* chapter;
+    };
+    const Case cases[] = {
+        {false, true, "Chapter 3: Misty Hills"},
+        {false, false, "Chapter 3: Misty Hills"},
+        {true, false, "Ancient Forest"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chapter);
+        Finish(c.endless ? *_endless : *_mainLine, 12, c.isWin);
+        engine::GameObject* shown = c.isWin ? Window().WinPlate() : Window().DefeatPlate();
+        engine::GameObject* hidden = c.isWin ? Window().DefeatPlate() : Window().WinPlate();
+        EXPECT_TRUE(shown->ActiveSelf());
+        EXPECT_FALSE(hidden->ActiveSelf());
+        const engine::Transform& plate = shown->GetTransform();
+        ASSERT_EQ(plate.Children().size(), 2u);
+        EXPECT_EQ(plate.Children()[0]->GetGameObject().GetComponent<engine::Image>()->SpriteName(),
+                  c.isWin ? "Icon/Trophy" : "Icon/Skull");
+        EXPECT_EQ(plate.Children()[1]->GetGameObject().GetComponent<engine::Text>()->Term(),
+                  c.isWin ? "Battle/Victory" : "Battle/Defeat");
+        EXPECT_EQ(Window().ChapterText()->GetText(), c.chapter);
+        EXPECT_EQ(Window().TimeText()->GetText(), "00:00") << "no battle time without a HUD";
+        _mediator->Hide();
+    }
+}
+
+TEST_F(CompleteWindowTest, TimeSurvivedShowsHoursOnlyFromAnHourUp) {
+    const std::pair<int, const char*> cases[] = {
+        {-5, "00:00"},     {0, "00:00"},      {75, "01:15"},       {3599, "59:59"},
+        {3600, "1:00:00"}, {7384, "2:03:04"}, {36000, "10:00:00"},
+    };
+    for (const auto& [seconds, shown] : cases)
+        EXPECT_EQ(CompleteWindow::SurvivedTime(seconds), shown) << seconds;
+}
+
+// Rows fill from the top in the order given, with the game's short numbers; rows of an earlier
+// result never stay behind, and a battle without damage says so.
+TEST_F(CompleteWindowTest, TheDamageTableShowsItsRowsAndNothingElse) {
+    const std::vector<DamageShareRow> full = {
+        {"bow", "Skills/Bow", 1234567.0, 0.75},
+        {"fire_balls", "Skills/FireBalls", 400000.0, 0.243},
+        {"thunder", "Skills/Thunder", 178.7574, 0.00001},
+    };
+    Window().SetStory("Chapter 3", 0, full);
+    const DamageTableView& table = *Window().DamageTable();
+    ASSERT_EQ(table.ShownRows(), 3);
+    EXPECT_FALSE(table.EmptyText()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(table.Icon(0)->SpriteName(), "bow");
+    EXPECT_EQ(table.NameText(0)->Term(), "Skills/Bow");
+    EXPECT_EQ(table.AmountText(0)->GetText(), core::FormatNumsHelper::FormatNums(1234567.0));
+    EXPECT_EQ(table.ShareText(0)->GetText(), "75%");
+    EXPECT_EQ(table.ShareText(1)->GetText(), "24%");
+    EXPECT_EQ(table.ShareText(2)->GetText(), "<1%");
+    EXPECT_EQ(table.AmountText(2)->GetText(), "179") << "whole hit points";
+
+    Window().SetStory("Chapter 3", 0, {full[0]});
+    EXPECT_EQ(table.ShownRows(), 1);
+    EXPECT_FALSE(table.NameText(1)->GetTransform().Parent()->GetGameObject().ActiveSelf());
+    Window().SetStory("Chapter 3", 0, {});
+    EXPECT_EQ(table.ShownRows(), 0);
+    EXPECT_FALSE(table.NameText(0)->GetTransform().Parent()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(table.EmptyText()->GetGameObject().ActiveSelf());
 }
 
 // The best wave is the one the player holds in the battle's chapter, as the battle flow leaves

@@ -6,6 +6,7 @@
 #include "battle/bosses/BossController.h"
 #include "battle/bosses/IBoss.h"
 #include "battle/chapters/AllChaptersConfig.h"
+#include "battle/chapters/Chapter.h"
 #include "battle/monsters/MonstersController.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerController.h"
@@ -29,8 +30,12 @@
 #include "flow/EntryPoint.h"
 #include "flow/GameScene.h"
 #include "flow/GameSimulation.h"
+#include "play/rewards/CompleteWindow.h"
+#include "play/rewards/RewardController.h"
 #include "save/SaveSystem.h"
 #include "services/profile/PlayerInformationController.h"
+#include "skills/registry/IPlayerSkill.h"
+#include "skills/registry/PlayerSkillListConfig.h"
 #include "states/GameStateMachine.h"
 
 namespace ui_lint {
@@ -243,6 +248,53 @@ void WindowTour::Battle(bool die, TourResult& out) {
         Run(game, 1);
         LintDrawn(game, out, suffix);
     }
+    LongBattleResult(game, !die, out);
+}
+
+void WindowTour::LongBattleResult(battle::GameSimulation& game, bool win, TourResult& out) {
+    olm::quillon::Container& c = game.GetContainer();
+    battle::CompleteWindow* window = nullptr;
+    auto* localization = c.Resolve<engine::Localization>();
+    auto* rewards = c.Resolve<battle::RewardController>();
+    if (!c.GetEngineObjectContainer().TryGetObject(window) || !window->IsShown() || !localization ||
+        !rewards) {
+        out.errors.push_back("no result window to fill with a long battle");
+        return;
+    }
+    // The longest chapter name and skill names in this language, with the widest numbers.
+    std::string chapterName;
+    if (auto* chapters = c.Resolve<battle::AllChaptersConfig>())
+        for (const auto& [number, chapter] : chapters->ChaptersMap) {
+            const std::string& name = localization->Translate(chapter->ChapterName);
+            if (number > 0 && name.size() > chapterName.size()) chapterName = name;
+        }
+    std::vector<std::string> names;
+    skills::PlayerSkillListConfig* skillList = nullptr;
+    if (c.GetEngineObjectContainer().TryGetObject(skillList))
+        for (const auto* map :
+             {&skillList->PlayerSkillsMap(), &skillList->EvolutionPlayerSkillsMap()})
+            for (const auto& entry : *map)
+                if (const skills::IPlayerSkill* skill =
+                        entry.second ? entry.second->Skill() : nullptr)
+                    names.push_back(skill->SkillName());
+    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+        return localization->Translate(a).size() > localization->Translate(b).size();
+    });
+    std::vector<battle::DamageShareRow> rows;
+    const double damage[] = {1234567890, 987654321, 98765432, 9876543, 987654};
+    for (std::size_t i = 0; i < std::size(damage) && i < names.size(); ++i)
+        rows.push_back({"book_of_enchantments", names[i], damage[i], damage[i] / 2.4e9});
+    rows.push_back(
+        {battle::DamageShares::OtherIcon, battle::DamageShares::OtherTerm, 98765, 0.00004});
+    window->SetWindowInfo(win, 9999, 9999, 1234567, 98765432, 987654321,
+                          rewards->RewardResources());
+    window->SetStory(localization->Translate("Battle/Chapter") + " 99: " + chapterName, 35999,
+                     rows);
+    window->StartReveal();
+    // Every card laid.
+    Run(game, static_cast<int>(60.0f * battle::CompleteWindow::CardInterval *
+                               static_cast<float>(window->CardCount() + 1)));
+    LintDrawn(game, out, win ? " (long battle)" : " (long battle, death)");
 }
 
 }  // namespace ui_lint

@@ -48,6 +48,8 @@ class WindowTour {
     void Run(battle::GameSimulation& game, int frames);
     void Sweep(battle::GameSimulation& game);
     void LintDrawn(battle::GameSimulation& game, TourResult& out, const std::string& suffix = "");
+    // The result window once more with what a long battle deep in the game shows.
+    void LongBattleResult(battle::GameSimulation& game, bool win, TourResult& out);
 
     const TextLayout& _layout;
     const Vocabulary& _vocabulary;

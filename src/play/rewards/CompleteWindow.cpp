@@ -9,12 +9,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "play/rewards/DamageTableView.h"
 #include "play/rewards/RewardItemInfo.h"
+#include "ui/HudFormat.h"
 
 namespace battle {
 
 void CompleteWindow::SetWidgets(const Widgets& widgets) {
     _winPlate = widgets.winPlate;
+    _defeatPlate = widgets.defeatPlate;
+    _chapterText = widgets.chapterText;
+    _timeText = widgets.timeText;
+    _damageTable = widgets.damageTable;
     _waveText = widgets.waveText;
     _bestWaveText = widgets.bestWaveText;
     _killsText = widgets.killsText;
@@ -30,12 +36,25 @@ void CompleteWindow::SetWindowInfo(bool isWin, int wave, int bestWave, int kills
     // Cards of an earlier result would stay on screen among the new ones.
     ClearCards();
     if (engine::GameObject* plate = _winPlate.Get()) plate->SetActive(isWin);
-    if (engine::Text* text = _waveText.Get()) text->SetText(std::to_string(wave));
-    if (engine::Text* text = _bestWaveText.Get()) text->SetText(std::to_string(bestWave));
-    if (engine::Text* text = _killsText.Get()) text->SetText(std::to_string(kills));
+    if (engine::GameObject* plate = _defeatPlate.Get()) plate->SetActive(!isWin);
+    if (engine::Text* text = _waveText.Get()) text->SetText(HudFormat::Thousands(wave));
+    if (engine::Text* text = _bestWaveText.Get()) text->SetText(HudFormat::Thousands(bestWave));
+    if (engine::Text* text = _killsText.Get()) text->SetText(HudFormat::Thousands(kills));
     _expValue = exp;
     _goldValue = gold;
     _incomingResources = rewardResources;
+}
+
+void CompleteWindow::SetStory(const std::string& chapterTitle, int secondsSurvived,
+                              const std::vector<DamageShareRow>& damage) {
+    if (engine::Text* text = _chapterText.Get()) text->SetText(chapterTitle);
+    if (engine::Text* text = _timeText.Get()) text->SetText(SurvivedTime(secondsSurvived));
+    if (DamageTableView* table = _damageTable.Get()) table->SetRows(damage);
+}
+
+std::string CompleteWindow::SurvivedTime(int seconds) {
+    if (seconds < 3600) return HudFormat::PlayTime(seconds);
+    return std::to_string(seconds / 3600) + ":" + HudFormat::PlayTime(seconds % 3600);
 }
 
 void CompleteWindow::StartReveal() {

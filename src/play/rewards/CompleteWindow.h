@@ -1,12 +1,14 @@
 #pragma once
-// The battle's result window: victory plate, wave, best wave and kills, and the reward cards
-// revealed one by one (experience, gold, then one per resource), with the OK button.
+// The battle's result window: a victory or defeat plate (colour, icon and title), the chapter,
+// wave, best wave, time survived and kills, the reward cards revealed one by one (experience,
+// gold, then one per resource), the table of damage per skill, and the OK button.
 #include <string>
 #include <vector>
 
 #include "engine/event/Event.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/TweenHandle.h"
+#include "play/rewards/DamageShares.h"
 #include "play/rewards/RewardController.h"
 #include "ui/CanvasGroupWindow.h"
 
@@ -19,17 +21,22 @@ class Transform;
 
 namespace battle {
 
+class DamageTableView;
 class RewardItemInfo;
 
 class CompleteWindow final : public CanvasGroupWindow {
   public:
     static constexpr float CardInterval = 0.3f;  // real seconds between two cards
-    static constexpr int CardsPerRow = 4;
-    static constexpr float CardStep = 230.0f;  // canvas units between card centres
+    static constexpr int CardsPerRow = 6;
+    static constexpr float CardStep = 165.0f;  // canvas units between card centres
     static constexpr int InitialCardPool = 8;
 
     struct Widgets {
         engine::GameObject* winPlate = nullptr;
+        engine::GameObject* defeatPlate = nullptr;
+        engine::Text* chapterText = nullptr;
+        engine::Text* timeText = nullptr;
+        DamageTableView* damageTable = nullptr;
         engine::Text* waveText = nullptr;
         engine::Text* bestWaveText = nullptr;
         engine::Text* killsText = nullptr;
@@ -45,6 +52,12 @@ class CompleteWindow final : public CanvasGroupWindow {
     // Forgets the previous cards; the reveal shows these values.
     void SetWindowInfo(bool isWin, int wave, int bestWave, int kills, int exp, int gold,
                        const std::vector<RewardResource>& rewardResources);
+    // What the battle came to besides the rewards: the chapter's title line, the seconds of
+    // battle time survived and the damage table's rows.
+    void SetStory(const std::string& chapterTitle, int secondsSurvived,
+                  const std::vector<DamageShareRow>& damage);
+    // "mm:ss", and "h:mm:ss" from an hour up.
+    static std::string SurvivedTime(int seconds);
     // Kills any running reveal, then lays one card every CardInterval real seconds.
     void StartReveal();
     // Ends the reveal and returns every card to the pool.
@@ -58,6 +71,10 @@ class CompleteWindow final : public CanvasGroupWindow {
     int CardCount() const { return 2 + static_cast<int>(_incomingResources.size()); }
     bool IsRevealing() const { return _reveal.IsActive(); }
     engine::GameObject* WinPlate() const { return _winPlate.Get(); }
+    engine::GameObject* DefeatPlate() const { return _defeatPlate.Get(); }
+    engine::Text* ChapterText() const { return _chapterText.Get(); }
+    engine::Text* TimeText() const { return _timeText.Get(); }
+    DamageTableView* DamageTable() const { return _damageTable.Get(); }
     engine::Text* WaveText() const { return _waveText.Get(); }
     engine::Text* BestWaveText() const { return _bestWaveText.Get(); }
     engine::Text* KillsText() const { return _killsText.Get(); }
@@ -77,6 +94,10 @@ class CompleteWindow final : public CanvasGroupWindow {
     void KillReveal();
 
     engine::Handle<engine::GameObject> _winPlate;
+    engine::Handle<engine::GameObject> _defeatPlate;
+    engine::Handle<engine::Text> _chapterText;
+    engine::Handle<engine::Text> _timeText;
+    engine::Handle<DamageTableView> _damageTable;
     engine::Handle<engine::Text> _waveText;
     engine::Handle<engine::Text> _bestWaveText;
     engine::Handle<engine::Text> _killsText;

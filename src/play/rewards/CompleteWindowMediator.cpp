@@ -12,9 +12,12 @@
 #include "economy/items/IResource.h"
 #include "engine/localization/Localization.h"
 #include "outlets/analytics/Analytics.h"
+#include "play/hud/BattleHUD.h"
 #include "play/rewards/CompleteWindow.h"
 #include "play/rewards/ResourcesInformationWindow.h"
 #include "play/rewards/RewardController.h"
+#include "skills/registry/IPlayerSkill.h"
+#include "skills/registry/PlayerSkillListConfig.h"
 
 namespace battle {
 namespace {
@@ -78,6 +81,7 @@ void CompleteWindowMediator::SetCompleteWindowInfo(
                           core::ToWholeNumber(rewardController.BattleExpValue()),
                           core::ToWholeNumber(rewardController.BattleGoldValue()),
                           rewardController.RewardResources());
+    window->SetStory(ChapterTitle(*chapter), SecondsSurvived(), DamageRows(monstersController));
     if (chapter->IsEndless) {
         // Reports name the dungeon in English whatever the player reads.
         const engine::Language shown = _localization.CurrentLanguage();
@@ -89,6 +93,34 @@ void CompleteWindowMediator::SetCompleteWindowInfo(
         _analytics.SendEvent_Chapter(std::to_string(chapter->ChapterNumber),
                                      isWin ? "Complete" : "Defeat");
     }
+}
+
+std::string CompleteWindowMediator::ChapterTitle(const Chapter& chapter) const {
+    const std::string name =
+        chapter.ChapterName.empty() ? std::string() : _localization.Translate(chapter.ChapterName);
+    if (chapter.IsEndless) return name;
+    return _localization.Translate("Battle/Chapter") + " " + std::to_string(chapter.ChapterNumber) +
+           (name.empty() ? "" : ": " + name);
+}
+
+int CompleteWindowMediator::SecondsSurvived() {
+    BattleHUD* hud = nullptr;
+    return _engineObjects.TryGetObject(hud) ? hud->PlayTime() : 0;
+}
+
+std::vector<DamageShareRow> CompleteWindowMediator::DamageRows(const MonstersController& monsters) {
+    skills::PlayerSkillListConfig* config = nullptr;
+    _engineObjects.TryGetObject(config);
+    auto describe = [config](skills::PlayerSkillKey key, std::string& icon, std::string& nameTerm) {
+        if (!config) return false;
+        const skills::IPlayerSkill* skill = config->FindPlayerSkill(key);
+        if (!skill) skill = config->FindEvolutionSkill(key);
+        if (!skill) return false;
+        icon = skill->SkillIcon();
+        nameTerm = skill->SkillName();
+        return true;
+    };
+    return DamageShares::Build(monsters.GetDamageBySkill(), describe);
 }
 
 void CompleteWindowMediator::Hide() {

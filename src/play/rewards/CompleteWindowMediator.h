@@ -1,10 +1,15 @@
 #pragma once
-// Drives the battle's result window: shows it, fills it from the reward, the kills and the
-// wave records, reports the result to analytics, starts the card reveal once the window is in,
-// opens a resource's information from its card and relays OK.
+// Drives the battle's result window: shows it, fills it from the reward, the kills, the wave
+// records, the battle time and the damage each skill dealt, reports the result to analytics,
+// starts the card reveal once the window is in, opens a resource's information from its card
+// and relays OK.
+#include <string>
+#include <vector>
+
 #include "container/Inject.h"
 #include "engine/event/Event.h"
 #include "engine/scene/Handle.h"
+#include "play/rewards/DamageShares.h"
 
 namespace economy {
 class IResource;
@@ -22,6 +27,7 @@ class Analytics;
 
 namespace battle {
 
+class Chapter;
 class ChapterProgressController;
 class CompleteWindow;
 class MonstersController;
@@ -48,6 +54,11 @@ class CompleteWindowMediator {
 
   private:
     CompleteWindow* Window();
+    // "Chapter 3 · Ancient Forest"; a dungeon by its name alone.
+    std::string ChapterTitle(const Chapter& chapter) const;
+    std::vector<DamageShareRow> DamageRows(const MonstersController& monsters);
+    // The battle time the HUD counted; 0 without a HUD.
+    int SecondsSurvived();
     void Subscribe();
     void Unsubscribe();
     void OkClicked() { OnOkClicked.Invoke(); }
