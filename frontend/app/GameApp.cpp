@@ -17,6 +17,7 @@
 #include <imgui.h>
 #include <nlohmann/json.hpp>
 
+#include "app/BattleFinisher.h"
 #include "app/BenchCrowd.h"
 #include "app/DevPanel.h"
 #include "battle/chapters/AllChaptersConfig.h"
@@ -351,6 +352,8 @@ void GameApp::Connect() {
     _preferences = container->Resolve<services::SettingsManager>();
     _ui->SetLocalization(container->Resolve<engine::Localization>());
     if (_player) _player->OnPlayerHealthChanged.Add<&GameApp::OnHeroHealth>(this);
+    if (!_options.finish.empty())
+        _finisher = std::make_unique<BattleFinisher>(*container, _options.finish == "win");
     if (_options.bot)
         if (engine::Joystick* stick = _entryPoint->GetReferences().joystick.Get()) {
             _bot = std::make_unique<battle::SimBot>(*container, *stick);
@@ -634,6 +637,7 @@ void GameApp::UpdateBattle() {
     if (inBattle && _battleStartTime < 0) _battleStartTime = _engine->GetTime().GameTime();
     if (inBattle && !_wasInBattle) ++_battles;
     _wasInBattle = inBattle;
+    if (_finisher && inBattle) _finisher->Frame(_engine->GetTime().GameTime() - _battleStartTime);
     if (inBattle && _lastHealth < 0 && _player && _player->GetPlayer()) {
         _lastHealth = _player->GetPlayer()->Health;
         if (const engine::Transform* t = _player->GetPlayerPosition()) _rig->SnapTo(t->Position());

@@ -37,6 +37,8 @@ class EntryPoint;
 
 namespace frontend {
 
+class BattleFinisher;
+
 class BenchCrowd;
 class DevPanel;
 class GameWindow;
@@ -128,6 +130,7 @@ class GameApp {
 
     GameOptions _options;
     FrontendSettings _settings;
+    std::unique_ptr<BattleFinisher> _finisher;  // --finish
     std::unique_ptr<GameWindow> _window;
     std::unique_ptr<engine::Engine> _engine;
     flow::EntryPoint* _entryPoint = nullptr;

@@ -26,6 +26,7 @@ const char* GameOptions::Usage() {
            "                   [--no-vsync] [--dev] [--lobby [--press BUTTON]... --capture "
            "WINDOW]\n"
            "                   [--key COMMAND]... [--record FILE] [--scripted] | --replay FILE\n"
+           "                   [--finish win|death]\n"
            "       grovewarden --silhouettes [--screenshot FILE.png]";
 }
 
@@ -110,6 +111,13 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
                 o.benchMonsters.push_back(count);
                 from = comma + 1;
             }
+        } else if (a == "--finish") {
+            const std::string* v = value("win or death");
+            if (!v) return std::nullopt;
+            if (*v != "win" && *v != "death") return bad(*v, "win or death");
+            o.finish = *v;
+            // The win is the last boss's: the battle opens with a boss fight.
+            if (o.finish == "win") o.bossAtStart = true;
         } else if (a == "--seed") {
             const std::string* v = value("a seed");
             if (!v) return std::nullopt;
@@ -126,6 +134,10 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             error = "unknown argument \"" + a + "\"";
             return std::nullopt;
         }
+    }
+    if (!o.finish.empty() && !o.bot) {
+        error = "--finish ends the bot's battle: add --bot";
+        return std::nullopt;
     }
     if (o.silhouettes && (o.bot || o.lobby || o.seconds > 0 || !o.benchMonsters.empty())) {
         error =

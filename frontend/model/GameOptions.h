@@ -10,6 +10,7 @@ struct GameOptions {
     bool bot = false;          // the bot plays a battle of `chapter` at once
     bool dev = false;          // the developer's button, chapter choice and panel
     bool bossAtStart = false;  // the battle opens with its first boss fight
+    std::string finish;        // "win" or "death": the bot's battle is brought to that result
     double seconds = 0.0;      // game seconds of battle before quitting (0: play on)
     std::string capture;       // a window's object name: the screenshot waits for it
     bool lobby = false;        // no battle: the run stays in the lobby (to --capture its windows)

@@ -148,7 +148,7 @@ TEST_F(CompleteWindowTest, TheOutcomeAndChapterAreToldApart) {
         const engine::Transform& plate = shown->GetTransform();
         ASSERT_EQ(plate.Children().size(), 2u);
         EXPECT_EQ(plate.Children()[0]->GetGameObject().GetComponent<engine::Image>()->SpriteName(),
-                  c.isWin ? "Icon/Trophy" : "Icon/Skull");
+                  c.isWin ? "Icon/Trophy" : "Icon/Defeat");
         EXPECT_EQ(plate.Children()[1]->GetGameObject().GetComponent<engine::Text>()->Term(),
                   c.isWin ? "Battle/Victory" : "Battle/Defeat");
         EXPECT_EQ(Window().ChapterText()->GetText(), c.chapter);

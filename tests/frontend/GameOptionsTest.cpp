@@ -38,6 +38,12 @@ TEST(GameOptions, ReadsTheUnattendedRun) {
     auto replay = GameOptions::Parse({"--replay", "battle.gwr", "--dev"}, error);
     ASSERT_TRUE(replay) << error;
     EXPECT_EQ(replay->replay, "battle.gwr");
+    auto won = GameOptions::Parse(
+        {"--bot", "--finish", "win", "--capture", "CompleteWindow", "--screenshot", "won.png"},
+        error);
+    ASSERT_TRUE(won) << error;
+    EXPECT_EQ(won->finish, "win");
+    EXPECT_TRUE(won->bossAtStart) << "a win is the last boss's";
     auto recorded = GameOptions::Parse({"--bot", "--scripted", "--record", "out.gwr"}, error);
     ASSERT_TRUE(recorded) << error;
     EXPECT_TRUE(recorded->scripted);
@@ -88,6 +94,8 @@ TEST(GameOptions, BadArgumentsNameWhatIsWrong) {
         {{"--replay"}, "--replay needs"},
         {{"--replay", "b.gwr", "--bot"}, "no --bot"},
         {{"--scripted"}, "add --bot"},
+        {{"--finish", "draw", "--bot"}, "win or death"},
+        {{"--finish", "death"}, "add --bot"},
     };
     for (const Case& c : cases) {
         std::string error;

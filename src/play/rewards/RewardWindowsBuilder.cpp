@@ -82,7 +82,7 @@ DamageTableView& DamageTable(engine::Scene& scene, engine::Transform& root, floa
         widgets.root = &row;
         widgets.icon =
             &UiBuild::Picture(scene, "Icon", r, {0.0f, 0.5f}, {30, 0}, {48, 48}, "", Gold);
-        widgets.name = &UiBuild::Label(scene, "SkillName", r, {0.0f, 0.5f}, {355, 0}, {590, 52}, 36,
+        widgets.name = &UiBuild::Label(scene, "SkillName", r, {0.0f, 0.5f}, {340, 0}, {560, 52}, 36,
                                        TextAnchor::MiddleLeft);
         widgets.name->SetEllipsis(true);
         widgets.amount = &UiBuild::Label(scene, "Amount", r, {0.0f, 0.5f}, {735, 0}, {170, 52}, 36,
@@ -140,7 +140,7 @@ CompleteWindow& RewardWindowsBuilder::BuildCompleteWindow(engine::Scene& scene,
 
     w.winPlate =
         &OutcomePlate(scene, "WinPlate", root, Gold, "Icon/Trophy", "Battle/Victory", DarkInk);
-    w.defeatPlate = &OutcomePlate(scene, "DefeatPlate", root, DefeatRed, "Icon/Skull",
+    w.defeatPlate = &OutcomePlate(scene, "DefeatPlate", root, DefeatRed, "Icon/Defeat",
                                   "Battle/Defeat", Color::White());
     w.chapterText =
         &Label(scene, "ChapterText", root, {0, -250}, {940, 60}, 44, TextAnchor::MiddleCenter);
