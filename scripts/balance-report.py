@@ -67,6 +67,15 @@ def chapter_figures(battles):
     }
 
 
+def damage_shares(battles):
+    """Each skill's share of all the damage the battles dealt, largest first."""
+    totals = Counter()
+    for s, _ in battles:
+        totals.update(s.get("damageBySkill", {}))
+    whole = sum(totals.values())
+    return {k: round(v / whole, 3) for k, v in totals.most_common()} if whole else {}
+
+
 def series(battles, field, limit=1200, step=10):
     """The median over battles of a per-second field, every `step` seconds up to `limit`."""
     out = []
@@ -139,6 +148,7 @@ def main():
         "waveReached": {str(c): dict(sorted(Counter(s["wave"] for s, _ in b).items()))
                         for c, b in chapters.items()},
         "careers": career_figures(lines(runs / "careers.jsonl")),
+        "damageShare": {str(c): damage_shares(b) for c, b in chapters.items()},
     }
     for skill in MAIN_SKILLS:
         row = {}
@@ -150,6 +160,8 @@ def main():
     (out / "figures.json").write_text(json.dumps(figures, indent=1))
 
     seconds = list(range(0, 1201, 10))
+    dealers = sorted({k for c in (1, 2, 3) for k in figures["damageShare"][str(c)]},
+                     key=lambda k: -figures["damageShare"]["1"].get(k, 0))
     charts = [
         ("Win rate per chapter", "bar", [f"chapter {c}" for c in (1, 2, 3)],
          [("win rate", [figures["chapters"][str(c)]["winRate"] for c in (1, 2, 3)])]),
@@ -159,6 +171,9 @@ def main():
          [(f"chapter {c}", figures["battleLevel"][str(c)]) for c in (1, 2, 3)]),
         ("Wave reached (battles)", "bar", list(range(1, 21)),
          [(f"chapter {c}", [figures["waveReached"][str(c)].get(str(w), figures["waveReached"][str(c)].get(w, 0)) for w in range(1, 21)])
+          for c in (1, 2, 3)]),
+        ("Share of the damage dealt, per skill", "bar", dealers,
+         [(f"chapter {c}", [figures["damageShare"][str(c)].get(k, 0) for k in dealers])
           for c in (1, 2, 3)]),
         ("Chapter 1 win rate: each main skill alone and banned", "bar", MAIN_SKILLS,
          [(m, [figures["skills"][k][m] for k in MAIN_SKILLS]) for m in ("alone", "banned")]),
