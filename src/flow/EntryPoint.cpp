@@ -90,6 +90,7 @@
 #include "skills/registry/PlayerSkillsController.h"
 #include "states/GameStateMachine.h"
 #include "states/StateFactory.h"
+#include "ui/RefusalNotice.h"
 
 namespace flow {
 namespace {
@@ -155,6 +156,7 @@ std::vector<engine::Object*> EntryPoint::GetObjects() const {
             _references.levelUpWindow.Get(),
             _references.battleTutorialWindow.Get(),
             _references.chapterChoiceWindow.Get(),
+            _references.refusalNotice.Get(),
             _references.audioController.Get(),
             _assets ? &_assets->audio : nullptr,
             _assets ? &_assets->playerSkills : nullptr,

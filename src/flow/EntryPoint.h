@@ -49,7 +49,8 @@ class SkillParentView;
 }  // namespace skills
 namespace battle {
 class ChapterChoiceWindow;
-}
+class RefusalNotice;
+}  // namespace battle
 namespace services {
 class AudioController;
 class DailyRewardWindow;
@@ -126,6 +127,7 @@ class EntryPoint final : public olm::quillon::SceneContext {
         engine::Handle<skills::LevelUpWindow> levelUpWindow;
         engine::Handle<skills::BattleTutorialWindow> battleTutorialWindow;
         engine::Handle<battle::ChapterChoiceWindow> chapterChoiceWindow;
+        engine::Handle<battle::RefusalNotice> refusalNotice;
         engine::Handle<services::AudioController> audioController;
         engine::Handle<meta_screens::ShopWindow> shopWindow;
         engine::Handle<meta_screens::GoodInfoWindow> goodInfoWindow;

@@ -76,6 +76,7 @@
 #include "services/tutorial/TutorialBuilder.h"
 #include "services/tutorial/TutorialManager.h"
 #include "skills/bow/SkillParentView.h"
+#include "ui/RefusalNotice.h"
 
 namespace content {
 namespace {
@@ -288,6 +289,8 @@ GameSceneResult GameScene::Build(engine::Scene& scene, const std::filesystem::pa
     refs.loadingScreenToStart = &FullScreenWindow<core::LoadingScreenToStart>(
         scene, "LoadingScreenToStart", ui.GetTransform());
     refs.saveBanner = &battle::BattleHudBuilder::BuildSaveBanner(scene, ui.GetTransform());
+    // Over every lobby window it may speak for.
+    refs.refusalNotice = &battle::RefusalNotice::Build(scene, ui.GetTransform());
     // The entry point switches it on as its first step.
     refs.loadingScreenToStart.Get()->GetGameObject().SetActive(false);
 

@@ -31,6 +31,7 @@
 #include "outlets/analytics/Analytics.h"
 #include "outlets/analytics/EmbeddedAnalytics.h"
 #include "states/StateFactory.h"
+#include "ui/RefusalNotice.h"
 
 namespace meta_screens::testing {
 
@@ -46,6 +47,7 @@ class CharacterFixture : public UpgradesFixture {
         ui.AddComponent<engine::RectTransform>();
         ui.AddComponent<engine::Canvas>();
         _built = CharacterWindowsBuilder::Build(_scene, ui.GetTransform());
+        _notice = &battle::RefusalNotice::Build(_scene, ui.GetTransform());
         for (std::size_t r = 0; r < economy::EquipmentRarityCount; ++r) {
             const std::string rarity(economy::EquipmentRarityNames[r]);
             _ui.EquipmentUiMap[r] = {"frame_" + rarity, "plate_" + rarity};
@@ -70,7 +72,8 @@ class CharacterFixture : public UpgradesFixture {
             "Items/WeaponAA1/Name": {"English": "Bow"},
             "Items/WeaponAA1/Name2": {"English": "Great Bow"},
             "Items/WeaponAA1/Description": {"English": "A bow"},
-            "Items/WeaponAA1/Description2": {"English": "A great bow"}})",
+            "Items/WeaponAA1/Description2": {"English": "A great bow"},
+            "Refusal/NotEnoughGold": {"English": "Not enough gold: {0} needed"}})",
                                                        "test terms");
         EXPECT_TRUE(loaded.Ok()) << loaded.Error;
     }
@@ -91,6 +94,7 @@ class CharacterFixture : public UpgradesFixture {
         objects.Bind(_built.characterItemsWindow);
         objects.Bind(_built.characterStatsWindow);
         objects.Bind(_built.characterItemInfoWindow);
+        objects.Bind(_notice);
         _analytics = c.Resolve<services::Analytics>();
         ASSERT_NE(_analytics, nullptr);
         _analytics->SetSinks(_analyticsSink, _analyticsSink, _analyticsSink, _analyticsSink);
@@ -139,6 +143,7 @@ class CharacterFixture : public UpgradesFixture {
     }
 
     CharacterWindowsBuilder::Result _built;
+    battle::RefusalNotice* _notice = nullptr;
     economy::EquipmentUiConfig _ui;
     services::EmbeddedAnalytics _analyticsSink;
     services::Analytics* _analytics = nullptr;

@@ -107,8 +107,17 @@ TEST_F(StatsTab, AButtonTheGoldDoesNotCoverIsGreyAndBuysNothing) {
         _machine->Enter<StatsCharacterState>();
         for (std::size_t i = 0; i < 4; ++i)
             EXPECT_EQ(grey(static_cast<TalentName>(i)), !c.affordable) << c.gold;
+        const std::string saidBefore = _notice->Said();
         Click(StatsWindow().Button(TalentName::Armor));
         EXPECT_EQ(LevelOf(TalentName::Armor), c.affordable ? 1 : 0) << c.gold;
+        // A press that buys nothing says why and leaves the gold as it was.
+        if (!c.affordable) {
+            EXPECT_EQ(_notice->Said(), "Not enough gold: 1,000 needed") << c.gold;
+            EXPECT_TRUE(_notice->IsShown());
+            EXPECT_EQ(Gold(), c.gold);
+        } else {
+            EXPECT_EQ(_notice->Said(), saidBefore) << "a purchase says nothing";
+        }
         // Bought: the next level's 8000 is out of reach, and the row says so at once.
         EXPECT_EQ(grey(TalentName::Armor), true) << c.gold;
         _machine->Enter<ItemsCharacterState>();

@@ -3,6 +3,7 @@
 #include "container/EngineObjectContainer.h"
 #include "economy/talents/TalentController.h"
 #include "meta_screens/character/CharacterStatsWindow.h"
+#include "ui/RefusalNotice.h"
 
 namespace meta_screens {
 
@@ -31,6 +32,16 @@ void CharacterStatsMediator::Hide() {
 }
 
 void CharacterStatsMediator::TalentPressed(economy::TalentName name) {
+    if (!_talentController.CanLevelUp(name)) {
+        battle::RefusalNotice* notice = nullptr;
+        if (_engineObjects.TryGetObject(notice))
+            for (const economy::Talent& talent : _talentController.PlayerTalents())
+                if (talent.Name == name)
+                    notice->Say(battle::RefusalNotice::Needed(
+                        _localization, "Refusal/NotEnoughGold",
+                        economy::TalentController::GetRequiredGold(talent.Level + 1)));
+    }
+    // Buys nothing it cannot pay for (and reports a save it cannot read).
     _talentController.LevelUpTalent(name);
     if (CharacterStatsWindow* window = _window.Get())
         window->InitializeTalentsView(_talentController);

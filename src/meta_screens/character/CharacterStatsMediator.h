@@ -1,11 +1,15 @@
 #pragma once
-// Drives the stats tab: shows the talents and buys one level per tap, then redraws.
+// Drives the stats tab: shows the talents and buys one level per tap, then redraws; a tap the
+// gold does not cover says so on the refusal notice.
 #include "container/Inject.h"
 #include "economy/talents/Talent.h"
 #include "engine/scene/Handle.h"
 
 namespace economy {
 class TalentController;
+}
+namespace engine {
+class Localization;
 }
 namespace olm::quillon {
 class EngineObjectContainer;
@@ -18,8 +22,10 @@ class CharacterStatsWindow;
 class CharacterStatsMediator {
   public:
     QUILLON_INJECT(CharacterStatsMediator, olm::quillon::EngineObjectContainer& engineObjects,
-                   economy::TalentController& talentController)
-        : _engineObjects(engineObjects), _talentController(talentController) {}
+                   economy::TalentController& talentController, engine::Localization& localization)
+        : _engineObjects(engineObjects),
+          _talentController(talentController),
+          _localization(localization) {}
     ~CharacterStatsMediator();
     CharacterStatsMediator(const CharacterStatsMediator&) = delete;
     CharacterStatsMediator& operator=(const CharacterStatsMediator&) = delete;
@@ -35,6 +41,7 @@ class CharacterStatsMediator {
 
     olm::quillon::EngineObjectContainer& _engineObjects;
     economy::TalentController& _talentController;
+    engine::Localization& _localization;
     engine::Handle<CharacterStatsWindow> _window;
 };
 
