@@ -12,6 +12,7 @@
 #include "economy_shop/ShopFixture.h"
 #include "engine/ads/OfflineRewardedVideoService.h"
 #include "engine/core/Engine.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -32,6 +33,7 @@
 #include "services/ads/AdsConfig.h"
 #include "services/profile/AvatarFrameConfig.h"
 #include "states/StateFactory.h"
+#include "ui/RefusalNotice.h"
 
 namespace meta_screens::testing {
 
@@ -44,6 +46,14 @@ class ShopScreenFixture : public economy::testing::ShopFixture {
         const auto windows = ShopWindowsBuilder::Build(_scene, ui.GetTransform());
         _window = windows.shopWindow;
         _info = windows.goodInfoWindow;
+        _notice = &battle::RefusalNotice::Build(_scene, ui.GetTransform());
+        EXPECT_TRUE(_localization
+                        .LoadFromText(
+                            R"({"Refusal/NotEnoughGold": {"English": "Not enough gold: {0} needed"},
+                                          "Refusal/NotEnoughEmeralds":
+                                              {"English": "Not enough emeralds: {0} needed"}})",
+                            "terms")
+                        .Ok());
         _adsConfig.AdUnitId = "unit-live";
         _analytics.SetSinks(_analyticsSink, _analyticsSink, _analyticsSink, _analyticsSink);
     }
@@ -69,6 +79,8 @@ class ShopScreenFixture : public economy::testing::ShopFixture {
         c.BindInstance(&_avatarFrames);
         c.GetEngineObjectContainer().Bind(_window);
         c.GetEngineObjectContainer().Bind(_info);
+        c.GetEngineObjectContainer().Bind(_notice);
+        c.BindInstance(&_localization);
         _ads = std::make_unique<services::ADS_Manager>(*_system, _analytics, _adsConfig, *_bank,
                                                        *c.Resolve<economy::EnergyController>(),
                                                        _engine, _video);
@@ -95,6 +107,8 @@ class ShopScreenFixture : public economy::testing::ShopFixture {
     void Tap(std::size_t tile) const { Tile(tile).GetButton()->Click(); }
 
     engine::Engine _engine;
+    engine::Localization _localization;
+    battle::RefusalNotice* _notice = nullptr;
     engine::OfflineRewardedVideoService _video{_engine.GetTweens()};
     services::AdsConfig _adsConfig;
     economy::EnergyConfig _energyConfig;

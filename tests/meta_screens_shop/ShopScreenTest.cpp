@@ -86,9 +86,14 @@ TEST_F(ShopScreenTest, ATileOpensItsGoodWhichIsBoughtOnlyWithEnoughMoney) {
     EXPECT_EQ(_info->Title()->Term(), "Items/PartWeap1/Name");
     EXPECT_EQ(_info->Price()->GetText(), "120");
     EXPECT_EQ(_info->CurrencyIcon()->SpriteName(), "Icon/Emerald");
-    EXPECT_FALSE(_info->BuyButton()->IsInteractable()) << "119 emeralds do not pay 120";
+    // 119 emeralds do not pay 120: the button is grey, and a press says why and buys nothing.
+    EXPECT_EQ(_info->BuyButton()->GetGameObject().GetComponent<engine::Image>()->GetColor(),
+              GoodInfoWindow::UnaffordableColor);
     _info->BuyButton()->Click();
+    EXPECT_EQ(_notice->Said(), "Not enough emeralds: 120 needed");
     EXPECT_EQ(Owned(WeaponParts), 0);
+    EXPECT_EQ(Emeralds(), 119);
+    EXPECT_TRUE(_info->IsShown()) << "the good stays on screen";
 
     _info->CloseButton()->Click();
     EXPECT_TRUE(_machine->IsActiveState<EmptyShopState>());
@@ -96,7 +101,8 @@ TEST_F(ShopScreenTest, ATileOpensItsGoodWhichIsBoughtOnlyWithEnoughMoney) {
 
     SetEmeralds(120);
     Tap(0);
-    ASSERT_TRUE(_info->BuyButton()->IsInteractable());
+    ASSERT_NE(_info->BuyButton()->GetGameObject().GetComponent<engine::Image>()->GetColor(),
+              GoodInfoWindow::UnaffordableColor);
     _info->BuyButton()->Click();
     EXPECT_EQ(Emeralds(), 0);
     EXPECT_EQ(Owned(WeaponParts), 3);

@@ -5,22 +5,20 @@
 #include "economy/bank/CurrencyValidator.h"
 #include "economy/shop/IGood.h"
 #include "economy/shop/ShopConfig.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace meta_screens {
-namespace {
 
-bool CanPay(const economy::IGood& good) {
+bool GoodInfoWindow::CanPay(const economy::IGood& good) {
     const economy::CurrencyValidator* validator = economy::CurrencyValidator::Instance();
     if (!validator) return false;
     return good.CurrencyType() == economy::CurrencyType::Emeralds
                ? validator->IsEnoughEmeralds(good.Price())
                : validator->IsEnoughGold(good.Price());
 }
-
-}  // namespace
 
 void GoodInfoWindow::SetWidgets(const Widgets& widgets) {
     _title = widgets.title;
@@ -29,6 +27,9 @@ void GoodInfoWindow::SetWidgets(const Widgets& widgets) {
     _currencyIcon = widgets.currencyIcon;
     _price = widgets.price;
     _buyButton = widgets.buyButton;
+    if (widgets.buyButton)
+        if (auto* face = widgets.buyButton->GetGameObject().GetComponent<engine::Image>())
+            _buyColor = face->GetColor();
     _closeButton = widgets.closeButton;
 }
 
@@ -44,7 +45,12 @@ void GoodInfoWindow::ShowGoods(const economy::IGood& good, const economy::ShopCo
                                     ? config.EmeraldIcon()
                                     : config.GoldIcon());
     if (engine::Text* price = _price.Get()) price->SetText(std::to_string(good.Price()));
-    if (engine::Button* buy = _buyButton.Get()) buy->SetInteractable(CanPay(good));
+    if (engine::Button* buy = _buyButton.Get()) {
+        buy->SetInteractable(true);
+        if (auto* face = buy->GetGameObject().GetComponent<engine::Image>();
+            face && _buyColor.a > 0)
+            face->SetColor(CanPay(good) ? _buyColor : UnaffordableColor);
+    }
 }
 
 void GoodInfoWindow::Subscribe() {

@@ -1,7 +1,9 @@
 #pragma once
 // The window a tapped shop tile opens: the good's name, amount, picture and price, and a buy
-// button that is pressable only when the player can pay.
+// button that is grey when the player cannot pay; it still takes the press, which the shop
+// answers with the reason.
 #include "engine/event/Event.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Handle.h"
 #include "ui/CanvasGroupWindow.h"
 
@@ -29,10 +31,13 @@ class GoodInfoWindow final : public battle::CanvasGroupWindow {
         engine::Button* closeButton = nullptr;
     };
 
+    // The buy button's face when the price is out of reach (white labels stay at 5:1).
+    static constexpr engine::Color UnaffordableColor{0.36f, 0.38f, 0.37f, 1.0f};
+
     void SetWidgets(const Widgets& widgets);
 
-    // Asks the scene's CurrencyValidator whether the price can be paid; without one the buy
-    // button stays disabled.
+    // Whether the scene's CurrencyValidator says the price can be paid; false without one.
+    static bool CanPay(const economy::IGood& good);
     void ShowGoods(const economy::IGood& good, const economy::ShopConfig& config);
 
     engine::Event<> OnBuyClicked;
@@ -61,6 +66,7 @@ class GoodInfoWindow final : public battle::CanvasGroupWindow {
     engine::Handle<engine::Text> _price;
     engine::Handle<engine::Button> _buyButton;
     engine::Handle<engine::Button> _closeButton;
+    engine::Color _buyColor{0, 0, 0, 0};  // the face as built, for a price that can be paid
 };
 
 }  // namespace meta_screens

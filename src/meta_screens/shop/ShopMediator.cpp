@@ -8,18 +8,20 @@
 #include "meta_screens/shop/GoodInfoWindow.h"
 #include "meta_screens/shop/ShopWindow.h"
 #include "services/ads/ADS_Manager.h"
+#include "ui/RefusalNotice.h"
 
 namespace meta_screens {
 
 ShopMediator::ShopMediator(olm::quillon::EngineObjectContainer& engineObjects,
                            economy::ShopController& shopController, economy::ShopConfig& shopConfig,
                            AbovePanelUIMediator& abovePanelMediator,
-                           services::ADS_Manager& adsManager)
+                           services::ADS_Manager& adsManager, engine::Localization& localization)
     : _engineObjects(engineObjects),
       _shopController(shopController),
       _shopConfig(shopConfig),
       _abovePanelMediator(abovePanelMediator),
-      _adsManager(adsManager) {}
+      _adsManager(adsManager),
+      _localization(localization) {}
 
 ShopMediator::~ShopMediator() {
     Dispose();
@@ -113,6 +115,18 @@ void ShopMediator::Unsubscribe() {
 void ShopMediator::BuyClicked() {
     economy::IGood* good = _shownGood;
     if (!good) return;
+    // A price out of reach buys nothing: the notice says what is missing.
+    if (!GoodInfoWindow::CanPay(*good)) {
+        battle::RefusalNotice* notice = nullptr;
+        if (_engineObjects.TryGetObject(notice))
+            notice->Say(battle::RefusalNotice::Needed(
+                _localization,
+                good->CurrencyType() == economy::CurrencyType::Emeralds
+                    ? "Refusal/NotEnoughEmeralds"
+                    : "Refusal/NotEnoughGold",
+                good->Price()));
+        return;
+    }
     good->Buy();
     DrawGoods();
     OnBuyClicked.Invoke();

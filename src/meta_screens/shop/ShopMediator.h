@@ -19,6 +19,10 @@ namespace services {
 class ADS_Manager;
 }
 
+namespace engine {
+class Localization;
+}
+
 namespace meta_screens {
 
 class AbovePanelUIMediator;
@@ -29,7 +33,8 @@ class ShopMediator final : public olm::quillon::IDisposable {
   public:
     QUILLON_INJECT(ShopMediator, olm::quillon::EngineObjectContainer& engineObjects,
                    economy::ShopController& shopController, economy::ShopConfig& shopConfig,
-                   AbovePanelUIMediator& abovePanelMediator, services::ADS_Manager& adsManager);
+                   AbovePanelUIMediator& abovePanelMediator, services::ADS_Manager& adsManager,
+                   engine::Localization& localization);
     ~ShopMediator() override;
     ShopMediator(const ShopMediator&) = delete;
     ShopMediator& operator=(const ShopMediator&) = delete;
@@ -71,6 +76,7 @@ class ShopMediator final : public olm::quillon::IDisposable {
     economy::ShopConfig& _shopConfig;
     AbovePanelUIMediator& _abovePanelMediator;
     services::ADS_Manager& _adsManager;
+    engine::Localization& _localization;
     engine::Handle<ShopWindow> _window;
     engine::Handle<GoodInfoWindow> _infoWindow;
     economy::IGood* _shownGood = nullptr;
