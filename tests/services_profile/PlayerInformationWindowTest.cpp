@@ -82,9 +82,11 @@ TEST_F(PlayerInformationWindowTest, TheDialogPricesTheFirstRenameAtZeroAndLaterO
     EditNameWindow& dialog = *window.EditName();
     EXPECT_TRUE(dialog.IsShown());
     EXPECT_EQ(dialog.PriceText()->GetText(), "0");
-    EXPECT_FALSE(dialog.ButtonApply()->IsInteractable()) << "nothing typed yet";
+    EXPECT_FALSE(dialog.CanApply()) << "nothing typed yet";
+    dialog.ButtonApply()->Click();
+    EXPECT_EQ(_notice->Said(), "Type a name first");
     dialog.InputField()->SetText("Fox");
-    ASSERT_TRUE(dialog.ButtonApply()->IsInteractable());
+    ASSERT_TRUE(dialog.CanApply());
     dialog.ButtonApply()->Click();
     EXPECT_EQ(_profile->PlayerName(), "Fox");
     EXPECT_EQ(window.NicknamePlayer()->GetText(), "Fox");
@@ -96,9 +98,13 @@ TEST_F(PlayerInformationWindowTest, TheDialogPricesTheFirstRenameAtZeroAndLaterO
     EXPECT_EQ(Emeralds(), 50.0);
     EXPECT_EQ(dialog.PriceText()->GetColor(), EditNameWindow::UnaffordableColor);
     dialog.InputField()->SetText("Bear");
-    EXPECT_FALSE(dialog.ButtonApply()->IsInteractable());
+    EXPECT_FALSE(dialog.CanApply());
+    EXPECT_EQ(dialog.ButtonApply()->GetGameObject().GetComponent<engine::Image>()->GetColor(),
+              EditNameWindow::ApplyOffColor);
     dialog.ButtonApply()->Click();
+    EXPECT_EQ(_notice->Said(), "Not enough emeralds: 100 needed");
     EXPECT_EQ(_profile->PlayerName(), "Wolf");
+    EXPECT_EQ(Emeralds(), 50.0) << "a refused rename charges nothing";
 
     dialog.CloseButton()->Click();
     EXPECT_FALSE(dialog.IsShown());
@@ -111,9 +117,12 @@ TEST_F(PlayerInformationWindowTest, ATypedNameThatBreaksTheRulesCannotBeApplied)
     window.EditNameButton()->Click();
     EditNameWindow& dialog = *window.EditName();
     dialog.InputField()->SetText("a/b");
-    EXPECT_FALSE(dialog.ButtonApply()->IsInteractable());
+    EXPECT_FALSE(dialog.CanApply());
+    dialog.ButtonApply()->Click();
+    EXPECT_EQ(_notice->Said(), "Only letters");
+    EXPECT_NE(_profile->PlayerName(), "a/b");
     dialog.InputField()->SetText("ab");
-    EXPECT_TRUE(dialog.ButtonApply()->IsInteractable());
+    EXPECT_TRUE(dialog.CanApply());
 }
 
 TEST_F(PlayerInformationWindowTest, ReopeningTheWindowNeverDoublesARenameOrItsCharge) {

@@ -11,6 +11,7 @@
 #include "economy/bank/CurrencyValidator.h"
 #include "economy/bank/IWaveProvider.h"
 #include "engine/core/Engine.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,7 @@
 #include "services/profile/PlayerInformationMediator.h"
 #include "services/profile/PlayerInformationWindow.h"
 #include "services/profile/PlayerInformationWindowBuilder.h"
+#include "ui/RefusalNotice.h"
 
 namespace services::testing {
 
@@ -52,6 +54,13 @@ class ProfileFixture : public save::testing::SaveFixture {
         content::ConfigReader reader =
             content::ConfigReader::FromText(SmallProfileList, "AvatarFrameConfig.json");
         EXPECT_TRUE(AvatarFrameConfig::Load(reader, _config)) << reader.Error();
+        EXPECT_TRUE(_localization
+                        .LoadFromText(R"({"Refusal/NotEnoughEmeralds":
+                                              {"English": "Not enough emeralds: {0} needed"},
+                                          "Refusal/NameEmpty": {"English": "Type a name first"},
+                                          "Refusal/NameCharacters": {"English": "Only letters"}})",
+                                      "terms")
+                        .Ok());
     }
 
     // A start with `emeralds` stored and, when given, a name already chosen.
@@ -80,7 +89,9 @@ class ProfileFixture : public save::testing::SaveFixture {
         ui.AddComponent<engine::Canvas>();
         _window = &PlayerInformationWindowBuilder::Build(scene, ui.GetTransform(), _config);
         _objects.Bind(_window);
-        _mediator = std::make_unique<PlayerInformationMediator>(_objects, *_profile);
+        _notice = &battle::RefusalNotice::Build(scene, ui.GetTransform());
+        _objects.Bind(_notice);
+        _mediator = std::make_unique<PlayerInformationMediator>(_objects, *_profile, _localization);
         return *_window;
     }
 
@@ -95,6 +106,8 @@ class ProfileFixture : public save::testing::SaveFixture {
     std::unique_ptr<PlayerInformationController> _profile;
     std::unique_ptr<PlayerInformationMediator> _mediator;
     PlayerInformationWindow* _window = nullptr;
+    engine::Localization _localization;
+    battle::RefusalNotice* _notice = nullptr;
     int _changes = 0;
 };
 

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "economy/bank/CurrencyValidator.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,6 +19,9 @@ void EditNameWindow::SetWidgets(const Widgets& widgets) {
     _inputField = widgets.inputField;
     _buttonApply = widgets.buttonApply;
     _priceText = widgets.priceText;
+    if (widgets.buttonApply)
+        if (auto* face = widgets.buttonApply->GetGameObject().GetComponent<engine::Image>())
+            _applyColor = face->GetColor();
     rect = widgets.rect;
     if (engine::InputField* input = _inputField.Get())
         input->SetCharacterLimit(PlayerNameRules::MaxCharacters);
@@ -56,12 +61,18 @@ void EditNameWindow::TextChanged(const std::string& /*text*/) {
     RefreshApply();
 }
 
+bool EditNameWindow::CanApply() const {
+    const engine::InputField* input = _inputField.Get();
+    return _enoughEmeralds && input != nullptr && PlayerNameRules::IsValid(input->GetText());
+}
+
 void EditNameWindow::RefreshApply() {
     engine::Button* apply = _buttonApply.Get();
     if (apply == nullptr) return;
-    const engine::InputField* input = _inputField.Get();
-    const bool validName = input != nullptr && PlayerNameRules::IsValid(input->GetText());
-    apply->SetInteractable(_enoughEmeralds && validName);
+    apply->SetInteractable(true);
+    if (auto* face = apply->GetGameObject().GetComponent<engine::Image>();
+        face && _applyColor.a > 0)
+        face->SetColor(CanApply() ? _applyColor : ApplyOffColor);
 }
 
 }  // namespace services

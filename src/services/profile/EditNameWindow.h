@@ -19,6 +19,9 @@ class EditNameWindow final : public battle::CanvasGroupWindow {
   public:
     static constexpr engine::Color AffordableColor{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr engine::Color UnaffordableColor{1.0f, 0.2f, 0.2f, 1.0f};
+    // The apply button's face while it cannot rename (white labels stay at 5:1); it still takes
+    // the press, which the profile window answers with the reason.
+    static constexpr engine::Color ApplyOffColor{0.36f, 0.38f, 0.37f, 1.0f};
 
     struct Widgets {
         engine::Button* closeButton = nullptr;
@@ -33,6 +36,9 @@ class EditNameWindow final : public battle::CanvasGroupWindow {
     // 100 when the name was changed before, else 0.
     void SetPrice(bool nameWasChanged);
     int Price() const { return _price; }
+    bool EnoughEmeralds() const { return _enoughEmeralds; }
+    // A valid name typed and the price covered.
+    bool CanApply() const;
 
     engine::InputField* InputField() const { return _inputField.Get(); }
     engine::Button* ButtonApply() const { return _buttonApply.Get(); }
@@ -55,6 +61,7 @@ class EditNameWindow final : public battle::CanvasGroupWindow {
     engine::Handle<engine::RectTransform> rect;
     int _price = 0;
     bool _enoughEmeralds = false;
+    engine::Color _applyColor{0, 0, 0, 0};  // the face as built
 };
 
 }  // namespace services

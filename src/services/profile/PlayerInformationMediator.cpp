@@ -1,15 +1,19 @@
 #include "services/profile/PlayerInformationMediator.h"
 
 #include "container/EngineObjectContainer.h"
+#include "engine/localization/Localization.h"
 #include "services/profile/PlayerInformationController.h"
 #include "services/profile/PlayerInformationWindow.h"
+#include "ui/RefusalNotice.h"
 
 namespace services {
 
 PlayerInformationMediator::PlayerInformationMediator(
     olm::quillon::EngineObjectContainer& engineObjects,
-    PlayerInformationController& playerInformationController)
-    : _engineObjects(engineObjects), _playerInformationController(playerInformationController) {}
+    PlayerInformationController& playerInformationController, engine::Localization& localization)
+    : _engineObjects(engineObjects),
+      _playerInformationController(playerInformationController),
+      _localization(localization) {}
 
 PlayerInformationMediator::~PlayerInformationMediator() {
     Unsubscribe();
@@ -35,6 +39,8 @@ void PlayerInformationMediator::Show() {
     window->OnApplyFrameClicked.Add<&PlayerInformationMediator::ApplyFrameClicked>(this);
     window->OnNameChanged.Remove<&PlayerInformationMediator::NameChanged>(this);
     window->OnNameChanged.Add<&PlayerInformationMediator::NameChanged>(this);
+    window->OnNameRefused.Remove<&PlayerInformationMediator::NameRefused>(this);
+    window->OnNameRefused.Add<&PlayerInformationMediator::NameRefused>(this);
 }
 
 void PlayerInformationMediator::Hide() {
@@ -49,6 +55,7 @@ void PlayerInformationMediator::Unsubscribe() {
     window->OnApplyClicked.Remove<&PlayerInformationMediator::ApplyClicked>(this);
     window->OnApplyFrameClicked.Remove<&PlayerInformationMediator::ApplyFrameClicked>(this);
     window->OnNameChanged.Remove<&PlayerInformationMediator::NameChanged>(this);
+    window->OnNameRefused.Remove<&PlayerInformationMediator::NameRefused>(this);
 }
 
 void PlayerInformationMediator::ApplyClicked(const std::string& avatarName) {
@@ -61,6 +68,14 @@ void PlayerInformationMediator::ApplyFrameClicked(const std::string& frameName) 
 
 void PlayerInformationMediator::NameChanged(const std::string& name) {
     _playerInformationController.SetPlayerName(name);
+}
+
+void PlayerInformationMediator::NameRefused(const char* term, int emeraldsNeeded) {
+    battle::RefusalNotice* notice = nullptr;
+    if (!_engineObjects.TryGetObject(notice)) return;
+    notice->Say(emeraldsNeeded >= 0
+                    ? battle::RefusalNotice::Needed(_localization, term, emeraldsNeeded)
+                    : _localization.Translate(term));
 }
 
 }  // namespace services

@@ -11,6 +11,10 @@ namespace olm::quillon {
 class EngineObjectContainer;
 }
 
+namespace engine {
+class Localization;
+}
+
 namespace services {
 
 class PlayerInformationController;
@@ -19,7 +23,8 @@ class PlayerInformationWindow;
 class PlayerInformationMediator {
   public:
     QUILLON_INJECT(PlayerInformationMediator, olm::quillon::EngineObjectContainer& engineObjects,
-                   PlayerInformationController& playerInformationController);
+                   PlayerInformationController& playerInformationController,
+                   engine::Localization& localization);
     ~PlayerInformationMediator();
     PlayerInformationMediator(const PlayerInformationMediator&) = delete;
     PlayerInformationMediator& operator=(const PlayerInformationMediator&) = delete;
@@ -37,9 +42,11 @@ class PlayerInformationMediator {
     void ApplyClicked(const std::string& avatarName);
     void ApplyFrameClicked(const std::string& frameName);
     void NameChanged(const std::string& name);
+    void NameRefused(const char* term, int emeraldsNeeded);
 
     olm::quillon::EngineObjectContainer& _engineObjects;
     PlayerInformationController& _playerInformationController;
+    engine::Localization& _localization;
     engine::Handle<PlayerInformationWindow> _window;
 };
 

@@ -204,7 +204,15 @@ void PlayerInformationWindow::NameApplied() {
     EditNameWindow* dialog = _editNameWindow.Get();
     if (dialog == nullptr || dialog->InputField() == nullptr) return;
     const std::string name = dialog->InputField()->GetText();
-    if (!PlayerNameRules::IsValid(name)) return;
+    if (const PlayerNameFault fault = PlayerNameRules::Check(name);
+        fault != PlayerNameFault::None) {
+        OnNameRefused.Invoke(PlayerNameRules::RefusalTerm(fault), -1);
+        return;
+    }
+    if (!dialog->EnoughEmeralds()) {
+        OnNameRefused.Invoke("Refusal/NotEnoughEmeralds", dialog->Price());
+        return;
+    }
     _currentNamePlayer = name;
     OnNameChanged.Invoke(name);
     // The controller has the last word: a refused rename leaves the shown name as it was.

@@ -52,6 +52,8 @@ class PlayerInformationWindow final : public battle::CanvasGroupWindow {
     engine::Event<const std::string&> OnApplyClicked;
     engine::Event<const std::string&> OnApplyFrameClicked;
     engine::Event<const std::string&> OnNameChanged;
+    // A rename that cannot be: the reason's term and the emeralds it needs (-1 for none).
+    engine::Event<const char*, int> OnNameRefused;
 
     void SetWidgets(const Widgets& widgets);
     // The lists come from here; must outlive the window.

@@ -84,4 +84,20 @@ std::string_view PlayerNameRules::Describe(PlayerNameFault fault) {
     return "invalid";
 }
 
+const char* PlayerNameRules::RefusalTerm(PlayerNameFault fault) {
+    switch (fault) {
+        case PlayerNameFault::None:
+        case PlayerNameFault::Empty:
+            return "Refusal/NameEmpty";
+        case PlayerNameFault::TooLong:
+            return "Refusal/NameTooLong";
+        case PlayerNameFault::BadEncoding:
+        case PlayerNameFault::BadCharacter:
+            return "Refusal/NameCharacters";
+        case PlayerNameFault::EdgeSpace:
+            return "Refusal/NameEdgeSpace";
+    }
+    return "Refusal/NameCharacters";
+}
+
 }  // namespace services

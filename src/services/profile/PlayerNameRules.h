@@ -22,6 +22,8 @@ class PlayerNameRules {
     static PlayerNameFault Check(std::string_view name);
     static bool IsValid(std::string_view name) { return Check(name) == PlayerNameFault::None; }
     static std::string_view Describe(PlayerNameFault fault);
+    // The term that tells the player what to mend.
+    static const char* RefusalTerm(PlayerNameFault fault);
 };
 
 }  // namespace services
