@@ -33,6 +33,7 @@
 #include "services/ads/ADS_Manager.h"
 #include "services/ads/AdsConfig.h"
 #include "states/StateFactory.h"
+#include "ui/RefusalNotice.h"
 
 namespace meta_screens::testing {
 namespace {
@@ -58,9 +59,15 @@ class PatrolScreenTest : public economy::testing::PatrolFixture {
         c.GetEngineObjectContainer().Bind(_windows.mainPatrolWindow);
         c.GetEngineObjectContainer().Bind(_windows.patrolTakeWindow);
         c.GetEngineObjectContainer().Bind(_information);
+        _notice = &battle::RefusalNotice::Build(scene, ui.GetTransform());
+        c.GetEngineObjectContainer().Bind(_notice);
         EXPECT_TRUE(_localization
                         .LoadFromText(R"({"UI/PatrolTime": {"English": "Patrol time:"},
-                                  "UICharInfo/Patrol/goldInHour": {"English": "per hour"}})",
+                                  "UICharInfo/Patrol/goldInHour": {"English": "per hour"},
+                                  "Refusal/NotEnoughEnergy":
+                                      {"English": "Not enough energy: {0} needed"},
+                                  "Refusal/NoEnergyClaims": {"English": "No energy claims"},
+                                  "Refusal/NoVideoClaims": {"English": "No video claims"}})",
                                       "terms")
                         .Ok());
         c.BindInstance(&_localization);
@@ -104,12 +111,19 @@ class PatrolScreenTest : public economy::testing::PatrolFixture {
         return _windows.mainPatrolWindow->GetWidgets();
     }
     PatrolTakeWindow& Payout() { return *_windows.patrolTakeWindow; }
+    // A claim's button is always pressable; one that cannot be taken only looks it.
+    static bool Offered(const engine::Button* button) {
+        return button->IsInteractable() &&
+               button->GetGameObject().GetComponent<engine::Image>()->GetColor() !=
+                   MainPatrolWindow::UnavailableColor;
+    }
     bool PayoutOpen() const { return _machine->IsActiveState<TakePatrolState>(); }
 
     engine::Engine _engine;
     core::SingletonBehaviourBase::SceneScope _sceneScope{_engine.GetScene()};
     PatrolWindowsBuilder::Result _windows;
     battle::ResourcesInformationWindow* _information = nullptr;
+    battle::RefusalNotice* _notice = nullptr;
     economy::EnergyConfig _energyConfig;
     engine::OfflineRewardedVideoService _videos{_engine.GetTweens()};
     services::AdsConfig _adsConfig;
@@ -141,8 +155,31 @@ TEST_F(PatrolScreenTest, TheScreenShowsRatesAndOnlyTheRewardKindsThatWouldBePaid
     EXPECT_FALSE(Main().partGroup->ActiveSelf()) << "chapter 1 pays parts only from 5 hours";
     EXPECT_FALSE(Main().littlePatrolTime->ActiveSelf());
     EXPECT_EQ(Main().energyPatrolCount->GetText(), "0");
-    EXPECT_FALSE(Main().takeButton5H->IsInteractable()) << "no energy claims left";
-    EXPECT_FALSE(Main().takeButtonADS->IsInteractable());
+    EXPECT_FALSE(Offered(Main().takeButton5H)) << "no energy claims left";
+    EXPECT_FALSE(Offered(Main().takeButtonADS));
+}
+
+// A claim that cannot be taken says why when pressed and pays, spends and counts nothing.
+TEST_F(PatrolScreenTest, AClaimNoneIsLeftForSaysSoAndChangesNothing) {
+    Open(2h);
+    ASSERT_EQ(_patrol->TakenEnergyPatrol(), 0);
+    ASSERT_EQ(_patrol->ShowedAd(), 0);
+    const int gold = TotalGold();
+    const int energy = _energy->GetCurrentEnergy();
+    const std::pair<engine::Button*, const char*> cases[] = {
+        {Main().takeButton5H, "No energy claims"},
+        {Main().takeButtonADS, "No video claims"},
+    };
+    for (const auto& [button, reason] : cases) {
+        button->Click();
+        RealSeconds(engine::OfflineRewardedVideoService::DefaultPlaySeconds + 0.6f);
+        EXPECT_EQ(_notice->Said(), reason);
+        EXPECT_FALSE(PayoutOpen()) << reason;
+        EXPECT_EQ(TotalGold(), gold) << reason;
+        EXPECT_EQ(_energy->GetCurrentEnergy(), energy) << reason;
+        EXPECT_EQ(_patrol->TakenEnergyPatrol(), 0) << reason;
+        EXPECT_EQ(_patrol->ShowedAd(), 0) << reason;
+    }
 }
 
 TEST_F(PatrolScreenTest, ARegularClaimPaysRevealsAndRestartsThePatrol) {
@@ -177,7 +214,7 @@ TEST_F(PatrolScreenTest, ARegularClaimPaysRevealsAndRestartsThePatrol) {
 TEST_F(PatrolScreenTest, AnEnergyClaimPaysFiveHoursAndFreezesTheScreenUntilTheClaim) {
     _newDay.NewDay = true;
     Open(20min);
-    ASSERT_TRUE(Main().takeButton5H->IsInteractable());
+    ASSERT_TRUE(Offered(Main().takeButton5H));
     const int energy = _energy->GetCurrentEnergy();
     const int gold = TotalGold();
     Main().takeButton5H->Click();
@@ -202,10 +239,11 @@ TEST_F(PatrolScreenTest, WithFourteenEnergyTheEnergyClaimIsRefused) {
     Open(20min);
     ASSERT_TRUE(_energy->TrySpendEnergy(_energy->GetCurrentEnergy() - 14));
     GameSecond();
-    EXPECT_FALSE(Main().takeButton5H->IsInteractable());
+    EXPECT_FALSE(Offered(Main().takeButton5H));
     EXPECT_NE(Main().energyPrice->GetColor(), engine::Color::White());
     _mediator->OnTakeClicked_Mediator.AddCallback([] { ADD_FAILURE() << "claimed"; });
-    _windows.mainPatrolWindow->OnTakeClicked_5H.Invoke();  // a press the button state missed
+    Main().takeButton5H->Click();
+    EXPECT_EQ(_notice->Said(), "Not enough energy: 15 needed");
     EXPECT_EQ(_energy->GetCurrentEnergy(), 14);
     EXPECT_EQ(_patrol->TakenEnergyPatrol(), 3);
 }

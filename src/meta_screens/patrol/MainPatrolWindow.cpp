@@ -4,6 +4,7 @@
 #include "economy/bank/CurrencyValidator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace meta_screens {
@@ -25,10 +26,25 @@ void SetInteractable(engine::Button* button, bool interactable) {
     if (button) button->SetInteractable(interactable);
 }
 
+engine::Color FaceColor(const engine::Button* button) {
+    const auto* face = button ? button->GetGameObject().GetComponent<engine::Image>() : nullptr;
+    return face ? face->GetColor() : engine::Color{0, 0, 0, 0};
+}
+
+// A claim stays pressable; one that cannot be taken now only looks it.
+void Offer(engine::Button* button, engine::Color built, bool available) {
+    if (!button) return;
+    button->SetInteractable(true);
+    if (auto* face = button->GetGameObject().GetComponent<engine::Image>(); face && built.a > 0)
+        face->SetColor(available ? built : MainPatrolWindow::UnavailableColor);
+}
+
 }  // namespace
 
 void MainPatrolWindow::SetWidgets(const Widgets& widgets) {
     _widgets = widgets;
+    _take5HColor = FaceColor(widgets.takeButton5H);
+    _takeAdColor = FaceColor(widgets.takeButtonADS);
 }
 
 void MainPatrolWindow::SetPatrolRewardView(int goldInHour, int expInHour, int gold, int exp,
@@ -48,9 +64,9 @@ void MainPatrolWindow::SetPatrolRewardView(int goldInHour, int expInHour, int go
     const economy::CurrencyValidator* validator = economy::CurrencyValidator::Instance();
     const bool energyClaim =
         energyPatrolCount > 0 && validator && validator->IsEnoughEnergy(EnergyPrice);
-    SetInteractable(w.takeButton5H, energyClaim);
+    Offer(w.takeButton5H, _take5HColor, energyClaim);
     if (w.energyPrice) w.energyPrice->SetColor(energyClaim ? engine::Color::White() : PriceRed);
-    SetInteractable(w.takeButtonADS, patrolAdCount > 0);
+    Offer(w.takeButtonADS, _takeAdColor, patrolAdCount > 0);
 }
 
 void MainPatrolWindow::SetTime(std::string text) {

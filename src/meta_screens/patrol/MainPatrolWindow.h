@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/event/Event.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Handle.h"
 #include "ui/CanvasGroupWindow.h"
 
@@ -19,6 +20,9 @@ class MainPatrolWindow final : public battle::CanvasGroupWindow {
   public:
     // The energy a five-hour energy claim costs.
     static constexpr int EnergyPrice = 15;
+    // The face of a claim that cannot be taken now (white labels stay at 5:1); the button still
+    // takes the press, which the patrol answers with the reason.
+    static constexpr engine::Color UnavailableColor{0.36f, 0.38f, 0.37f, 1.0f};
 
     struct Widgets {
         engine::Button* closeButton = nullptr;
@@ -70,6 +74,8 @@ class MainPatrolWindow final : public battle::CanvasGroupWindow {
 
     Widgets _widgets;
     std::string _hourSuffix;
+    engine::Color _take5HColor{0, 0, 0, 0};  // the faces as built
+    engine::Color _takeAdColor{0, 0, 0, 0};
 };
 
 }  // namespace meta_screens

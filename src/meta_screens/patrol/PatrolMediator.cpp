@@ -15,6 +15,7 @@
 #include "play/rewards/ResourcesInformationWindow.h"
 #include "play/rewards/RewardController.h"
 #include "services/ads/ADS_Manager.h"
+#include "ui/RefusalNotice.h"
 
 namespace meta_screens {
 namespace {
@@ -133,8 +134,15 @@ void PatrolMediator::TakeClicked() {
 // claim whose energy could not be spent must not pay.
 void PatrolMediator::Take5HClicked() {
     if (IsPayoutOpen()) return;
-    if (_patrolController.TakenEnergyPatrol() <= 0) return;
-    if (!_energyController.TrySpendEnergy(MainPatrolWindow::EnergyPrice)) return;
+    if (_patrolController.TakenEnergyPatrol() <= 0) {
+        Refuse(_localization.Translate("Refusal/NoEnergyClaims"));
+        return;
+    }
+    if (!_energyController.TrySpendEnergy(MainPatrolWindow::EnergyPrice)) {
+        Refuse(battle::RefusalNotice::Needed(_localization, "Refusal/NotEnoughEnergy",
+                                             MainPatrolWindow::EnergyPrice));
+        return;
+    }
     _analytics.Patrol(false, "Energy");
     _take5H = true;
     _rewardController.CalculatePatrolReward(FiveHours);
@@ -144,8 +152,17 @@ void PatrolMediator::Take5HClicked() {
 
 void PatrolMediator::ShowAdClicked() {
     if (IsPayoutOpen()) return;
-    if (_patrolController.ShowedAd() <= 0 || !_adsManager) return;
+    if (_patrolController.ShowedAd() <= 0) {
+        Refuse(_localization.Translate("Refusal/NoVideoClaims"));
+        return;
+    }
+    if (!_adsManager) return;
     _adsManager->ShowAds_PatrolReward();
+}
+
+void PatrolMediator::Refuse(const std::string& reason) {
+    battle::RefusalNotice* notice = nullptr;
+    if (_engineObjects.TryGetObject(notice)) notice->Say(reason);
 }
 
 void PatrolMediator::AdShowed() {

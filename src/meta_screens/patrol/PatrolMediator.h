@@ -80,6 +80,8 @@ class PatrolMediator final : public olm::quillon::IDisposable {
     void Take5HClicked();
     void ShowAdClicked();
     void AdShowed();
+    // Says on the refusal notice why a claim was not taken.
+    void Refuse(const std::string& reason);
     void ClaimClicked();
     void SubscribeMain(MainPatrolWindow& window);
     void UnsubscribeMain();
