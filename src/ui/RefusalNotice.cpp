@@ -25,7 +25,23 @@ RefusalNotice& RefusalNotice::Build(engine::Scene& scene, engine::Transform& can
 
 void RefusalNotice::Say(std::string text) {
     _said = text;
-    if (engine::Text* label = _text.Get()) label->SetText(std::move(text));
+    if (engine::Text* label = _text.Get()) {
+        label->SetTerm({});
+        label->SetText(std::move(text));
+    }
+    Hold();
+}
+
+void RefusalNotice::SayTerm(std::string term) {
+    _said = term;
+    if (engine::Text* label = _text.Get()) {
+        label->SetText({});
+        label->SetTerm(std::move(term));
+    }
+    Hold();
+}
+
+void RefusalNotice::Hold() {
     _hold.Kill();
     if (!IsShown()) Show();
     engine::Scene& scene = GetScene();

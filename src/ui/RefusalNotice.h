@@ -25,7 +25,9 @@ class RefusalNotice final : public CanvasGroupWindow {
     static RefusalNotice& Build(engine::Scene& scene, engine::Transform& canvas);
 
     void Say(std::string text);
-    // The reason last said; empty when none was since the game began.
+    // A reason with nothing to fill in, as its term: the window translates it as it draws.
+    void SayTerm(std::string term);
+    // The reason last said (the term, for SayTerm); empty when none was since the game began.
     const std::string& Said() const { return _said; }
 
     // A term whose text holds "{0}", with the amount in the game's thousands format there:
@@ -39,6 +41,8 @@ class RefusalNotice final : public CanvasGroupWindow {
     void OnDispose() override { _hold.Kill(); }
 
   private:
+    void Hold();
+
     engine::Handle<engine::Text> _text;
     engine::SequenceHandle _hold;
     std::string _said;

@@ -6,6 +6,7 @@
 #include "battle/chapters/Chapter.h"
 #include "battle/level/LobbyScene.h"
 #include "battle/progress/ChapterProgressController.h"
+#include "container/EngineObjectContainer.h"
 #include "core/FormatNumsHelper.h"
 #include "economy/bank/BankController.h"
 #include "economy/energy/EnergyConfig.h"
@@ -47,6 +48,7 @@
 #include "services/rating/RaitingController.h"
 #include "services/rating/RatingStateMachine.h"
 #include "services/tutorial/TutorialManager.h"
+#include "ui/RefusalNotice.h"
 
 namespace {
 
@@ -137,6 +139,12 @@ TEST_F(Lobby, WithoutEnoughEnergyStartWarnsInRedAndNoBattleStarts) {
     EXPECT_EQ(Energy().GetCurrentEnergy(), 4);
     EXPECT_TRUE(Screen().IsWarningShown());
     EXPECT_EQ(Screen().GetWidgets().warningAnimation->TriggerCount("Show"), warningsBefore + 1);
+    EXPECT_EQ(Screen()
+                  .GetWidgets()
+                  .warningAnimation->GetGameObject()
+                  .GetComponent<engine::Text>()
+                  ->GetText(),
+              "Not enough energy: 5 needed");
 
     Energy().AddEnergyAD();
     EXPECT_EQ(cost.GetColor().g, 1.0f);
@@ -298,6 +306,23 @@ TEST_F(Lobby, TheEnergyVideoButtonPlaysAVideoThatPaysEnergy) {
     EXPECT_EQ(Energy().GetCurrentEnergy(), paid);
     EXPECT_EQ(Panel().GetWidgets().energyText->GetText(),
               std::to_string(paid) + "/" + std::to_string(Energy().MaxEnergyValue()));
+}
+
+// With no video loaded the energy button says so and pays nothing.
+TEST_F(Lobby, TheEnergyVideoButtonWithoutAVideoSaysSo) {
+    ASSERT_TRUE(Energy().TrySpendEnergy(15));
+    const int energy = Energy().GetCurrentEnergy();
+    Panel().GetWidgets().energyAdButton->Click();  // the one loaded video plays
+    Panel().GetWidgets().energyAdButton->Click();  // the next is not loaded yet
+    battle::RefusalNotice* notice = nullptr;
+    ASSERT_TRUE(container->GetEngineObjectContainer().TryGetObject(notice));
+    EXPECT_EQ(notice->Said(), "Refusal/NoVideo");
+    EXPECT_TRUE(notice->IsShown());
+    for (int i = 0; i < 5 * 60; ++i) engine.RunFrame(FrameSeconds);
+    EXPECT_EQ(Energy().GetCurrentEnergy(),
+              energy + Get<economy::EnergyConfig>().AddEnergyFromAdValue())
+        << "one video, one payment";
+    EXPECT_FALSE(notice->IsShown()) << "the notice goes by itself";
 }
 
 TEST_F(Lobby, ThePlayersRatingLineShowsDashesWithoutARank) {

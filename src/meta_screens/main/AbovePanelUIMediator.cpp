@@ -12,6 +12,7 @@
 #include "meta_screens/main/MainButtonsAbovePanel.h"
 #include "services/ads/ADS_Manager.h"
 #include "services/profile/PlayerInformationController.h"
+#include "ui/RefusalNotice.h"
 
 namespace meta_screens {
 
@@ -180,8 +181,13 @@ void AbovePanelUIMediator::PlayerInfoChanged() {
     panel->UpdatePlayerName(_playerInformationController.PlayerName());
 }
 
-// No other condition: the ads service refuses by itself when no video has loaded.
 void AbovePanelUIMediator::EnergyAdClicked() {
+    // The ads service would refuse too, but in silence.
+    if (!_adsManager.IsVideoReady()) {
+        battle::RefusalNotice* notice = nullptr;
+        if (_engineObjects.TryGetObject(notice)) notice->SayTerm("Refusal/NoVideo");
+        return;
+    }
     _adsManager.typeADS = services::TypeADS::AddEnergy;
     _adsManager.ShowAD();
 }

@@ -18,8 +18,11 @@ void MainScreenUI::SetEnergyCostColor(bool enough) {
     if (enough) HideWarning();
 }
 
-void MainScreenUI::ShowWarning() {
+void MainScreenUI::ShowWarning(std::string reason) {
     if (!_w.warningAnimation) return;
+    if (auto* text = _w.warningAnimation->GetGameObject().GetComponent<engine::Text>();
+        text && !reason.empty())
+        text->SetText(std::move(reason));
     _w.warningAnimation->GetGameObject().SetActive(true);
     _w.warningAnimation->SetTrigger("Show");
 }

@@ -46,8 +46,9 @@ class MainScreenUI final : public battle::CanvasGroupWindow {
     void SetChapterText(std::string text);
     // White when there is enough energy, red otherwise.
     void SetEnergyCostColor(bool enough);
-    // Shows the not-enough-energy warning until there is enough energy or the screen hides.
-    void ShowWarning();
+    // Shows the not-enough-energy warning until there is enough energy or the screen hides;
+    // `reason` replaces its text (the term's until then).
+    void ShowWarning(std::string reason = {});
     bool IsWarningShown() const;
     void SetDailyRewardNotification(bool shown);
     // The developer button exists in developer builds of the window only.

@@ -12,6 +12,7 @@
 #include "outlets/analytics/Analytics.h"
 #include "save/SaveSystem.h"
 #include "services/rating/RaitingController.h"
+#include "ui/RefusalNotice.h"
 
 namespace meta_screens {
 namespace {
@@ -112,7 +113,9 @@ void MainScreenUIMediator::Unsubscribe() {
 
 void MainScreenUIMediator::StartClicked() {
     MainScreenUI* window = Window();
-    if (window && _energyController.GetCurrentEnergy() < StartEnergyCost) window->ShowWarning();
+    if (window && _energyController.GetCurrentEnergy() < StartEnergyCost)
+        window->ShowWarning(battle::RefusalNotice::Needed(_localization, "Refusal/NotEnoughEnergy",
+                                                          StartEnergyCost));
     OnStartPressed.Invoke(_currentChapter);
 }
 
