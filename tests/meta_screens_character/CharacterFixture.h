@@ -73,7 +73,10 @@ class CharacterFixture : public UpgradesFixture {
             "Items/WeaponAA1/Name2": {"English": "Great Bow"},
             "Items/WeaponAA1/Description": {"English": "A bow"},
             "Items/WeaponAA1/Description2": {"English": "A great bow"},
-            "Refusal/NotEnoughGold": {"English": "Not enough gold: {0} needed"}})",
+            "Refusal/NotEnoughGold": {"English": "Not enough gold: {0} needed"},
+            "Refusal/NotEnoughParts": {"English": "Not enough parts: {0} needed"},
+            "Refusal/NotEnoughScrolls": {"English": "Not enough scrolls: {0} needed"},
+            "Refusal/HighestRarity": {"English": "Already of the highest rarity"}})",
                                                        "test terms");
         EXPECT_TRUE(loaded.Ok()) << loaded.Error;
     }

@@ -166,6 +166,49 @@ TEST_F(ItemInfo, WhatThePlayerLacksIsMarkedRed) {
         << "a Legendary piece shows the unreachable need";
 }
 
+// A press that cannot be paid says what is missing, grey as the button already was, and
+// leaves the piece, the gold and the resources as they were.
+TEST_F(ItemInfo, APressThatCannotBePaidSaysWhatIsMissingAndChangesNothing) {
+    // A Common piece at level 0 needs 1000 gold and 1 scroll to enchant, 3 parts to upgrade.
+    const struct {
+        const char* name;
+        bool upgrade;  // else the enchant
+        int gold, scrolls, parts;
+        const char* reason;
+    } cases[] = {
+        {"NoParts", true, 5000, 5, 2, "Not enough parts: 3 needed"},
+        {"NoGold", false, 999, 5, 5, "Not enough gold: 1,000 needed"},
+        {"NoScrolls", false, 5000, 0, 5, "Not enough scrolls: 1 needed"},
+        {"NeitherGoldNorScrolls", false, 0, 0, 5, "Not enough gold: 1,000 needed"},
+    };
+    OpenOn(EquipmentSlot::Weapon);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGold(c.gold);
+        SetAmount(WeaponScroll, ResourceType::ScrollOfEnchant, EquipmentSlot::Weapon, c.scrolls);
+        SetAmount(WeaponParts, ResourceType::EquipmentPart, EquipmentSlot::Weapon, c.parts);
+        Reopen(EquipmentSlot::Weapon);
+        engine::Button* button =
+            c.upgrade ? InfoWindow().UpgradeButton() : InfoWindow().EnchantButton();
+        EXPECT_EQ(button->GetGameObject().GetComponent<engine::Image>()->GetColor(),
+                  CharacterItemInfoWindow::UnavailableColor);
+        Click(button);
+        EXPECT_EQ(_notice->Said(), c.reason);
+        EXPECT_EQ(Bow().EquipmentRarity(), EquipmentRarity::Common);
+        EXPECT_EQ(Bow().EnchantLevel(), 0);
+        EXPECT_EQ(Gold(), c.gold);
+        EXPECT_EQ(TextOf(InfoWindow().NeedPartText()),
+                  (c.parts < 3 ? "<color=red>" + std::to_string(c.parts) + "</color>"
+                               : std::to_string(c.parts)) +
+                      "/3")
+            << "no part spent";
+    }
+    RaiseTo(Bow(), EquipmentRarity::Legendary);
+    Reopen(EquipmentSlot::Weapon);
+    Click(InfoWindow().UpgradeButton());
+    EXPECT_EQ(_notice->Said(), "Already of the highest rarity");
+}
+
 TEST_F(ItemInfo, ButtonsStepReportAndAnimateOnlyWhenPaid) {
     OpenOn(EquipmentSlot::Weapon);
     Click(InfoWindow().UpgradeButton());

@@ -33,6 +33,9 @@ class CharacterItemInfoWindow final : public battle::CanvasGroupWindow {
     static constexpr engine::Color LockedParameterColor{0.65f, 0.65f, 0.65f, 1.0f};
     // What a parameter line reads before an upgrade has rolled it.
     static constexpr const char* LockedParameterTerm = "Character/ParameterLocked";
+    // The face of an upgrade or enchant that cannot be bought now (white labels stay at 5:1); the
+    // button still takes the press, which is answered with the reason.
+    static constexpr engine::Color UnavailableColor{0.36f, 0.38f, 0.37f, 1.0f};
 
     struct Widgets {
         engine::Button* closeButton = nullptr;
@@ -131,6 +134,8 @@ class CharacterItemInfoWindow final : public battle::CanvasGroupWindow {
     engine::Handle<engine::Button> _closeButton;
     engine::Handle<engine::Button> _upgradeButton;
     engine::Handle<engine::Button> _enchantButton;
+    engine::Color _upgradeColor{0, 0, 0, 0};  // the faces as built
+    engine::Color _enchantColor{0, 0, 0, 0};
     engine::Handle<engine::Animator> _animatorEnchantBtn;
     engine::Handle<engine::Animator> _animatorEnchantPlashkaParameters;
     engine::Handle<engine::Animator> _animatorUpgradeBtn;

@@ -16,6 +16,7 @@
 #include "meta_screens/character/CharacterTexts.h"
 #include "meta_screens/character/EquipedItemSlotView.h"
 #include "outlets/analytics/Analytics.h"
+#include "ui/RefusalNotice.h"
 
 namespace meta_screens {
 
@@ -161,6 +162,13 @@ void CharacterItemsMediator::StopListeningInfo() {
 
 void CharacterItemsMediator::UpgradeClicked() {
     if (!_currentEquipment) return;
+    if (!_upgradeController.CanBeUpgraded(*_currentEquipment)) {
+        const int parts = _upgradeController.GetRequiredParts(*_currentEquipment);
+        Refuse(parts == economy::UpgradeController::UnreachableParts
+                   ? _localization.Translate("Refusal/HighestRarity")
+                   : battle::RefusalNotice::Needed(_localization, "Refusal/NotEnoughParts", parts));
+        return;
+    }
     _inventoryController.UpgradeEquipment(*_currentEquipment);
     UpdateEquipmentView();
     FillItemInfo();
@@ -168,9 +176,23 @@ void CharacterItemsMediator::UpgradeClicked() {
 
 void CharacterItemsMediator::EnchantClicked() {
     if (!_currentEquipment) return;
+    if (!_enchantController.CanBeEnchanted(*_currentEquipment)) {
+        const double gold = _enchantController.GetRequiredGold(*_currentEquipment);
+        Refuse(gold > _bankController.GetGoldValue(economy::PlayerGoldType::Total)
+                   ? battle::RefusalNotice::Needed(_localization, "Refusal/NotEnoughGold", gold)
+                   : battle::RefusalNotice::Needed(
+                         _localization, "Refusal/NotEnoughScrolls",
+                         _enchantController.GetRequiredEnchantScrolls(*_currentEquipment)));
+        return;
+    }
     _inventoryController.EnchantEquipment(*_currentEquipment);
     UpdateEquipmentView();
     FillItemInfo();
+}
+
+void CharacterItemsMediator::Refuse(const std::string& reason) {
+    battle::RefusalNotice* notice = nullptr;
+    if (_engineObjects.TryGetObject(notice)) notice->Say(reason);
 }
 
 void CharacterItemsMediator::InfoCloseClicked() {

@@ -2,6 +2,8 @@
 // Drives the items tab and a piece's info window: fills the six slots from the worn pieces,
 // remembers the tapped piece, upgrades and enchants it through the inventory, refills both
 // windows, reports each step and plays its animation.
+#include <string>
+
 #include "container/Inject.h"
 #include "engine/event/Event.h"
 #include "engine/scene/Handle.h"
@@ -67,6 +69,8 @@ class CharacterItemsMediator {
     void UpgradeClicked();
     void EnchantClicked();
     void InfoCloseClicked();
+    // Says on the refusal notice why a press changed nothing.
+    void Refuse(const std::string& reason);
     void EquipmentUpgraded();
     void EquipmentEnchanted();
 
