@@ -82,12 +82,13 @@ DamageTableView& DamageTable(engine::Scene& scene, engine::Transform& root, floa
         widgets.root = &row;
         widgets.icon =
             &UiBuild::Picture(scene, "Icon", r, {0.0f, 0.5f}, {30, 0}, {48, 48}, "", Gold);
-        widgets.name = &UiBuild::Label(scene, "SkillName", r, {0.0f, 0.5f}, {340, 0}, {560, 52}, 36,
+        widgets.name = &UiBuild::Label(scene, "SkillName", r, {0.0f, 0.5f}, {330, 0}, {540, 52}, 36,
                                        TextAnchor::MiddleLeft);
         widgets.name->SetEllipsis(true);
-        widgets.amount = &UiBuild::Label(scene, "Amount", r, {0.0f, 0.5f}, {735, 0}, {170, 52}, 36,
+        // The share column is wider than "100%", so a gap always parts it from the amount.
+        widgets.amount = &UiBuild::Label(scene, "Amount", r, {0.0f, 0.5f}, {680, 0}, {160, 52}, 36,
                                          TextAnchor::MiddleRight);
-        widgets.share = &UiBuild::Label(scene, "Share", r, {0.0f, 0.5f}, {870, 0}, {100, 52}, 36,
+        widgets.share = &UiBuild::Label(scene, "Share", r, {0.0f, 0.5f}, {850, 0}, {140, 52}, 36,
                                         TextAnchor::MiddleRight);
         rows.push_back(widgets);
         row.SetActive(false);
