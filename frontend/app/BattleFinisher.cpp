@@ -1,5 +1,6 @@
 #include "app/BattleFinisher.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/bosses/BossController.h"
@@ -28,8 +29,12 @@ void BattleFinisher::Frame(double battleSeconds) {
             engine::Log::Warning("--finish: " + why);
     }
     battle::Player* hero = _container.Resolve<battle::PlayerController>()->GetPlayer();
-    // The last wave's monsters would end a won battle before its boss falls.
-    if (_win && hero && hero->Health > 0) hero->RestoreHealthPercent(100);
+    // The last wave's monsters would end a won battle before its boss falls: one of their
+    // hits can take more than a fresh hero has.
+    if (_win && hero && hero->Health > 0) {
+        hero->MaxHealth = std::max(hero->MaxHealth, HardyHealth);
+        hero->Health = hero->MaxHealth;
+    }
     if (battleSeconds < _nextBlow) return;
     _nextBlow = battleSeconds + 1.0;
     if (!_win && hero && hero->Health > 0) hero->RecieveDamage(1e9f);
