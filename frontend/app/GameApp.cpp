@@ -47,6 +47,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/UiScreen.h"
 #include "flow/BattleTapes.h"
@@ -74,6 +75,7 @@
 #include "play/devtools/ScriptedStick.h"
 #include "play/devtools/SimBot.h"
 #include "save/SaveSystem.h"
+#include "services/settings/ControlsController.h"
 #include "services/settings/SettingsManager.h"
 #include "services/tutorial/TutorialManager.h"
 #include "states/GameStateMachine.h"
@@ -349,6 +351,7 @@ void GameApp::Connect() {
     _player = container->Resolve<battle::PlayerController>();
     _spawner = container->Resolve<battle::WaveSpawnController>();
     _preferences = container->Resolve<services::SettingsManager>();
+    _input->Connect(_preferences, container->Resolve<services::ControlsController>());
     _ui->SetLocalization(container->Resolve<engine::Localization>());
     if (_player) _player->OnPlayerHealthChanged.Add<&GameApp::OnHeroHealth>(this);
     if (_options.bot)
@@ -522,12 +525,17 @@ void GameApp::PressNextButton() {
     const std::string& name = _options.press[_pressedCount];
     engine::GameObject* found = FindInCanvases(_engine->GetScene(), name, true);
     engine::Button* button = found ? found->GetComponent<engine::Button>() : nullptr;
-    if (!button) {
+    // A switch (a language of the list) is tapped the same way.
+    engine::Toggle* toggle = found ? found->GetComponent<engine::Toggle>() : nullptr;
+    if (!button && !toggle) {
         if (++_pressWaitFrames > PressWaitFrames)
             Fail("--press " + name + ": no button of that name is on screen", 2);
         return;
     }
-    button->Click();
+    if (button)
+        button->Click();
+    else
+        toggle->Click();
     ++_pressedCount;
     _pressWaitFrames = 0;
     _captureWaitFrames = 0;

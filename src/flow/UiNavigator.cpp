@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -35,6 +36,23 @@ meta_screens::MainButtonsAbovePanel* FindMenu(engine::GameObject& object) {
     if (auto* menu = object.GetComponent<meta_screens::MainButtonsAbovePanel>()) return menu;
     for (engine::Transform* child : object.GetTransform().Children())
         if (auto* found = FindMenu(child->GetGameObject())) return found;
+    return nullptr;
+}
+
+engine::Button* FindButton(engine::GameObject& object, std::string_view name) {
+    if (!object.ActiveSelf()) return nullptr;
+    if (object.GetName() == name)
+        if (auto* button = object.GetComponent<engine::Button>()) return button;
+    for (engine::Transform* child : object.GetTransform().Children())
+        if (auto* found = FindButton(child->GetGameObject(), name)) return found;
+    return nullptr;
+}
+
+// The active button of that name on a canvas; null when none is.
+engine::Button* HudButton(const engine::Scene& scene, std::string_view name) {
+    for (engine::GameObject* root : scene.GetRootGameObjects())
+        if (root->GetComponent<engine::Canvas>())
+            if (auto* button = FindButton(*root, name)) return button;
     return nullptr;
 }
 
@@ -100,6 +118,17 @@ bool UiNavigator::Apply(engine::UiScreen& screen, engine::UiFocus& focus,
         engine::Button* pause = engine::UiScreen::PauseButton(scene);
         if (!pause) return false;
         pause->Click();
+        return true;
+    }
+    if (command == UiCommand::Bomb || command == UiCommand::Magnet) {
+        engine::Button* button = HudButton(
+            scene, command == UiCommand::Bomb ? "KillMonstersButton" : "PickMagnetButton");
+        // In play with no window over it; the stick's area may lie over the buttons, so a
+        // hit test at their centres would not tell.
+        if (!button || !button->CanBeClicked() ||
+            !Reaches(screen, engine::UiScreen::PauseButton(scene)))
+            return false;
+        button->Click();
         return true;
     }
     if (command == UiCommand::Back) {
