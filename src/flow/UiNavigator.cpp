@@ -11,6 +11,7 @@
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/UiScreen.h"
 #include "meta_screens/main/MainButtonsAbovePanel.h"
+#include "play/pause/BattleTutorialWindow.h"
 
 namespace flow {
 namespace {
@@ -21,6 +22,16 @@ constexpr std::array<std::string_view, 3> BackNames{"CloseButton", "BackButton",
 bool IsBackName(std::string_view name) {
     for (std::string_view back : BackNames)
         if (name == back) return true;
+    return false;
+}
+
+// The battle tutorial's card has one button, which acknowledges it (the tutorial steps on and
+// play resumes); going back from the card does the same, else Back would leave the game stopped
+// behind it.
+bool IsTutorialCardButton(const engine::Button& button) {
+    for (const engine::Transform* t = button.GetTransform().Parent(); t; t = t->Parent())
+        if (const auto* card = t->GetGameObject().GetComponent<skills::BattleTutorialWindow>())
+            return card->GetButton() == &button;
     return false;
 }
 
@@ -82,7 +93,9 @@ meta_screens::MainButtonsAbovePanel* UiNavigator::BottomMenu(engine::UiScreen& s
 engine::Button* UiNavigator::BackButton(engine::UiScreen& screen, const engine::Scene& scene) {
     const auto& reachable = screen.Reachable();
     for (auto it = reachable.rbegin(); it != reachable.rend(); ++it)
-        if (it->button && IsBackName(it->button->GetGameObject().GetName())) return it->button;
+        if (it->button && (IsBackName(it->button->GetGameObject().GetName()) ||
+                           IsTutorialCardButton(*it->button)))
+            return it->button;
     if (engine::Button* pause = engine::UiScreen::PauseButton(scene); Reaches(screen, pause))
         return pause;
     if (auto* menu = BottomMenu(screen);
