@@ -9,7 +9,7 @@ namespace {
 
 using engine::Key;
 
-std::size_t IndexOf(KeyAction action) {
+std::size_t ActionIndex(KeyAction action) {
     return static_cast<std::size_t>(action);
 }
 
@@ -31,11 +31,11 @@ KeyBindings::KeyBindings()
              {Key::Escape, Key::Backspace}}} {}
 
 Key KeyBindings::Get(KeyAction action, int slot) const {
-    return ValidSlot(slot) ? _keys[IndexOf(action)][static_cast<std::size_t>(slot)] : Key::None;
+    return ValidSlot(slot) ? _keys[ActionIndex(action)][static_cast<std::size_t>(slot)] : Key::None;
 }
 
 const KeyBindings::Slots& KeyBindings::KeysOf(KeyAction action) const {
-    return _keys[IndexOf(action)];
+    return _keys[ActionIndex(action)];
 }
 
 std::optional<KeyAction> KeyBindings::ActionOf(Key key) const {
@@ -48,7 +48,7 @@ std::optional<KeyAction> KeyBindings::ActionOf(Key key) const {
 
 KeyBindings::BindResult KeyBindings::Bind(KeyAction action, int slot, Key key) {
     if (!ValidSlot(slot) || key >= Key::Count) return {};
-    Slots& slots = _keys[IndexOf(action)];
+    Slots& slots = _keys[ActionIndex(action)];
     if (key != Key::None) {
         if (const auto holder = ActionOf(key); holder && *holder != action) return {false, holder};
         for (Key& other : slots)
@@ -93,7 +93,7 @@ bool KeyBindings::Parse(std::string_view text, KeyBindings& out, std::string& er
             if (key == Key::None) continue;
             const auto holder = read.ActionOf(key);
             const bool other = slot == 1 && read._keys[i][0] == key;
-            if (IndexOf(*holder) != i || other) {
+            if (ActionIndex(*holder) != i || other) {
                 error = "the stored key bindings put " + std::string(engine::KeyName(key)) +
                         " on two actions; the default keys are used";
                 return false;
