@@ -5,7 +5,7 @@
 namespace battle {
 namespace {
 
-std::size_t Slot(skills::PlayerSkillKey key) {
+std::size_t LedgerSlot(skills::PlayerSkillKey key) {
     const auto index = static_cast<std::size_t>(key);
     return index < DamageBySkill::Slots ? index
                                         : static_cast<std::size_t>(skills::PlayerSkillKey::None);
@@ -14,11 +14,11 @@ std::size_t Slot(skills::PlayerSkillKey key) {
 }  // namespace
 
 void DamageBySkill::Record(skills::PlayerSkillKey source, double damage) {
-    if (damage > 0.0) _damage[Slot(source)] += damage;
+    if (damage > 0.0) _damage[LedgerSlot(source)] += damage;
 }
 
 double DamageBySkill::Of(skills::PlayerSkillKey source) const {
-    return _damage[Slot(source)];
+    return _damage[LedgerSlot(source)];
 }
 
 double DamageBySkill::Total() const {

@@ -42,12 +42,12 @@ std::string Need(double have, double need, bool lacking) {
            FormatNumsHelper::FormatNums(need);
 }
 
-engine::Color FaceColor(const engine::Button* button) {
+engine::Color ButtonFace(const engine::Button* button) {
     const auto* face = button ? button->GetGameObject().GetComponent<engine::Image>() : nullptr;
     return face ? face->GetColor() : engine::Color{0, 0, 0, 0};
 }
 
-void Offer(engine::Button* button, engine::Color built, bool available) {
+void OfferStep(engine::Button* button, engine::Color built, bool available) {
     if (!button || built.a <= 0) return;
     if (auto* face = button->GetGameObject().GetComponent<engine::Image>())
         face->SetColor(available ? built : CharacterItemInfoWindow::UnavailableColor);
@@ -56,8 +56,8 @@ void Offer(engine::Button* button, engine::Color built, bool available) {
 }  // namespace
 
 void CharacterItemInfoWindow::SetWidgets(const Widgets& widgets) {
-    _upgradeColor = FaceColor(widgets.upgradeButton);
-    _enchantColor = FaceColor(widgets.enchantButton);
+    _upgradeColor = ButtonFace(widgets.upgradeButton);
+    _enchantColor = ButtonFace(widgets.enchantButton);
     _closeButton = widgets.closeButton;
     _upgradeButton = widgets.upgradeButton;
     _enchantButton = widgets.enchantButton;
@@ -157,8 +157,8 @@ void CharacterItemInfoWindow::SetItemInfo(const economy::IEquipment& equipment,
     SetText(_needScrollText, Need(playerScrolls, scrolls, !canEnchant));
     SetText(_needPartText, Need(playerParts, parts, !canUpgrade));
     SetText(_needGoldText, Need(playerGold, gold, playerGold < gold));
-    Offer(_upgradeButton.Get(), _upgradeColor, canUpgrade);
-    Offer(_enchantButton.Get(), _enchantColor, canEnchant);
+    OfferStep(_upgradeButton.Get(), _upgradeColor, canUpgrade);
+    OfferStep(_enchantButton.Get(), _enchantColor, canEnchant);
 
     SetText(_nameText, Translate(aboveRare ? equipment.ItemName2() : equipment.ItemName()));
     SetText(_descriptionText,

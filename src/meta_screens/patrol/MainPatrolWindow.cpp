@@ -26,13 +26,13 @@ void SetInteractable(engine::Button* button, bool interactable) {
     if (button) button->SetInteractable(interactable);
 }
 
-engine::Color FaceColor(const engine::Button* button) {
+engine::Color ClaimFace(const engine::Button* button) {
     const auto* face = button ? button->GetGameObject().GetComponent<engine::Image>() : nullptr;
     return face ? face->GetColor() : engine::Color{0, 0, 0, 0};
 }
 
 // A claim stays pressable; one that cannot be taken now only looks it.
-void Offer(engine::Button* button, engine::Color built, bool available) {
+void OfferClaim(engine::Button* button, engine::Color built, bool available) {
     if (!button) return;
     button->SetInteractable(true);
     if (auto* face = button->GetGameObject().GetComponent<engine::Image>(); face && built.a > 0)
@@ -43,8 +43,8 @@ void Offer(engine::Button* button, engine::Color built, bool available) {
 
 void MainPatrolWindow::SetWidgets(const Widgets& widgets) {
     _widgets = widgets;
-    _take5HColor = FaceColor(widgets.takeButton5H);
-    _takeAdColor = FaceColor(widgets.takeButtonADS);
+    _take5HColor = ClaimFace(widgets.takeButton5H);
+    _takeAdColor = ClaimFace(widgets.takeButtonADS);
 }
 
 void MainPatrolWindow::SetPatrolRewardView(int goldInHour, int expInHour, int gold, int exp,
@@ -64,9 +64,9 @@ void MainPatrolWindow::SetPatrolRewardView(int goldInHour, int expInHour, int go
     const economy::CurrencyValidator* validator = economy::CurrencyValidator::Instance();
     const bool energyClaim =
         energyPatrolCount > 0 && validator && validator->IsEnoughEnergy(EnergyPrice);
-    Offer(w.takeButton5H, _take5HColor, energyClaim);
+    OfferClaim(w.takeButton5H, _take5HColor, energyClaim);
     if (w.energyPrice) w.energyPrice->SetColor(energyClaim ? engine::Color::White() : PriceRed);
-    Offer(w.takeButtonADS, _takeAdColor, patrolAdCount > 0);
+    OfferClaim(w.takeButtonADS, _takeAdColor, patrolAdCount > 0);
 }
 
 void MainPatrolWindow::SetTime(std::string text) {

@@ -24,7 +24,7 @@ using UiPalette::Gold;
 constexpr engine::Color DarkInk{0.16f, 0.1f, 0.02f, 1.0f};
 // The defeat plate: a deep red that white text reads on at better than 7:1.
 constexpr engine::Color DefeatRed{0.5f, 0.08f, 0.08f, 1.0f};
-constexpr int DamageRows = static_cast<int>(DamageShares::MaxRows);
+constexpr int DamageRowCount = static_cast<int>(DamageShares::MaxRows);
 constexpr float DamageRowStep = 56.0f;
 using UiPalette::Panel;
 
@@ -64,16 +64,17 @@ engine::GameObject& OutcomePlate(engine::Scene& scene, const char* name, engine:
 
 // Heading, rows of icon, name, amount and share, and the line that stands for an empty table.
 DamageTableView& DamageTable(engine::Scene& scene, engine::Transform& root, float top) {
-    engine::GameObject& table = UiBuild::Element(scene, "DamageTable", root, UiBuild::Top,
-                                                 {0, top - 28 - DamageRows * DamageRowStep * 0.5f},
-                                                 {940, 56 + DamageRows * DamageRowStep});
+    engine::GameObject& table =
+        UiBuild::Element(scene, "DamageTable", root, UiBuild::Top,
+                         {0, top - 28 - DamageRowCount * DamageRowStep * 0.5f},
+                         {940, 56 + DamageRowCount * DamageRowStep});
     engine::Transform& t = table.GetTransform();
     Label(scene, "DamageLabel", t, {0, -28}, {920, 56}, 44, TextAnchor::MiddleCenter,
           "Battle/DamageBySkill");
     engine::Text& empty = Label(scene, "NoDamageText", t, {0, -28 - DamageRowStep}, {920, 52}, 38,
                                 TextAnchor::MiddleCenter, DamageTableView::NoDamageTerm);
     std::vector<DamageTableView::Row> rows;
-    for (int i = 0; i < DamageRows; ++i) {
+    for (int i = 0; i < DamageRowCount; ++i) {
         const float y = -56 - DamageRowStep * (static_cast<float>(i) + 0.5f);
         engine::GameObject& row =
             UiBuild::Element(scene, "DamageRow", t, UiBuild::Top, {0, y}, {920, DamageRowStep});
