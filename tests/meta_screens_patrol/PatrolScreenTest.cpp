@@ -63,7 +63,8 @@ class PatrolScreenTest : public economy::testing::PatrolFixture {
         c.GetEngineObjectContainer().Bind(_notice);
         EXPECT_TRUE(_localization
                         .LoadFromText(R"({"UI/PatrolTime": {"English": "Patrol time:"},
-                                  "UICharInfo/Patrol/goldInHour": {"English": "per hour"},
+                                  "Patrol/GoldPerHour": {"English": "{0} gold per hour"},
+                                  "Patrol/ExpPerHour": {"English": "{0} exp per hour"},
                                   "Refusal/NotEnoughEnergy":
                                       {"English": "Not enough energy: {0} needed"},
                                   "Refusal/NoEnergyClaims": {"English": "No energy claims"},
@@ -148,8 +149,8 @@ TEST_F(PatrolScreenTest, TheRegularClaimOpensOneSecondAfterNineMinutesFiftyNine)
 
 TEST_F(PatrolScreenTest, TheScreenShowsRatesAndOnlyTheRewardKindsThatWouldBePaid) {
     Open(2h);
-    EXPECT_EQ(Main().goldInHour->GetText(), "150 per hour");
-    EXPECT_EQ(Main().expInHour->GetText(), "60 per hour");
+    EXPECT_EQ(Main().goldInHour->GetText(), "150 gold per hour");
+    EXPECT_EQ(Main().expInHour->GetText(), "60 exp per hour");
     EXPECT_EQ(Main().gold->GetText(), "240");
     EXPECT_TRUE(Main().scrollGroup->ActiveSelf());
     EXPECT_FALSE(Main().partGroup->ActiveSelf()) << "chapter 1 pays parts only from 5 hours";

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/HudFormat.h"
 
 namespace meta_screens {
 namespace {
@@ -24,6 +25,13 @@ void SetAmount(engine::GameObject* group, engine::Text* text, int amount) {
 
 void SetInteractable(engine::Button* button, bool interactable) {
     if (button) button->SetInteractable(interactable);
+}
+
+// The amount, in the thousands format, where the text's "{0}" stands (at its start without one).
+std::string PerHourText(std::string text, int amount) {
+    const std::string number = battle::HudFormat::Thousands(amount);
+    const std::size_t at = text.find("{0}");
+    return at == std::string::npos ? number + " " + text : text.replace(at, 3, number);
 }
 
 engine::Color ClaimFace(const engine::Button* button) {
@@ -53,8 +61,8 @@ void MainPatrolWindow::SetPatrolRewardView(int goldInHour, int expInHour, int go
     const Widgets& w = _widgets;
     SetText(w.energyPatrolCount, std::to_string(energyPatrolCount));
     SetText(w.patrolAdCount, std::to_string(patrolAdCount));
-    SetText(w.goldInHour, std::to_string(goldInHour) + " " + _hourSuffix);
-    SetText(w.expInHour, std::to_string(expInHour) + " " + _hourSuffix);
+    SetText(w.goldInHour, PerHourText(_goldPerHour, goldInHour));
+    SetText(w.expInHour, PerHourText(_expPerHour, expInHour));
     SetAmount(w.goldGroup, w.gold, gold);
     SetAmount(w.expGroup, w.exp, exp);
     SetAmount(w.scrollGroup, w.scroll, scroll);

@@ -48,7 +48,11 @@ class MainPatrolWindow final : public battle::CanvasGroupWindow {
 
     void SetWidgets(const Widgets& widgets);
     // The localised text after each hourly rate.
-    void SetHourSuffix(std::string suffix) { _hourSuffix = std::move(suffix); }
+    // The rate lines' texts, "{0}" where the amount goes: "{0} gold per hour".
+    void SetRateTexts(std::string goldPerHour, std::string expPerHour) {
+        _goldPerHour = std::move(goldPerHour);
+        _expPerHour = std::move(expPerHour);
+    }
 
     void SetPatrolRewardView(int goldInHour, int expInHour, int gold, int exp, int scroll, int part,
                              int energyPatrolCount, int patrolAdCount);
@@ -73,7 +77,8 @@ class MainPatrolWindow final : public battle::CanvasGroupWindow {
     void ShowAdClicked() { OnShowAdClicked.Invoke(); }
 
     Widgets _widgets;
-    std::string _hourSuffix;
+    std::string _goldPerHour;
+    std::string _expPerHour;
     engine::Color _take5HColor{0, 0, 0, 0};  // the faces as built
     engine::Color _takeAdColor{0, 0, 0, 0};
 };

@@ -87,7 +87,8 @@ void PatrolMediator::ShowMainWindow() {
     MainPatrolWindow* window = MainWindow();
     if (!window) return;
     window->Show();
-    window->SetHourSuffix(_localization.Translate("UICharInfo/Patrol/goldInHour"));
+    window->SetRateTexts(_localization.Translate("Patrol/GoldPerHour"),
+                         _localization.Translate("Patrol/ExpPerHour"));
     _rewardController.CalculatePatrolReward(0);
     Refresh(*window);
     SubscribeMain(*window);

@@ -105,12 +105,13 @@ MainPatrolWindow& PatrolWindowsBuilder::BuildMainWindow(engine::Scene& scene,
 
     Label(scene, "EnergyLeftLabel", root, {-170, -1300}, {440, 60}, 38, TextAnchor::MiddleRight,
           "Patrol/EnergyClaimsLeft");
-    w.energyPatrolCount = &Label(scene, "EnergyPatrolCount", root, {110, -1300}, {120, 60}, 42,
+    // The counts start a space after their labels' colons.
+    w.energyPatrolCount = &Label(scene, "EnergyPatrolCount", root, {135, -1300}, {120, 60}, 42,
                                  TextAnchor::MiddleLeft);
     Label(scene, "AdLeftLabel", root, {-170, -1365}, {440, 60}, 38, TextAnchor::MiddleRight,
           "Patrol/VideoClaimsLeft");
     w.patrolAdCount =
-        &Label(scene, "PatrolAdCount", root, {110, -1365}, {120, 60}, 42, TextAnchor::MiddleLeft);
+        &Label(scene, "PatrolAdCount", root, {135, -1365}, {120, 60}, 42, TextAnchor::MiddleLeft);
     window.SetWidgets(w);
     return window;
 }
