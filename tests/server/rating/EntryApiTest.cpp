@@ -10,8 +10,8 @@
 
 #include "battle/replay/ReplayCodec.h"
 #include "server/accounts/Base64Url.h"
-#include "server/rating/EntryFixture.h"
 #include "server/rating/RatingEntries.h"
+#include "server/support/RecordedBattle.h"
 #include "server/support/RedisProcess.h"
 #include "server/support/ServerUnderTest.h"
 #include "server/support/TestPlayer.h"

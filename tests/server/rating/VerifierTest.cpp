@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "battle/replay/ReplayCodec.h"
-#include "server/rating/EntryFixture.h"
 #include "server/rating/VerifierProcess.h"
+#include "server/support/RecordedBattle.h"
 
 namespace servertest {
 namespace {
