@@ -47,10 +47,16 @@ std::string Param(const httplib::Request& request, const char* name, bool requir
 using Handler = std::function<json(const httplib::Request&, httplib::Response&, RedisClient&)>;
 
 // A route's handler with a store client borrowed for it; a refusal answers with its status.
-httplib::Server::Handler Answering(RedisPool& pool, Handler handler, int status = 200) {
-    return [&pool, handler = std::move(handler), status](const httplib::Request& request,
-                                                         httplib::Response& response) {
+// The server reads bodies up to the largest any route takes; each route refuses more than its
+// own bound before it looks at the body.
+httplib::Server::Handler Answering(RedisPool& pool, Handler handler, std::size_t maxBody,
+                                   int status = 200) {
+    return [&pool, handler = std::move(handler), maxBody, status](const httplib::Request& request,
+                                                                  httplib::Response& response) {
         try {
+            if (request.body.size() > maxBody)
+                throw ApiError(413,
+                               "the request body is over " + std::to_string(maxBody) + " bytes");
             auto redis = pool.Borrow();
             Reply(response, status, handler(request, response, *redis));
         } catch (const ApiError& error) {
@@ -90,8 +96,8 @@ ApiServer::ApiServer(ServerConfig config)
     _http.set_tcp_nodelay(true);
     // A document's bound plus room for the envelope, or a replay's in base64 with its row;
     // larger bodies are refused unread.
-    _http.set_payload_max_length(std::max(_config.Limits.MaxDocumentBytes * 2 + 1024,
-                                          _config.Verify.Limits.MaxReplayBytes / 3 * 4 + 8192));
+    _http.set_payload_max_length(
+        std::max(_config.Limits.MaxDocumentBytes * 2 + 1024, EntryBodyBytes()));
     Routes();
     EntryRoutes();
     if (!_config.Verify.Program.empty() && _config.Verify.Workers > 0) {
@@ -102,6 +108,10 @@ ApiServer::ApiServer(ServerConfig config)
 
 ApiServer::~ApiServer() {
     Stop();
+}
+
+std::size_t ApiServer::EntryBodyBytes() const {
+    return _config.Verify.Limits.MaxReplayBytes / 3 * 4 + 8192;
 }
 
 int ApiServer::Bind() {
@@ -145,7 +155,9 @@ std::string ApiServer::Authorize(const httplib::Request& request, httplib::Respo
 }
 
 void ApiServer::Routes() {
-    const auto route = [this](Handler handler) { return Answering(_redis, std::move(handler)); };
+    const auto route = [this](Handler handler) {
+        return Answering(_redis, std::move(handler), _config.Limits.MaxDocumentBytes * 2 + 1024);
+    };
 
     // The time alone: no account, no store, so a device can settle its clock first.
     _http.Get("/v1/time", [](const httplib::Request&, httplib::Response& response) {
@@ -229,7 +241,7 @@ void ApiServer::Routes() {
 
 void ApiServer::EntryRoutes() {
     const auto answer = [this](Handler handler, int status) {
-        return Answering(_redis, std::move(handler), status);
+        return Answering(_redis, std::move(handler), EntryBodyBytes(), status);
     };
 
     // {"mode", "row": {fields, the value among them}, "replay": URL-safe base64}.

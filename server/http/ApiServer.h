@@ -38,6 +38,8 @@ class ApiServer {
   private:
     void Routes();
     void EntryRoutes();
+    // A rating entry's body: its replay in base64 and room for the row.
+    std::size_t EntryBodyBytes() const;
     // Checks the bearer token, admits it once, and adds the next token to the answer.
     std::string Authorize(const httplib::Request& request, httplib::Response& response,
                           RedisClient& redis) const;
