@@ -15,8 +15,8 @@ struct VerifyLimits {
     // A replay plays some 350 times faster than real time: two hours take well under a minute.
     double MaxWallSeconds = 120.0;
     // The verifier process's address space (not set under the sanitizers, which reserve
-    // terabytes of it).
-    std::size_t MaxMemoryBytes = std::size_t{2} * 1024 * 1024 * 1024;
+    // terabytes of it). A twenty-minute endless battle peaks near 32 MB resident.
+    std::size_t MaxMemoryBytes = std::size_t{512} * 1024 * 1024;
 };
 
 struct VerifyConfig {
