@@ -16,7 +16,7 @@ constexpr auto PollEvery = 500ms;
 // A verifier that could not run, or a store that went away, is tried again after this.
 constexpr auto RetryAfter = 5s;
 
-std::int64_t NowMs() {
+std::int64_t WallClockMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
@@ -80,7 +80,7 @@ void EntryWorkers::Run() {
 }
 
 bool EntryWorkers::VerifyNext(RedisClient& redis) {
-    std::optional<RatingEntry> entry = _entries.Take(redis, NowMs());
+    std::optional<RatingEntry> entry = _entries.Take(redis, WallClockMs());
     if (!entry) return false;
     const RatingMode* mode = _store.FindMode(entry->Mode);
     ReplayVerdict verdict =
@@ -89,7 +89,7 @@ bool EntryWorkers::VerifyNext(RedisClient& redis) {
     if (verdict.Result == ReplayVerdict::Outcome::Failed) {
         engine::Log::Warning("rating entry " + entry->Id + ": " + verdict.Reason +
                              "; it is tried again");
-        _entries.Release(redis, *entry, NowMs() + RetryAfter / 1ms);
+        _entries.Release(redis, *entry, WallClockMs() + RetryAfter / 1ms);
         return true;
     }
     if (verdict.Accepted()) {
@@ -101,7 +101,7 @@ bool EntryWorkers::VerifyNext(RedisClient& redis) {
             verdict.Reason = error.what();
         }
     }
-    _entries.Settle(redis, *entry, verdict, NowMs());
+    _entries.Settle(redis, *entry, verdict, WallClockMs());
     engine::Log::Info("rating entry " + entry->Id + " of " + entry->Player + " (wave " +
                       std::to_string(entry->Wave) +
                       "): " + (verdict.Accepted() ? "accepted" : "refused: " + verdict.Reason) +

@@ -24,17 +24,16 @@ void AlterOneFrame(battle::Replay& replay) {
     }
 }
 
-struct Case {
-    const char* name;
-    std::function<void(battle::Replay&)> alter;  // null: the genuine replay
-    int claimAboveReached;                       // the claimed wave, from the wave reached
-    const char* refusal;                         // null: accepted
-};
-
 TEST(VerifierTest, AcceptsTheGenuineBattleAndRefusesEachForgery) {
     const RecordedBattle& battle = ShortEndlessBattle();
     ASSERT_FALSE(battle.Bytes.empty());
     ASSERT_GE(battle.Wave, 1);
+    struct Case {
+        const char* name;
+        std::function<void(battle::Replay&)> alter;  // null: the genuine replay
+        int claimAboveReached;                       // the claimed wave, from the wave reached
+        const char* refusal;                         // null: accepted
+    };
     const Case cases[] = {
         {"genuine", nullptr, 0, nullptr},
         {"claims a wave it does not reach", nullptr, 1, "ends at wave"},
