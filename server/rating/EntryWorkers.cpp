@@ -92,6 +92,11 @@ bool EntryWorkers::VerifyNext(RedisClient& redis) {
         _entries.Release(redis, *entry, WallClockMs() + RetryAfter / 1ms);
         return true;
     }
+    if (verdict.Accepted() && _entries.ClaimReplay(redis, *entry) != entry->Player) {
+        const int reached = verdict.Wave;
+        verdict = ReplayVerdict::Refuse("the replay is another player's entry already");
+        verdict.Wave = reached;
+    }
     if (verdict.Accepted()) {
         try {
             _store.WriteVerifiedRow(redis, entry->Player, *mode, entry->Row);

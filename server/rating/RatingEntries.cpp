@@ -101,6 +101,19 @@ bool RatingEntries::Settle(RedisClient& redis, const RatingEntry& entry,
     return reply.Integer() == 1;
 }
 
+std::string RatingEntries::ClaimReplay(RedisClient& redis, const RatingEntry& entry) const {
+    unsigned char digest[crypto_generichash_BYTES];
+    crypto_generichash(digest, sizeof digest,
+                       reinterpret_cast<const unsigned char*>(entry.Replay.data()),
+                       entry.Replay.size(), nullptr, 0);
+    char hex[sizeof digest * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, digest, sizeof digest);
+    const std::string key = std::string("gw:entryreplay:{rating-entries}:") + hex;
+    // The first claim stays; a later one reads who made it.
+    RedisReply previous = Checked(redis.Command(key, {"SET", key, entry.Player, "NX", "GET"}));
+    return previous.IsNil() ? entry.Player : std::string(previous.Text());
+}
+
 void RatingEntries::Release(RedisClient& redis, const RatingEntry& entry,
                             std::int64_t retryAtMs) const {
     Checked(redis.Command(LeaseKey, {"ZADD", LeaseKey, "XX", std::to_string(retryAtMs), entry.Id}));

@@ -38,6 +38,9 @@ class RatingEntries {
     // Accepted or refused, for good; false when another worker settled it first.
     bool Settle(RedisClient& redis, const RatingEntry& entry, const ReplayVerdict& verdict,
                 std::int64_t nowMs) const;
+    // The player whose verified entry first carried this replay: the entry's own player, or
+    // another's when the replay was copied (one battle counts for one player).
+    std::string ClaimReplay(RedisClient& redis, const RatingEntry& entry) const;
     // Back on the queue once `retryAtMs` has passed (the verifier could not run).
     void Release(RedisClient& redis, const RatingEntry& entry, std::int64_t retryAtMs) const;
     // {"entry", "mode", "wave", "status", "reason"?, "reached"?}. Throws ApiError 404 for an

@@ -1,7 +1,7 @@
 // Rating entries through the real server on a real Redis: a genuine replay's row written once
-// it is verified; an altered or over-claiming one refused with its reason and no row; bodies
-// that are no entry refused at once; the bound on a player's waiting entries; entries left
-// waiting by a stopped server verified by the next one.
+// it is verified; an altered or over-claiming one refused with its reason and no row; one
+// battle's replay counting for one player only; bodies that are no entry refused at once; the bound
+// on a player's waiting entries; entries left waiting by a stopped server verified by the next one.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -117,6 +117,28 @@ TEST_F(EntryApiTest, WritesTheRowOnlyForAReplayThatHolds) {
             EXPECT_TRUE(OwnStanding(player).is_null());
         }
     }
+}
+
+TEST_F(EntryApiTest, OneBattleCountsForOnePlayer) {
+    const RecordedBattle& battle = ShortEndlessBattle();
+    auto server = Start(1);
+    TestPlayer first(*server);
+    TestPlayer copier(*server);
+    // Its own player may send it again; another may not send it at all.
+    for (TestPlayer* player : {&first, &first, &copier}) {
+        const Answer sent =
+            player->Call("POST", "/v1/rating/entries", Entry(battle.Bytes, battle.Wave));
+        ASSERT_EQ(sent.Status, 202) << sent.Body.dump();
+        const json status = Settled(*player, sent.Body["entry"]);
+        if (player == &first) {
+            EXPECT_EQ(status["status"], "accepted") << status.dump();
+        } else {
+            EXPECT_EQ(status["status"], "refused") << status.dump();
+            EXPECT_EQ(status["reason"], "the replay is another player's entry already");
+        }
+    }
+    EXPECT_TRUE(OwnStanding(copier).is_null());
+    EXPECT_EQ(OwnStanding(first)["value"], battle.Wave);
 }
 
 TEST_F(EntryApiTest, RefusesWhatIsNoEntryAtOnce) {
