@@ -24,23 +24,39 @@ namespace {
 using nlohmann::json;
 using Kind = RatingEntryAnswer::Kind;
 
-// Answers each request at once with the next scripted answer (Later when the script is out).
+// Answers each request with the next scripted answer (Later when the script is out): at once,
+// or, while Hold is set, when Release is called, as answers that travel.
 class ScriptedEntries final : public IRatingEntries {
   public:
     std::deque<RatingEntryAnswer> Script;
     std::vector<json> Sent;
     std::vector<std::string> Asked;
+    bool Hold = false;
 
     void SubmitRatingEntry(const json& entry, RatingEntryCallback done) override {
         Sent.push_back(entry);
-        done(Next());
+        Answer(std::move(done));
     }
     void RatingEntryStatus(const std::string& id, RatingEntryCallback done) override {
         Asked.push_back(id);
-        done(Next());
+        Answer(std::move(done));
+    }
+    void Release() {
+        std::vector<RatingEntryCallback> held;
+        held.swap(_held);
+        for (RatingEntryCallback& done : held) done(Next());
     }
 
   private:
+    void Answer(RatingEntryCallback done) {
+        if (Hold) {
+            _held.push_back(std::move(done));
+        } else {
+            done(Next());
+        }
+    }
+    std::vector<RatingEntryCallback> _held;
+
     RatingEntryAnswer Next() {
         if (Script.empty()) return {Kind::Later, "the server is unreachable", nullptr};
         RatingEntryAnswer answer = Script.front();
@@ -156,6 +172,23 @@ TEST_F(RatingEntrySenderTest, SendsTheRowTheServerTakesWithTheReplay) {
     EXPECT_EQ(_entries.Sent.size(), 1u);
     _sender->Offer("replay", 13);
     EXPECT_EQ(_entries.Sent.size(), 2u);
+}
+
+TEST_F(RatingEntrySenderTest, ABetterBattleReplacesAnEntryOnItsWay) {
+    _entries.Hold = true;
+    _entries.Script = {Queued(),
+                       {Kind::Answered, {}, {{"entry", "e2"}, {"status", "pending"}}},
+                       Status("accepted")};
+    _sender->Offer("first", 5);
+    _sender->Offer("second", 9);  // while the first is on its way
+    _entries.Release();           // the first's answer comes: it is no longer the entry
+    EXPECT_EQ(_sender->Current(), RatingEntrySender::State::Unsent);
+    _entries.Hold = false;
+    Frames();
+    ASSERT_EQ(_entries.Sent.size(), 2u);
+    EXPECT_EQ(_entries.Sent[1]["row"]["Wave"], 9);
+    EXPECT_EQ(_entries.Asked, std::vector<std::string>{"e2"});
+    EXPECT_EQ(_sender->StatusLine(), "Your run is verified: wave 9");
 }
 
 TEST_F(RatingEntrySenderTest, WithoutAServerNothingIsSentOrShown) {

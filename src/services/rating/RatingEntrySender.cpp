@@ -61,6 +61,7 @@ void RatingEntrySender::Offer(std::string replayBytes, int wave) {
             row[key] = value;
     _unsent = {{"mode", std::string(mode)}, {"row", row}, {"replay", Base64Url(replayBytes)}};
     _wave = wave;
+    ++_generation;
     _id.clear();
     _reason.clear();
     _state = State::Unsent;
@@ -78,31 +79,35 @@ void RatingEntrySender::Send() {
     if (!_entries || _asking) return;
     _asking = true;
     std::weak_ptr<RatingEntrySender*> alive = _alive;
-    _entries->SubmitRatingEntry(_unsent, [alive](RatingEntryAnswer answer) {
-        const auto self = alive.lock();
-        if (!self) return;
-        RatingEntrySender& me = **self;
-        me._asking = false;
-        me._nextTry = Clock::now() + me._pollEvery;
-        if (answer.What == RatingEntryAnswer::Kind::Later) return;  // still Unsent
-        if (answer.What == RatingEntryAnswer::Kind::Refused)
-            return me.Settle(State::Refused, answer.Error);
-        me._id = answer.Body.value("entry", std::string());
-        me._unsent = nullptr;
-        me._state = State::Pending;
-        me.Show();
-    });
+    _entries->SubmitRatingEntry(_unsent,
+                                [alive, generation = _generation](RatingEntryAnswer answer) {
+                                    const auto self = alive.lock();
+                                    if (!self) return;
+                                    RatingEntrySender& me = **self;
+                                    me._asking = false;
+                                    me._nextTry = Clock::now() + me._pollEvery;
+                                    if (generation != me._generation) return;
+                                    if (answer.What == RatingEntryAnswer::Kind::Later)
+                                        return;  // still Unsent
+                                    if (answer.What == RatingEntryAnswer::Kind::Refused)
+                                        return me.Settle(State::Refused, answer.Error);
+                                    me._id = answer.Body.value("entry", std::string());
+                                    me._unsent = nullptr;
+                                    me._state = State::Pending;
+                                    me.Show();
+                                });
 }
 
 void RatingEntrySender::AskStatus() {
     _asking = true;
     std::weak_ptr<RatingEntrySender*> alive = _alive;
-    _entries->RatingEntryStatus(_id, [alive](RatingEntryAnswer answer) {
+    _entries->RatingEntryStatus(_id, [alive, generation = _generation](RatingEntryAnswer answer) {
         const auto self = alive.lock();
         if (!self) return;
         RatingEntrySender& me = **self;
         me._asking = false;
         me._nextTry = Clock::now() + me._pollEvery;
+        if (generation != me._generation) return;
         if (answer.What == RatingEntryAnswer::Kind::Later) return;
         if (answer.What == RatingEntryAnswer::Kind::Refused)
             return me.Settle(State::Refused, answer.Error);

@@ -77,6 +77,8 @@ class RatingEntrySender final : public olm::quillon::ITickable {
     std::string _id;
     std::string _reason;
     bool _asking = false;
+    // Counts offers: an answer about an entry that a better one has replaced is dropped.
+    int _generation = 0;
     std::chrono::milliseconds _pollEvery{2000};
     std::chrono::steady_clock::time_point _nextTry{};
 };
