@@ -240,7 +240,8 @@ void LayoutLint::CheckText(engine::GameObject& object, const engine::Rect& rect,
     else if (!node.scrolled && !Inside(drawn, node.clip, 1.0f))
         Report(node.path, "text cut by its panel's mask: \"" + plain + "\"");
 
-    const float k = std::min(_case.windowSize.x / 540.0f, _case.windowSize.y / 960.0f);
+    const float k = std::min(_case.windowSize.x / 540.0f, _case.windowSize.y / 960.0f) *
+                    std::min(1.0f, _case.uiScale);
     if (box.size < MinTextPixels * k - 0.05f)
         Report(node.path, "text " + Pixels(box.size) + " px high, under " +
                               Pixels(MinTextPixels * k) + ": \"" + plain + "\"");
@@ -292,10 +293,14 @@ void LayoutLint::CheckLanguage(const std::string& shown, const std::string& path
 }
 
 void LayoutLint::Report(const std::string& path, const std::string& problem) {
-    _findings.push_back(_case.window + " | " + _case.language + " | " +
-                        std::to_string(static_cast<int>(_case.windowSize.x)) + "x" +
-                        std::to_string(static_cast<int>(_case.windowSize.y)) + " | " + path + ": " +
-                        problem);
+    _findings.push_back(
+        _case.window + " | " + _case.language + " | " +
+        std::to_string(static_cast<int>(_case.windowSize.x)) + "x" +
+        std::to_string(static_cast<int>(_case.windowSize.y)) +
+        (_case.uiScale == 1.0f
+             ? ""
+             : " at " + std::to_string(std::lround(_case.uiScale * 100.0f)) + " %") +
+        " | " + path + ": " + problem);
 }
 
 }  // namespace ui_lint

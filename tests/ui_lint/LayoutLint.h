@@ -36,11 +36,13 @@ struct LintCase {
     std::string language;
     engine::Vector2 windowSize;  // the whole window, pixels
     bool english = true;
+    float uiScale = 1.0f;  // the player's
 };
 
 class LayoutLint {
   public:
-    // The smallest text at 540 x 960, pixels; other sizes scale it by the smaller ratio.
+    // The smallest text at 540 x 960, pixels; other sizes scale it by the smaller ratio, a UI
+    // scale the player turned down by that scale.
     static constexpr float MinTextPixels = 12.0f;
     static constexpr float MinContrast = 4.5f;
     // What lies behind the UI where no panel is drawn: the battle ground's darkest green.
