@@ -436,8 +436,10 @@ void GameApp::FitScreens() {
     // The canvases span the window; their scale keeps what the drawn windows pin on screen.
     battle::ScreenFit::Need need;
     for (engine::GameObject* root : _engine->GetScene().GetRootGameObjects())
-        if (auto* canvas = root->GetComponent<engine::Canvas>())
+        if (auto* canvas = root->GetComponent<engine::Canvas>()) {
+            battle::ScreenFit::Arrange(*canvas, battle::ScreenFit::IsWide(size));
             battle::ScreenFit::Measure(*canvas, _ui->Screen().Visibility(), need);
+        }
     const battle::ScreenFit::Fit fit = battle::ScreenFit::Compute(size, _uiScale, need);
     for (engine::GameObject* root : _engine->GetScene().GetRootGameObjects())
         if (auto* canvas = root->GetComponent<engine::Canvas>())

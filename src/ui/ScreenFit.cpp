@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/WindowVisibility.h"
+#include "ui/WideLayout.h"
 
 namespace battle {
 namespace {
@@ -37,30 +38,36 @@ float SpanFor(float at, float low, float high) {
     return span;
 }
 
-// A full-size, unmasked, unscrolled child lays its own children out on the window's rect.
-bool PlainContainer(const engine::GameObject& object, const engine::RectTransform& rt) {
-    return rt.AnchorMin() == engine::Vector2{0, 0} && rt.AnchorMax() == engine::Vector2{1, 1} &&
-           rt.SizeDelta() == engine::Vector2{0, 0} &&
-           rt.AnchoredPosition() == engine::Vector2{0, 0} &&
-           !object.GetComponent<engine::ScrollRect>() && !object.GetComponent<engine::RectMask>();
+// The axes along which a child stretched over the whole window lays its own children out on the
+// window's rect: not inset there, and not scrolled or masked up and down.
+struct Through {
+    bool x = false, y = false;
+};
+Through PassesThrough(const engine::GameObject& object, const engine::RectTransform& rt) {
+    if (rt.AnchorMin() != engine::Vector2{0, 0} || rt.AnchorMax() != engine::Vector2{1, 1})
+        return {};
+    const engine::Vector2 inset = rt.SizeDelta(), at = rt.AnchoredPosition();
+    const bool scrolled =
+        object.GetComponent<engine::ScrollRect>() || object.GetComponent<engine::RectMask>();
+    return {inset.x == 0.0f && at.x == 0.0f, inset.y == 0.0f && at.y == 0.0f && !scrolled};
 }
 
-void MeasureChildren(const engine::GameObject& parent, Columns& c) {
+void MeasureChildren(const engine::GameObject& parent, Columns& c, Through axes) {
     for (const engine::Transform* child : parent.GetTransform().Children()) {
         const engine::GameObject& object = child->GetGameObject();
         if (!object.ActiveSelf() || object.GetComponent<core::UIWindow>()) continue;
         const auto* rt = object.GetComponent<engine::RectTransform>();
         if (!rt) continue;
-        if (PlainContainer(object, *rt)) {
-            MeasureChildren(object, c);
+        if (const Through through = PassesThrough(object, *rt); through.x || through.y) {
+            MeasureChildren(object, c, {axes.x && through.x, axes.y && through.y});
             continue;
         }
         const engine::Vector2 min = rt->AnchorMin(), max = rt->AnchorMax();
         const engine::Vector2 pivot = rt->Pivot(), at = rt->AnchoredPosition();
         const engine::Vector2 size = rt->SizeDelta();
         // Stretched along an axis, an element follows the window there and needs nothing.
-        const bool acrossX = min.x != max.x;
-        const bool acrossY = min.y != max.y;
+        const bool acrossX = min.x != max.x || !axes.x;
+        const bool acrossY = min.y != max.y || !axes.y;
         if (acrossX && acrossY) continue;
         int column = Count;  // all of them
         if (!acrossX) {
@@ -104,10 +111,17 @@ void MeasureTree(const engine::GameObject& object, const engine::WindowVisibilit
         return;
     if (object.GetComponent<core::UIWindow>()) {
         if (!seen.LastLook(object).drawn) return;
-        MeasureChildren(object, c);
+        MeasureChildren(object, c, {true, true});
     }
     for (const engine::Transform* child : object.GetTransform().Children())
         MeasureTree(child->GetGameObject(), seen, c);
+}
+
+void ArrangeTree(engine::GameObject& object, bool wide) {
+    if (auto* layout = object.GetComponent<WideLayout>())
+        if (auto* rect = object.GetComponent<engine::RectTransform>()) layout->Arrange(*rect, wide);
+    for (engine::Transform* child : object.GetTransform().Children())
+        ArrangeTree(child->GetGameObject(), wide);
 }
 
 }  // namespace
@@ -141,6 +155,10 @@ void ScreenFit::Measure(const engine::Canvas& canvas, const engine::WindowVisibi
     need.stacked = std::max({need.stacked, need.height, topmost + bottommost});
     need.width = std::max({need.width, c.centreWidth, c.leftWidth + c.rightWidth});
     need.columns = std::max(need.columns, c.leftWidth + c.centreWidth + c.rightWidth);
+}
+
+void ScreenFit::Arrange(engine::Canvas& canvas, bool wide) {
+    ArrangeTree(canvas.GetGameObject(), wide);
 }
 
 void ScreenFit::Apply(engine::Canvas& canvas, engine::Vector2 window, const Fit& fit) {

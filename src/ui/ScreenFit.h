@@ -19,9 +19,11 @@ class ScreenFit {
     static constexpr float MaxUiScale = 1.5f;
     static constexpr float DesignWidth = 1080.0f;  // canvas units across a 9:16 window
     static constexpr float WideHeight = 1440.0f;   // canvas units up a wider window at 100 %
+    // From this width over height on, elements with a WideLayout take their wide placement.
+    static constexpr float WideAspect = 1.5f;
 
-    // Canvas units the drawn windows' pinned elements need (each window's direct children,
-    // and those of plain full-size containers; a scrolled or inset area adapts and is left out).
+    // Canvas units the drawn windows' pinned elements need: each window's direct children, and
+    // those of full-size containers along the axes the container does not inset or scroll.
     struct Need {
         float width = 0.0f;    // the centre's span, or the left and right edges' together
         float height = 0.0f;   // the tallest of the left, centre and right columns
@@ -39,6 +41,10 @@ class ScreenFit {
     // What the windows drawn on the canvas pin; no allocation.
     static void Measure(const engine::Canvas& canvas, const engine::WindowVisibility& seen,
                         Need& need);
+    static bool IsWide(engine::Vector2 window) { return window.x >= window.y * WideAspect; }
+    // Every WideLayout on the canvas, hidden ones too, in the shape's placement; call before
+    // Measure. Walks the canvas, changing only the elements whose shape changed.
+    static void Arrange(engine::Canvas& canvas, bool wide);
     // The whole window, at the fit's scale.
     static void Apply(engine::Canvas& canvas, engine::Vector2 window, const Fit& fit);
 };

@@ -10,6 +10,7 @@
 #include "ui/CanvasGroupWindow.h"
 #include "ui/ScreenFit.h"
 #include "ui/UiBuild.h"
+#include "ui/WideLayout.h"
 
 namespace battle {
 namespace {
@@ -65,6 +66,7 @@ class Measured : public ::testing::Test {
     CanvasGroupWindow& lobby = Window("Lobby");
     CanvasGroupWindow& dialog = Window("Dialog");
     CanvasGroupWindow& hidden = Window("Hidden");
+    engine::GameObject* scrolled = nullptr;
 
     void SetUp() override {
         engine::Transform& l = lobby.GetTransform();
@@ -81,6 +83,11 @@ class Measured : public ::testing::Test {
                          {900, 1200});
         UiBuild::Element(scene, "Panel", hidden.GetTransform(), UiBuild::Center, {0, 0},
                          {3000, 3000});
+        // A scrolled area inset from the top: its content's width counts, its height scrolls.
+        engine::GameObject& viewport = UiBuild::Stretch(scene, "Viewport", l);
+        viewport.GetComponent<engine::RectTransform>()->SetSizeDelta({0, -250});
+        scrolled = &UiBuild::Element(scene, "Content", viewport.GetTransform(), UiBuild::Top,
+                                     {0, 0}, {1000, 5000});
     }
     CanvasGroupWindow& Window(const char* name) {
         return UiBuild::Window<CanvasGroupWindow>(scene, name, root.GetTransform());
@@ -101,13 +108,29 @@ TEST_F(Measured, EdgesAddUpPerColumnAndOnlyDrawnWindowsCount) {
     // Left: 700 from the top over the bar's 200; centre: the start's 600; right: 150 + 200.
     EXPECT_FLOAT_EQ(need.height, 900.0f);
     EXPECT_FLOAT_EQ(need.stacked, 1300.0f);  // the left's 700 over the start's 600
-    EXPECT_FLOAT_EQ(need.width, 800.0f);
-    EXPECT_FLOAT_EQ(need.columns, 220.0f + 800.0f + 300.0f);
+    EXPECT_FLOAT_EQ(need.width, 1000.0f);    // the scrolled content
+    EXPECT_FLOAT_EQ(need.columns, 220.0f + 1000.0f + 300.0f);
 
     dialog.Show();
     need = Measure();
     EXPECT_FLOAT_EQ(need.height, 1300.0f);  // 2 x (50 + 600): centred on the window's middle
-    EXPECT_FLOAT_EQ(need.width, 900.0f);
+}
+
+TEST_F(Measured, AWideWindowTakesTheWidePlacementsAndATallOneGetsThemBack) {
+    lobby.Show();
+    WideLayout::Move(*scrolled, {0, 0}, {2000, 2500});
+    scrolled->SetActive(false);  // a hidden element is arranged too, for when it shows
+    auto* rect = scrolled->GetComponent<engine::RectTransform>();
+    for (const bool wide : {true, false, true}) {
+        SCOPED_TRACE(wide);
+        ScreenFit::Arrange(canvas, wide);
+        EXPECT_EQ(rect->SizeDelta(),
+                  wide ? engine::Vector2(2000, 2500) : engine::Vector2(1000, 5000));
+    }
+    scrolled->SetActive(true);
+    EXPECT_FLOAT_EQ(Measure().width, 2000.0f);
+    EXPECT_TRUE(ScreenFit::IsWide({1280, 720}));
+    EXPECT_FALSE(ScreenFit::IsWide({1024, 768}));
 }
 
 }  // namespace

@@ -152,8 +152,10 @@ void WindowTour::LintDrawn(battle::GameSimulation& game, TourResult& out,
         for (const ScreenCase& screenCase : ScreenCases) {
             // As the window fits its canvases each frame, from the windows drawn now.
             battle::ScreenFit::Need need;
-            for (engine::Canvas* canvas : screen.Canvases())
+            for (engine::Canvas* canvas : screen.Canvases()) {
+                battle::ScreenFit::Arrange(*canvas, battle::ScreenFit::IsWide(screenCase.size));
                 battle::ScreenFit::Measure(*canvas, screen.Visibility(), need);
+            }
             const battle::ScreenFit::Fit fit =
                 battle::ScreenFit::Compute(screenCase.size, screenCase.uiScale, need);
             for (engine::Canvas* canvas : screen.Canvases())
@@ -167,6 +169,7 @@ void WindowTour::LintDrawn(battle::GameSimulation& game, TourResult& out,
         }
         // Back to the headless game's own canvas.
         for (engine::Canvas* canvas : screen.Canvases()) {
+            battle::ScreenFit::Arrange(*canvas, false);
             canvas->SetScreenSize({1080, 1920});
             canvas->SetReferenceResolution({1080, 1920});
         }
