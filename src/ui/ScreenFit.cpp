@@ -18,6 +18,8 @@ namespace {
 
 enum Column { Left, Centre, Right, Count };
 
+constexpr float FloatingMargin = 30.0f;  // canvas units
+
 // Per column, how far pinned elements reach in from the top and the bottom edge; the widths the
 // edges' and the centre's elements take; the height that elements pinned inside need alone.
 struct Columns {
@@ -69,6 +71,11 @@ void MeasureChildren(const engine::GameObject& parent, Columns& c, Through axes)
         const bool acrossX = min.x != max.x || !axes.x;
         const bool acrossY = min.y != max.y || !axes.y;
         if (acrossX && acrossY) continue;
+        // A panel floating inside the window keeps a margin from its edges.
+        const float margin =
+            !acrossX && !acrossY && min.x > 0.0f && min.x < 1.0f && min.y > 0.0f && min.y < 1.0f
+                ? 2.0f * FloatingMargin
+                : 0.0f;
         int column = Count;  // all of them
         if (!acrossX) {
             const float left = at.x - pivot.x * size.x, right = at.x + (1.0f - pivot.x) * size.x;
@@ -80,7 +87,7 @@ void MeasureChildren(const engine::GameObject& parent, Columns& c, Through axes)
                 c.rightWidth = std::max(c.rightWidth, -left);
             } else {
                 column = Centre;
-                c.centreWidth = std::max(c.centreWidth, SpanFor(min.x, left, right));
+                c.centreWidth = std::max(c.centreWidth, SpanFor(min.x, left, right) + margin);
             }
         }
         if (acrossY) continue;
@@ -94,7 +101,7 @@ void MeasureChildren(const engine::GameObject& parent, Columns& c, Through axes)
             reach = c.bottom;
             extent = high;
         } else {
-            c.alone = std::max(c.alone, SpanFor(min.y, low, high));
+            c.alone = std::max(c.alone, SpanFor(min.y, low, high) + margin);
             continue;
         }
         for (int i = 0; i < Count; ++i)

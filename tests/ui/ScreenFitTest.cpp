@@ -113,7 +113,9 @@ TEST_F(Measured, EdgesAddUpPerColumnAndOnlyDrawnWindowsCount) {
 
     dialog.Show();
     need = Measure();
-    EXPECT_FLOAT_EQ(need.height, 1300.0f);  // 2 x (50 + 600): centred on the window's middle
+    // 2 x (50 + 600), centred on the window's middle, with a 30-unit margin above and below.
+    EXPECT_FLOAT_EQ(need.height, 1360.0f);
+    EXPECT_FLOAT_EQ(need.width, 1000.0f);  // the panel's 900 and margins stay under the content
 }
 
 TEST_F(Measured, AWideWindowTakesTheWidePlacementsAndATallOneGetsThemBack) {
