@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -20,15 +21,38 @@ enum Column { Left, Centre, Right, Count };
 
 constexpr float FloatingMargin = 30.0f;  // canvas units
 
+// The farthest an edge's elements reach in, and the farthest of the other windows than the one
+// that reaches farthest: a window's own elements overlap on purpose (a panel behind its tabs).
+struct Edge {
+    float best = 0.0f, second = 0.0f;
+    const engine::GameObject* owner = nullptr;
+    void Add(float reach, const engine::GameObject* window) {
+        if (window == owner) {
+            best = std::max(best, reach);
+        } else if (reach > best) {
+            second = best;
+            best = reach;
+            owner = window;
+        } else {
+            second = std::max(second, reach);
+        }
+    }
+    float Besides(const engine::GameObject* window) const {
+        return window == owner ? second : best;
+    }
+};
+
 // Per column, how far pinned elements reach in from the top and the bottom edge; the widths the
-// edges' and the centre's elements take; the height that elements pinned inside need alone.
+// edges' and the centre's elements take; the height that elements pinned inside need alone,
+// and with the other windows' edges.
 struct Columns {
-    float top[Count] = {};
-    float bottom[Count] = {};
+    Edge top[Count];
+    Edge bottom[Count];
     float leftWidth = 0.0f;
     float rightWidth = 0.0f;
     float centreWidth = 0.0f;
     float alone = 0.0f;
+    float middle = 0.0f;
 };
 
 // The span a point-anchored element needs along one axis so that it stays inside: `low` and
@@ -54,14 +78,36 @@ Through PassesThrough(const engine::GameObject& object, const engine::RectTransf
     return {inset.x == 0.0f && at.x == 0.0f, inset.y == 0.0f && at.y == 0.0f && !scrolled};
 }
 
-void MeasureChildren(const engine::GameObject& parent, Columns& c, Through axes) {
+// A full-window image that takes the pointer: the window holds the screen alone, and what it
+// pins at its middle may cover the other windows' edges.
+bool TakesTheScreen(const engine::GameObject& object) {
+    const auto* image = object.GetComponent<engine::Image>();
+    return image && image->IsEnabled() && image->IsRaycastTarget();
+}
+
+bool Modal(const engine::GameObject& window) {
+    if (TakesTheScreen(window)) return true;
+    for (const engine::Transform* child : window.GetTransform().Children()) {
+        const engine::GameObject& object = child->GetGameObject();
+        const auto* rt = object.GetComponent<engine::RectTransform>();
+        if (object.ActiveSelf() && rt && PassesThrough(object, *rt).x &&
+            PassesThrough(object, *rt).y && TakesTheScreen(object))
+            return true;
+    }
+    return false;
+}
+
+// The first pass reads the edges, the widths and what stands alone; the second (`middles`) how
+// the middle of a window that leaves the screen around it in use clears the others' edges.
+void MeasureChildren(const engine::GameObject& parent, const engine::GameObject& window, Columns& c,
+                     Through axes, bool middles) {
     for (const engine::Transform* child : parent.GetTransform().Children()) {
         const engine::GameObject& object = child->GetGameObject();
         if (!object.ActiveSelf() || object.GetComponent<core::UIWindow>()) continue;
         const auto* rt = object.GetComponent<engine::RectTransform>();
         if (!rt) continue;
         if (const Through through = PassesThrough(object, *rt); through.x || through.y) {
-            MeasureChildren(object, c, {axes.x && through.x, axes.y && through.y});
+            MeasureChildren(object, window, c, {axes.x && through.x, axes.y && through.y}, middles);
             continue;
         }
         const engine::Vector2 min = rt->AnchorMin(), max = rt->AnchorMax();
@@ -77,6 +123,7 @@ void MeasureChildren(const engine::GameObject& parent, Columns& c, Through axes)
                 ? 2.0f * FloatingMargin
                 : 0.0f;
         int column = Count;  // all of them
+        float width = 0.0f;
         if (!acrossX) {
             const float left = at.x - pivot.x * size.x, right = at.x + (1.0f - pivot.x) * size.x;
             if (min.x <= 0.0f) {
@@ -87,30 +134,31 @@ void MeasureChildren(const engine::GameObject& parent, Columns& c, Through axes)
                 c.rightWidth = std::max(c.rightWidth, -left);
             } else {
                 column = Centre;
-                c.centreWidth = std::max(c.centreWidth, SpanFor(min.x, left, right) + margin);
+                width = SpanFor(min.x, left, right) + margin;
             }
         }
+        if (!middles) c.centreWidth = std::max(c.centreWidth, width);
         if (acrossY) continue;
         const float low = at.y - pivot.y * size.y, high = at.y + (1.0f - pivot.y) * size.y;
-        float* reach = nullptr;
-        float extent = 0.0f;
-        if (min.y >= 1.0f) {
-            reach = c.top;
-            extent = -low;
-        } else if (min.y <= 0.0f) {
-            reach = c.bottom;
-            extent = high;
-        } else {
-            c.alone = std::max(c.alone, SpanFor(min.y, low, high) + margin);
-            continue;
+        for (int i = 0; i < Count; ++i) {
+            if (column != Count && column != i) continue;
+            if (middles) {
+                if (min.y == 0.5f)
+                    c.middle = std::max({c.middle, 2.0f * (c.top[i].Besides(&window) + high),
+                                         2.0f * (c.bottom[i].Besides(&window) - low)});
+            } else if (min.y >= 1.0f) {
+                c.top[i].Add(-low, &window);
+            } else if (min.y <= 0.0f) {
+                c.bottom[i].Add(high, &window);
+            }
         }
-        for (int i = 0; i < Count; ++i)
-            if (column == Count || column == i) reach[i] = std::max(reach[i], extent);
+        if (!middles && min.y > 0.0f && min.y < 1.0f)
+            c.alone = std::max(c.alone, SpanFor(min.y, low, high) + margin);
     }
 }
 
-void MeasureTree(const engine::GameObject& object, const engine::WindowVisibility& seen,
-                 Columns& c) {
+void MeasureTree(const engine::GameObject& object, const engine::WindowVisibility& seen, Columns& c,
+                 bool middles) {
     if (!object.ActiveSelf()) return;
     // As the window draws: nothing under a see-through group, no window hidden or faded out.
     if (const auto* group = object.GetComponent<engine::CanvasGroup>();
@@ -118,10 +166,10 @@ void MeasureTree(const engine::GameObject& object, const engine::WindowVisibilit
         return;
     if (object.GetComponent<core::UIWindow>()) {
         if (!seen.LastLook(object).drawn) return;
-        MeasureChildren(object, c, {true, true});
+        if (!middles || !Modal(object)) MeasureChildren(object, object, c, {true, true}, middles);
     }
     for (const engine::Transform* child : object.GetTransform().Children())
-        MeasureTree(child->GetGameObject(), seen, c);
+        MeasureTree(child->GetGameObject(), seen, c, middles);
 }
 
 void ArrangeTree(engine::GameObject& object, bool wide) {
@@ -151,14 +199,15 @@ ScreenFit::Fit ScreenFit::Compute(engine::Vector2 window, float uiScale, const N
 void ScreenFit::Measure(const engine::Canvas& canvas, const engine::WindowVisibility& seen,
                         Need& need) {
     Columns c;
-    MeasureTree(canvas.GetGameObject(), seen, c);
+    MeasureTree(canvas.GetGameObject(), seen, c, false);
+    MeasureTree(canvas.GetGameObject(), seen, c, true);
     float topmost = 0.0f, bottommost = 0.0f;
     for (int i = 0; i < Count; ++i) {
-        need.height = std::max(need.height, c.top[i] + c.bottom[i]);
-        topmost = std::max(topmost, c.top[i]);
-        bottommost = std::max(bottommost, c.bottom[i]);
+        need.height = std::max(need.height, c.top[i].best + c.bottom[i].best);
+        topmost = std::max(topmost, c.top[i].best);
+        bottommost = std::max(bottommost, c.bottom[i].best);
     }
-    need.height = std::max(need.height, c.alone);
+    need.height = std::max({need.height, c.alone, c.middle});
     need.stacked = std::max({need.stacked, need.height, topmost + bottommost});
     need.width = std::max({need.width, c.centreWidth, c.leftWidth + c.rightWidth});
     need.columns = std::max(need.columns, c.leftWidth + c.centreWidth + c.rightWidth);

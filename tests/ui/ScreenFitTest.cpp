@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WindowVisibility.h"
 #include "ui/CanvasGroupWindow.h"
@@ -64,6 +65,7 @@ class Measured : public ::testing::Test {
     engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
     engine::WindowVisibility seen;
     CanvasGroupWindow& lobby = Window("Lobby");
+    CanvasGroupWindow& items = Window("Items");
     CanvasGroupWindow& dialog = Window("Dialog");
     CanvasGroupWindow& hidden = Window("Hidden");
     engine::GameObject* scrolled = nullptr;
@@ -77,10 +79,17 @@ class Measured : public ::testing::Test {
         engine::GameObject& bar =
             UiBuild::Element(scene, "Bar", l, UiBuild::Bottom, {0, 100}, {0, 200});
         bar.GetComponent<engine::RectTransform>()->SetAnchors({0, 0}, {1, 0});
-        // A plain container is read through: its children are the window's.
+        // Another window's figure at the middle must clear the lobby's start button below it;
+        // the lobby's own elements may overlap (none of its own is at the middle here).
+        UiBuild::Element(scene, "Hero", items.GetTransform(), UiBuild::Center, {0, 100},
+                         {200, 400});
+        // A dimmed dialog covers the lobby's edges on purpose; a plain container is read
+        // through: its children are the window's.
+        UiBuild::AddImage(UiBuild::Stretch(scene, "Dim", dialog.GetTransform()), "", {})
+            .SetRaycastTarget(true);
         engine::GameObject& plain = UiBuild::Stretch(scene, "Plain", dialog.GetTransform());
         UiBuild::Element(scene, "Panel", plain.GetTransform(), UiBuild::Center, {0, 50},
-                         {900, 1200});
+                         {900, 1600});
         UiBuild::Element(scene, "Panel", hidden.GetTransform(), UiBuild::Center, {0, 0},
                          {3000, 3000});
         // A scrolled area inset from the top: its content's width counts, its height scrolls.
@@ -104,17 +113,20 @@ class Measured : public ::testing::Test {
 
 TEST_F(Measured, EdgesAddUpPerColumnAndOnlyDrawnWindowsCount) {
     lobby.Show();
+    items.Show();
     ScreenFit::Need need = Measure();
-    // Left: 700 from the top over the bar's 200; centre: the start's 600; right: 150 + 200.
-    EXPECT_FLOAT_EQ(need.height, 900.0f);
-    EXPECT_FLOAT_EQ(need.stacked, 1300.0f);  // the left's 700 over the start's 600
-    EXPECT_FLOAT_EQ(need.width, 1000.0f);    // the scrolled content
+    // Left: 700 from the top over the bar's 200; right: 150 + 200; centre: the start's 600
+    // from the bottom and the hero reaching 100 below the middle: 2 x 700.
+    EXPECT_FLOAT_EQ(need.height, 1400.0f);
+    EXPECT_FLOAT_EQ(need.stacked, 1400.0f);
+    EXPECT_FLOAT_EQ(need.width, 1000.0f);  // the scrolled content
     EXPECT_FLOAT_EQ(need.columns, 220.0f + 1000.0f + 300.0f);
 
     dialog.Show();
     need = Measure();
-    // 2 x (50 + 600), centred on the window's middle, with a 30-unit margin above and below.
-    EXPECT_FLOAT_EQ(need.height, 1360.0f);
+    // 2 x (50 + 800), centred on the window's middle, with a 30-unit margin above and below;
+    // over the lobby's edges, as it dims them.
+    EXPECT_FLOAT_EQ(need.height, 1760.0f);
     EXPECT_FLOAT_EQ(need.width, 1000.0f);  // the panel's 900 and margins stay under the content
 }
 
