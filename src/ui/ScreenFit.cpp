@@ -85,18 +85,6 @@ bool TakesTheScreen(const engine::GameObject& object) {
     return image && image->IsEnabled() && image->IsRaycastTarget();
 }
 
-bool Modal(const engine::GameObject& window) {
-    if (TakesTheScreen(window)) return true;
-    for (const engine::Transform* child : window.GetTransform().Children()) {
-        const engine::GameObject& object = child->GetGameObject();
-        const auto* rt = object.GetComponent<engine::RectTransform>();
-        if (object.ActiveSelf() && rt && PassesThrough(object, *rt).x &&
-            PassesThrough(object, *rt).y && TakesTheScreen(object))
-            return true;
-    }
-    return false;
-}
-
 // The first pass reads the edges, the widths and what stands alone; the second (`middles`) how
 // the middle of a window that leaves the screen around it in use clears the others' edges.
 void MeasureChildren(const engine::GameObject& parent, const engine::GameObject& window, Columns& c,
@@ -166,7 +154,8 @@ void MeasureTree(const engine::GameObject& object, const engine::WindowVisibilit
         return;
     if (object.GetComponent<core::UIWindow>()) {
         if (!seen.LastLook(object).drawn) return;
-        if (!middles || !Modal(object)) MeasureChildren(object, object, c, {true, true}, middles);
+        if (!middles || !ScreenFit::HoldsTheScreen(object))
+            MeasureChildren(object, object, c, {true, true}, middles);
     }
     for (const engine::Transform* child : object.GetTransform().Children())
         MeasureTree(child->GetGameObject(), seen, c, middles);
@@ -211,6 +200,18 @@ void ScreenFit::Measure(const engine::Canvas& canvas, const engine::WindowVisibi
     need.stacked = std::max({need.stacked, need.height, topmost + bottommost});
     need.width = std::max({need.width, c.centreWidth, c.leftWidth + c.rightWidth});
     need.columns = std::max(need.columns, c.leftWidth + c.centreWidth + c.rightWidth);
+}
+
+bool ScreenFit::HoldsTheScreen(const engine::GameObject& window) {
+    if (TakesTheScreen(window)) return true;
+    for (const engine::Transform* child : window.GetTransform().Children()) {
+        const engine::GameObject& object = child->GetGameObject();
+        const auto* rt = object.GetComponent<engine::RectTransform>();
+        if (!object.ActiveSelf() || !rt) continue;
+        const Through through = PassesThrough(object, *rt);
+        if (through.x && through.y && TakesTheScreen(object)) return true;
+    }
+    return false;
 }
 
 void ScreenFit::Arrange(engine::Canvas& canvas, bool wide) {

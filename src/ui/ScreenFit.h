@@ -8,6 +8,7 @@
 
 namespace engine {
 class Canvas;
+class GameObject;
 class WindowVisibility;
 }  // namespace engine
 
@@ -41,6 +42,9 @@ class ScreenFit {
     // What the windows drawn on the canvas pin; no allocation.
     static void Measure(const engine::Canvas& canvas, const engine::WindowVisibility& seen,
                         Need& need);
+    // The window or a full-size child of it draws an image over the whole window that takes
+    // the pointer: nothing drawn before it is reachable while it shows.
+    static bool HoldsTheScreen(const engine::GameObject& window);
     static bool IsWide(engine::Vector2 window) { return window.x >= window.y * WideAspect; }
     // Every WideLayout on the canvas, hidden ones too, in the shape's placement; call before
     // Measure. Walks the canvas, changing only the elements whose shape changed.
