@@ -63,6 +63,9 @@ function(grove_layer_libraries)
 endfunction()
 
 set(GROVE_SLOW_SUITES sim battle_frames)
+# Suites that run for a minute or more under the sanitizer start first, so on two cores the
+# run does not end waiting on one of them alone (ctest orders by COST before it has timings).
+set(GROVE_LONG_SUITES sim monkey save battle_frames ui_lint)
 
 # One GoogleTest executable per leaf folder of tests/ that holds .cpp files:
 # tests/engine/scene -> test_engine_scene, registered with ctest as engine.scene.
@@ -116,6 +119,9 @@ function(grove_test_suites root)
     # Suites that play whole battles; scripts/check leaves them out (ctest -LE slow).
     if(rel IN_LIST GROVE_SLOW_SUITES)
       set_tests_properties(${test_name} PROPERTIES LABELS slow)
+    endif()
+    if(rel IN_LIST GROVE_LONG_SUITES)
+      set_tests_properties(${test_name} PROPERTIES COST 100)
     endif()
   endforeach()
 endfunction()
