@@ -126,7 +126,7 @@ RewardItemInfo& RewardWindowsBuilder::BuildCard(engine::Scene& scene) {
     engine::Image& image = UiBuild::AddImage(icon, "", Color::White());
     image.SetPreserveAspect(true);
     engine::Text& text = UiBuild::Label(scene, "Amount", card.GetTransform(), UiBuild::Bottom,
-                                        {0, 22}, {146, 44}, 34, TextAnchor::MiddleCenter);
+                                        {0, 22}, {146, 44}, 36, TextAnchor::MiddleCenter);
     auto& info = card.AddComponent<RewardItemInfo>();
     info.SetWidgets(&image, &text, &button);
     return info;
