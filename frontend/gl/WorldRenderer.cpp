@@ -6,6 +6,9 @@
 namespace frontend {
 namespace {
 
+// Lit and fogged per vertex: Mesa's software renderer shades fragments on its worker threads
+// at a cost per pixel, and a full screen of tiles under a crowd is half a million of them,
+// while the low-poly meshes have few vertices each and light alike at either rate.
 const char* InstancedVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -15,41 +18,33 @@ layout(location = 4) in vec4 aRow2;
 layout(location = 5) in vec4 aColor;
 layout(location = 6) in vec4 aTint;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
+uniform vec3 uCamera;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
 out vec4 vColor;
-out vec3 vWorld;
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     vec3 world = vec3(dot(aRow0, p), dot(aRow1, p), dot(aRow2, p));
-    vNormal = normalize(vec3(dot(aRow0.xyz, aNormal), dot(aRow1.xyz, aNormal), dot(aRow2.xyz, aNormal)));
+    vec3 n = normalize(vec3(dot(aRow0.xyz, aNormal), dot(aRow1.xyz, aNormal), dot(aRow2.xyz, aNormal)));
     // The tint's weight keeps the vertex's own colour (eyes) or shades the instance's.
-    vColor = vec4(mix(aColor.rgb, aTint.rgb, aTint.a), aColor.a);
-    vWorld = world;
+    vec3 albedo = mix(aColor.rgb, aTint.rgb, aTint.a);
+    vec3 toEye = normalize(uCamera - world);
+    vec3 sun = normalize(vec3(0.45, 0.85, -0.3));
+    float diffuse = max(dot(n, sun), 0.0);
+    float sky = 0.5 + 0.5 * n.y;
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.25;
+    vec3 lit = albedo * (0.38 + 0.22 * sky + 0.62 * diffuse) + rim;
+    float d = length(uCamera.xz - world.xz);
+    float fog = clamp((d - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+    vColor = vec4(mix(lit, uFogColor, fog * 0.85), aColor.a);
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
 const char* InstancedFragment = R"(#version 330 core
-in vec3 vNormal;
 in vec4 vColor;
-in vec3 vWorld;
-uniform vec3 uCamera;
-uniform vec3 uFogColor;
-uniform vec2 uFog;
 out vec4 oColor;
-void main() {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 sun = normalize(vec3(0.45, 0.85, -0.3));
-    float diffuse = max(dot(n, sun), 0.0);
-    float sky = 0.5 + 0.5 * n.y;
-    vec3 toEye = normalize(uCamera - vWorld);
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.25;
-    vec3 lit = vColor.rgb * (0.38 + 0.22 * sky + 0.62 * diffuse) + rim;
-    float d = length(uCamera.xz - vWorld.xz);
-    float fog = clamp((d - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-    oColor = vec4(mix(lit, uFogColor, fog * 0.85), vColor.a);
-}
+void main() { oColor = vColor; }
 )";
 
 const char* GroundVertex = R"(#version 330 core
