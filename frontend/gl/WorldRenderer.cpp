@@ -171,6 +171,8 @@ void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, con
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     const bool uploaded = Upload(batches);
@@ -185,6 +187,14 @@ void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, con
     auto draw = [&](Shape shape, const std::vector<Instance>& list) {
         if (list.empty() || !uploaded) return;
         const MeshLibrary::Range& range = _meshes.Get(shape);
+        // The creature bodies are closed and wound outward: their back half (about half the
+        // crowd's triangles) is dropped before the software rasteriser bins it. The view
+        // mirrors the engine's left-handed world into GL's eye space, so outward faces reach
+        // the screen clockwise. The primitives stay two-sided: tiles and discs are flat.
+        if (shape >= Shape::CreatureFirst)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
         _meshes.SetInstanceOffset(first);
         glDrawElementsInstancedBaseVertex(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_SHORT,
                                           reinterpret_cast<const void*>(range.firstIndexByte),
@@ -195,6 +205,7 @@ void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, con
     };
     for (int s = 0; s < ShapeCount; ++s)
         draw(static_cast<Shape>(s), batches.Opaque(static_cast<Shape>(s)));
+    glDisable(GL_CULL_FACE);
     // The ground after the opaque meshes, so the depth test skips what they cover.
     if (ground) DrawGround(viewProjection, cameraPosition, groundCenter);
     _instanced.Use();
@@ -205,6 +216,8 @@ void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, con
     for (int s = 0; s < ShapeCount; ++s)
         draw(static_cast<Shape>(s), batches.Transparent(static_cast<Shape>(s)));
     glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glBindVertexArray(0);
     _fences[_current] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
