@@ -56,6 +56,8 @@
 #include "flow/InitializeGameState.h"
 #include "flow/MetaGameState.h"
 #include "flow/UiNavigator.h"
+#include "fx/BattleEffects.h"
+#include "gl/FxRenderer.h"
 #include "gl/GlApi.h"
 #include "gl/Mat4.h"
 #include "gl/WorldRenderer.h"
@@ -183,6 +185,9 @@ bool GameApp::Initialize(std::string& error) {
 
     _world = std::make_unique<WorldRenderer>();
     if (!_world->Initialize(error)) return false;
+    _effects = std::make_unique<BattleEffects>();
+    _fxRenderer = std::make_unique<FxRenderer>();
+    if (!_fxRenderer->Initialize(FxQuads::DefaultCapacity, error)) return false;
 
     _audio = std::make_unique<MixerAudioSink>();
     std::string audioError;
@@ -257,6 +262,7 @@ bool GameApp::BuildGame(std::string& error) {
 
 void GameApp::Shutdown() {
     if (_player) _player->OnPlayerHealthChanged.Remove<&GameApp::OnHeroHealth>(this);
+    if (_player) _player->OnBattleLevelUp.Remove<&BattleEffects::OnLevelUp>(_effects.get());
     _player = nullptr;
     _bot.reset();
     if (_tapes) {
@@ -282,6 +288,7 @@ void GameApp::Shutdown() {
     engine::AudioListener::SetSink(nullptr);
     _audio.reset();
     _world.reset();
+    _fxRenderer.reset();
     if (_imguiReady) {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
@@ -351,6 +358,7 @@ void GameApp::Connect() {
     _preferences = container->Resolve<services::SettingsManager>();
     _ui->SetLocalization(container->Resolve<engine::Localization>());
     if (_player) _player->OnPlayerHealthChanged.Add<&GameApp::OnHeroHealth>(this);
+    if (_player) _player->OnBattleLevelUp.Add<&BattleEffects::OnLevelUp>(_effects.get());
     if (_options.bot)
         if (engine::Joystick* stick = _entryPoint->GetReferences().joystick.Get()) {
             _bot = std::make_unique<battle::SimBot>(*container, *stick);
@@ -678,6 +686,16 @@ void GameApp::Render(bool measure) {
         DecorField::Fill(center, DecorRadius, *_batches, &frustum);
     if (measure) _collectTimes.Add(NowMs() - start);
     _world->Render(*_batches, view, projection, cam.Position(), center);
+    for (const CreatureDeath& d : _collector->Deaths())
+        _effects->AddDeath(d.position, d.color, d.size);
+    const CollectStats& seen = _collector->Stats();
+    _effects->Update(_engine->GetScene(),
+                     {_engine->GetTime().GameTime(), _engine->GetTime().UnscaledTime(),
+                      seen.hasHero, seen.hasHero ? seen.heroPosition : center,
+                      _player && seen.hasHero ? _player->GetMagicShieldCharges() : 0},
+                     cam.Rotation() * engine::Vector3::Right(),
+                     cam.Rotation() * engine::Vector3::Up(), cam.Position());
+    _fxRenderer->Render(_effects->Quads(), projection * view);
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();

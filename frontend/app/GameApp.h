@@ -37,8 +37,10 @@ class EntryPoint;
 
 namespace frontend {
 
+class BattleEffects;
 class BenchCrowd;
 class DevPanel;
+class FxRenderer;
 class GameWindow;
 class InputRouter;
 class InstanceBatches;
@@ -136,6 +138,8 @@ class GameApp {
     std::unique_ptr<SceneCollector> _collector;
     std::unique_ptr<InstanceBatches> _batches;
     std::unique_ptr<WorldRenderer> _world;
+    std::unique_ptr<BattleEffects> _effects;
+    std::unique_ptr<FxRenderer> _fxRenderer;
     std::unique_ptr<UiFonts> _fonts;
     std::unique_ptr<UiRenderer> _ui;
     std::unique_ptr<InputRouter> _input;
