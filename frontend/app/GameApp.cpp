@@ -1031,6 +1031,8 @@ bool GameApp::Frame() {
                                         {"p99FrameMs", _frameTimes.Percentile(99)},
                                         {"drawCalls", _world->DrawCalls()},
                                         {"instances", _world->InstancesDrawn()},
+                                        {"effectQuads", _effects->Quads().QuadCount()},
+                                        {"effectDrawCalls", _fxRenderer->DrawCalls()},
                                         {"width", static_cast<int>(_window->DrawableSize().x)},
                                         {"height", static_cast<int>(_window->DrawableSize().y)}};
         std::printf("%s\n", figures.dump().c_str());
