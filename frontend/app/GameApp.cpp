@@ -78,6 +78,7 @@
 #include "save/SaveSystem.h"
 #include "services/settings/SettingsManager.h"
 #include "services/tutorial/TutorialManager.h"
+#include "skills/registry/PlayerSkillsController.h"
 #include "states/GameStateMachine.h"
 #include "ui/UiFonts.h"
 #include "ui/UiRenderer.h"
@@ -263,6 +264,7 @@ bool GameApp::BuildGame(std::string& error) {
 void GameApp::Shutdown() {
     if (_player) _player->OnPlayerHealthChanged.Remove<&GameApp::OnHeroHealth>(this);
     if (_player) _player->OnBattleLevelUp.Remove<&BattleEffects::OnLevelUp>(_effects.get());
+    if (_effects) _effects->WatchSkills(nullptr);
     _player = nullptr;
     _bot.reset();
     if (_tapes) {
@@ -359,6 +361,7 @@ void GameApp::Connect() {
     _ui->SetLocalization(container->Resolve<engine::Localization>());
     if (_player) _player->OnPlayerHealthChanged.Add<&GameApp::OnHeroHealth>(this);
     if (_player) _player->OnBattleLevelUp.Add<&BattleEffects::OnLevelUp>(_effects.get());
+    _effects->WatchSkills(container->Resolve<skills::PlayerSkillsController>());
     if (_options.bot)
         if (engine::Joystick* stick = _entryPoint->GetReferences().joystick.Get()) {
             _bot = std::make_unique<battle::SimBot>(*container, *stick);
@@ -641,6 +644,12 @@ void GameApp::UpdateBattle() {
     const bool inBattle = _devModel && _devModel->IsInBattle();
     if (inBattle && _battleStartTime < 0) _battleStartTime = _engine->GetTime().GameTime();
     if (inBattle && !_wasInBattle) ++_battles;
+    if (inBattle && !_wasInBattle && _devModel)
+        for (const auto& [key, level] : _options.grantSkills) {
+            std::string error;
+            if (!_devModel->GrantSkill(*skills::ParsePlayerSkillKey(key), level, error))
+                engine::Log::Error("--grant-skill " + key + ": " + error);
+        }
     _wasInBattle = inBattle;
     if (inBattle && _lastHealth < 0 && _player && _player->GetPlayer()) {
         _lastHealth = _player->GetPlayer()->Health;
@@ -1037,7 +1046,8 @@ bool GameApp::Frame() {
                                         {"height", static_cast<int>(_window->DrawableSize().y)}};
         std::printf("%s\n", figures.dump().c_str());
         std::fflush(stdout);
-        done = ++_benchStep >= sizes.size();
+        // With --seconds the crowd stays and the battle plays on to its picture.
+        done = ++_benchStep >= sizes.size() && _options.seconds <= 0;
     }
     const bool timeUp = _options.seconds > 0 && _battleStartTime >= 0 &&
                         _engine->GetTime().GameTime() - _battleStartTime >= _options.seconds;

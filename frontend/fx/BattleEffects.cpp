@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/drops/DropView.h"
+#include "battle/monsters/BattleLayers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -114,6 +115,7 @@ void BattleEffects::Update(const engine::Scene& scene, const FxFrame& frame, Vec
         _levelUps = 0;
     }
     _skills.SetShieldCharges(frame.shieldCharges, _kit);
+    _gains.Update(_skillList, _kit);
     _watched = 0;
     _skills.BeginFrame();
     _hazards.BeginFrame();
@@ -131,8 +133,10 @@ void BattleEffects::Update(const engine::Scene& scene, const FxFrame& frame, Vec
 }
 
 void BattleEffects::Visit(const engine::GameObject& object, int depth) {
-    if (object.GetComponent<engine::Canvas>()) return;
     const std::string_view name = object.GetName();
+    // Monsters anywhere (the crowd, a bench's views) are the scene walk's; bosses carry hazards.
+    if (object.GetLayer() == battle::BattleLayers::Monsters && !EndsWith(name, "Boss")) return;
+    if (object.GetComponent<engine::Canvas>()) return;
     if (name == "MonsterParentView") {
         // Only bosses carry hazard views; the crowd is left to the scene walk.
         for (const engine::Transform* child : object.GetTransform().Children()) {

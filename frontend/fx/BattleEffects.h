@@ -8,6 +8,7 @@
 #include "FxKit.h"
 #include "HazardEffects.h"
 #include "SkillEffects.h"
+#include "SkillGains.h"
 #include "TrackTable.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ class BattleEffects {
 
     // The battle's level-up event.
     void OnLevelUp(int level);
+    // The hero's skills, read each frame; null while there is none.
+    void WatchSkills(const skills::PlayerSkillsController* controller) { _skillList = controller; }
     void AddDeath(engine::Vector3 at, engine::Color color, float size);
     // Advances the effects to `frame` and draws this frame's quads.
     void Update(const engine::Scene& scene, const FxFrame& frame, engine::Vector3 cameraRight,
@@ -58,6 +61,8 @@ class BattleEffects {
     FxQuads _quads;
     FxKit _kit;
     SkillEffects _skills;
+    SkillGains _gains;
+    const skills::PlayerSkillsController* _skillList = nullptr;
     HazardEffects _hazards;
     TrackTable<Gem> _gems;
     double _lastGameTime = -1.0, _lastRealTime = -1.0;

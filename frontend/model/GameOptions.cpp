@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/UiCommand.h"
+#include "model/PlayerSkillKey.h"
 
 #include <charconv>
 #include <cmath>
@@ -23,6 +24,7 @@ const char* GameOptions::Usage() {
     return "usage: grovewarden [--bot] [--boss] [--seconds N] [--screenshot FILE.png] [--chapter "
            "N]\n"
            "                   [--bench-monsters N[,N]...] [--size WxH] [--seed N] [--fullscreen]\n"
+           "                   [--grant-skill KEY[:LEVEL]]...\n"
            "                   [--no-vsync] [--dev] [--lobby [--press BUTTON]... --capture "
            "WINDOW]\n"
            "                   [--key COMMAND]... [--record FILE] [--scripted] | --replay FILE\n"
@@ -110,6 +112,16 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
                 o.benchMonsters.push_back(count);
                 from = comma + 1;
             }
+        } else if (a == "--grant-skill") {
+            const std::string* v = value("a skill key");
+            if (!v) return std::nullopt;
+            const size_t colon = std::min(v->find(':'), v->size());
+            int level = 1;
+            if (!skills::ParsePlayerSkillKey(v->substr(0, colon)) ||
+                (colon < v->size() &&
+                 (!ParseNumber(v->substr(colon + 1), level) || level < 1 || level > 100)))
+                return bad(*v, "a skill key, with :LEVEL (1 to 100) if need be");
+            o.grantSkills.emplace_back(v->substr(0, colon), level);
         } else if (a == "--seed") {
             const std::string* v = value("a seed");
             if (!v) return std::nullopt;

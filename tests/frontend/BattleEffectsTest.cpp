@@ -8,8 +8,10 @@
 #include "../../frontend/fx/FxQuads.h"
 #include "../../frontend/fx/HazardEffects.h"
 #include "../../frontend/fx/ParticlePool.h"
+#include "../../frontend/fx/SkillGains.h"
 #include "../../frontend/fx/TrackTable.h"
 #include "battle/monster_skills/SkyFallMonsterSkillView.h"
+#include "battle/monsters/BattleLayers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -272,6 +274,33 @@ TEST_F(EffectsFixture, DeathsBurstButAWipedCrowdStaysWithinThePool) {
     EXPECT_GT(effects.Particles().Count(), 0);
     EXPECT_LE(effects.Particles().Count(), effects.Particles().Capacity());
     EXPECT_LE(effects.Quads().QuadCount(), effects.Quads().Capacity());
+}
+
+TEST_F(EffectsFixture, HazardsAreReadOffBossesButTheCrowdIsNotWalked) {
+    auto& prefab = skills::SkyFallMonsterSkillView::BuildTemplate(scene, "SkyFall", 3.0f);
+    for (const char* name : {"GiantBoss", "Slime", "OrcMiniBoss"}) {
+        engine::GameObject& monster = scene.CreateGameObject(name);
+        monster.SetLayer(battle::BattleLayers::Monsters);
+        engine::GameObject& fall =
+            scene.Instantiate(prefab.GetGameObject(), &monster.GetTransform());
+        fall.SetActive(true);
+    }
+    Step();
+    EXPECT_EQ(effects.Watched(), 2);
+    EXPECT_EQ(QuadsOf(FxShape::Mark), 2);
+}
+
+TEST(SkillGains, EverySkillHasAColourOfItsOwnKind) {
+    const engine::Color white{1, 1, 1, 1};
+    for (std::string_view key : skills::PlayerSkillKeyNames) {
+        if (key == "None") continue;
+        EXPECT_NE(frontend::SkillGains::TintOf(key), white) << key;
+    }
+    // An evolution reads as its base skill.
+    EXPECT_EQ(frontend::SkillGains::TintOf("DeadlyBowPlayerSkill"),
+              frontend::SkillGains::TintOf("BowPlayerSkill"));
+    EXPECT_NE(frontend::SkillGains::TintOf("VampireAuraPlayerSkill"),
+              frontend::SkillGains::TintOf("DeadlyAuraPlayerSkill"));
 }
 
 }  // namespace

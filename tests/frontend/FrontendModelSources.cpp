@@ -7,6 +7,7 @@
 #include "../../frontend/fx/HazardEffects.cpp"
 #include "../../frontend/fx/ParticlePool.cpp"
 #include "../../frontend/fx/SkillEffects.cpp"
+#include "../../frontend/fx/SkillGains.cpp"
 #include "../../frontend/model/CameraRig.cpp"
 #include "../../frontend/model/ChapterLook.cpp"
 #include "../../frontend/model/ClipSynth.cpp"

@@ -47,6 +47,13 @@ TEST(GameOptions, ReadsTheUnattendedRun) {
     ASSERT_TRUE(bench) << error;
     EXPECT_EQ(bench->benchMonsters, (std::vector<int>{350, 2000, 5000}));
 
+    auto granted = GameOptions::Parse(
+        {"--bot", "--grant-skill", "LightningPlayerSkill:3", "--grant-skill", "BowPlayerSkill"},
+        error);
+    ASSERT_TRUE(granted) << error;
+    EXPECT_EQ(granted->grantSkills, (std::vector<std::pair<std::string, int>>{
+                                        {"LightningPlayerSkill", 3}, {"BowPlayerSkill", 1}}));
+
     auto shapes = GameOptions::Parse({"--silhouettes", "--screenshot", "sheet.png"}, error);
     ASSERT_TRUE(shapes) << error;
     EXPECT_TRUE(shapes->silhouettes);
@@ -88,6 +95,9 @@ TEST(GameOptions, BadArgumentsNameWhatIsWrong) {
         {{"--replay"}, "--replay needs"},
         {{"--replay", "b.gwr", "--bot"}, "no --bot"},
         {{"--scripted"}, "add --bot"},
+        {{"--grant-skill", "Laser"}, "a skill key"},
+        {{"--grant-skill", "BowPlayerSkill:0"}, "1 to 100"},
+        {{"--grant-skill", "BowPlayerSkill:x"}, "1 to 100"},
     };
     for (const Case& c : cases) {
         std::string error;
