@@ -22,8 +22,8 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 
 // Roots with nothing to show: templates, the level's props, the lobby, the UI.
 bool Skipped(std::string_view name) {
-    for (std::string_view skip : {"Assets", "UI", "MainNavigationMesh", "LobbyScene",
-                                  "TutorialCanvas", "MainCamera", "AudioController"})
+    for (std::string_view skip :
+         {"Assets", "UI", "LobbyScene", "TutorialCanvas", "MainCamera", "AudioController"})
         if (name == skip) return true;
     return false;
 }
@@ -147,8 +147,16 @@ void BattleEffects::Visit(const engine::GameObject& object, int depth) {
         return;
     }
     if (name == "DropParentView") {
+        // Gems and other pickups, and the chests placed among them.
         for (const engine::Transform* child : object.GetTransform().Children())
-            if (child->GetGameObject().ActiveSelf()) Drop(child->GetGameObject());
+            if (child->GetGameObject().ActiveSelf() && !Drop(child->GetGameObject()))
+                Inspect(child->GetGameObject());
+        return;
+    }
+    if (name == "MainNavigationMesh") {
+        // The boss cage stands among the level's surfaces; the level's props are not walked.
+        for (const engine::Transform* child : object.GetTransform().Children())
+            if (child->GetGameObject().ActiveSelf()) Inspect(child->GetGameObject());
         return;
     }
     Inspect(object);
@@ -164,12 +172,12 @@ void BattleEffects::Inspect(const engine::GameObject& object) {
     }
 }
 
-void BattleEffects::Drop(const engine::GameObject& object) {
+bool BattleEffects::Drop(const engine::GameObject& object) {
     const auto* view = object.GetComponent<battle::DropView>();
-    if (!view) return;
+    if (!view) return false;
     bool fresh = false;
     Gem* gem = _gems.Touch(object.GetInstanceID(), fresh);
-    if (!gem) return;
+    if (!gem) return true;
     const Vector3 at = object.GetTransform().Position();
     if (fresh) {
         gem->last = at;
@@ -201,6 +209,7 @@ void BattleEffects::Drop(const engine::GameObject& object) {
         _pool.Spawn(g);
     }
     gem->last = at;
+    return true;
 }
 
 }  // namespace frontend

@@ -54,7 +54,8 @@ class BattleEffects {
 
     void Visit(const engine::GameObject& object, int depth);
     void Inspect(const engine::GameObject& object);
-    void Drop(const engine::GameObject& object);
+    // False when the object is no pickup.
+    bool Drop(const engine::GameObject& object);
     void LevelUpBurst(engine::Vector3 at);
 
     ParticlePool _pool;

@@ -11,7 +11,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "play/chests/BattleChestView.h"
+#include "play/chests/ChestView.h"
 
 namespace frontend {
 namespace {
@@ -48,7 +48,7 @@ bool HazardEffects::Visit(const engine::GameObject& object, const engine::Compon
         BossBucket(object, component, kit);
     else if (dynamic_cast<const battle::BossCageView*>(&component))
         Cage(object, component, kit);
-    else if (dynamic_cast<const battle::BattleChestView*>(&component))
+    else if (dynamic_cast<const battle::ChestView*>(&component))
         Chest(object, component, kit);
     else
         return false;
@@ -151,13 +151,14 @@ void HazardEffects::Cage(const engine::GameObject& object, const engine::Compone
     const Vector3 c = object.GetTransform().Position();
     const Vector3 at{c.x, kit.Clock().hero.y + 0.05f, c.z};
     const Color wall{0.75f, 0.45f, 1.0f, 0.7f};
-    kit.Quads().Ground(at, cage.Radius, {FxShape::Ring, wall, 0.8f, 0.03f});
+    // Just inside the walls, so they do not hide it.
+    kit.Quads().Ground(at, cage.Radius - 0.7f, {FxShape::Ring, wall, 0.9f, 0.05f});
     // Motes rising off the wall line: the fight's edge stays in view.
     for (int i = kit.Rate(3.0f * cage.Radius); i > 0; --i) {
         const float angle = kit.Random().Range(0.0f, FxTau);
         Particle m;
-        m.position = {at.x + std::cos(angle) * cage.Radius, at.y + 0.1f,
-                      at.z + std::sin(angle) * cage.Radius};
+        m.position = {at.x + std::cos(angle) * (cage.Radius - 0.7f), at.y + 0.1f,
+                      at.z + std::sin(angle) * (cage.Radius - 0.7f)};
         m.velocity = {0, kit.Random().Range(1.0f, 2.0f), 0};
         m.life = 1.0f;
         m.size0 = 0.14f;
@@ -170,15 +171,16 @@ void HazardEffects::Cage(const engine::GameObject& object, const engine::Compone
 
 void HazardEffects::Chest(const engine::GameObject& object, const engine::Component& component,
                           FxKit& kit) {
-    const auto& chest = static_cast<const battle::BattleChestView&>(component);
+    const auto& chest = static_cast<const battle::ChestView&>(component);
     bool fresh = false;
     Track* track = _tracks.Touch(object.GetInstanceID(), fresh);
     if (!track) return;
     track->kind = Kind::Chest;
+    // A pooled copy placed again is a new chest.
+    if (track->placement != chest.Placement()) track->open = false;
+    track->placement = chest.Placement();
     const Vector3 p = object.GetTransform().Position();
-    bool open = false;
-    for (const engine::GameObject* prop : chest.Props)
-        if (prop && prop->ActiveSelf()) open = true;
+    const bool open = chest.IsOpened();
     const Color gold{1.0f, 0.85f, 0.3f, 1.0f};
     if (open && !track->open) {
         // The lid flies: a column of light, gold flung up and a ring on the ground.

@@ -33,6 +33,7 @@ class HazardEffects {
         float highest = 0.0f;  // of the sky fall, above the ground
         float since = 0.0f;
         float radius = 0.0f;
+        int placement = 0;  // of a chest's pooled view
         Kind kind = Kind::None;
         bool open = false;
     };

@@ -10,6 +10,7 @@
 #include "../../frontend/fx/ParticlePool.h"
 #include "../../frontend/fx/SkillGains.h"
 #include "../../frontend/fx/TrackTable.h"
+#include "battle/bosses/BossCageView.h"
 #include "battle/monster_skills/SkyFallMonsterSkillView.h"
 #include "battle/monsters/BattleLayers.h"
 #include "engine/scene/GameObject.h"
@@ -276,7 +277,10 @@ TEST_F(EffectsFixture, DeathsBurstButAWipedCrowdStaysWithinThePool) {
     EXPECT_LE(effects.Quads().QuadCount(), effects.Quads().Capacity());
 }
 
-TEST_F(EffectsFixture, HazardsAreReadOffBossesButTheCrowdIsNotWalked) {
+TEST_F(EffectsFixture, HazardsAreReadOffBossesAndTheCageButTheCrowdIsNotWalked) {
+    engine::GameObject& level = scene.CreateGameObject("MainNavigationMesh");
+    auto& cage = battle::BossCageView::BuildTemplate(scene, "Cage", {});
+    scene.Instantiate(cage.GetGameObject(), &level.GetTransform()).SetActive(true);
     auto& prefab = skills::SkyFallMonsterSkillView::BuildTemplate(scene, "SkyFall", 3.0f);
     for (const char* name : {"GiantBoss", "Slime", "OrcMiniBoss"}) {
         engine::GameObject& monster = scene.CreateGameObject(name);
@@ -286,8 +290,9 @@ TEST_F(EffectsFixture, HazardsAreReadOffBossesButTheCrowdIsNotWalked) {
         fall.SetActive(true);
     }
     Step();
-    EXPECT_EQ(effects.Watched(), 2);
+    EXPECT_EQ(effects.Watched(), 3);
     EXPECT_EQ(QuadsOf(FxShape::Mark), 2);
+    EXPECT_EQ(QuadsOf(FxShape::Ring), 1);  // the cage's wall
 }
 
 TEST(SkillGains, EverySkillHasAColourOfItsOwnKind) {
