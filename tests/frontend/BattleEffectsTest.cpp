@@ -16,7 +16,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "skills/spells/FireBallsSetView.h"
 #include "skills/spells/LightningBoltEffect.h"
+#include "skills/spells/MagicLightsPlayerSkillView.h"
 
 namespace {
 
@@ -293,6 +295,24 @@ TEST_F(EffectsFixture, HazardsAreReadOffBossesAndTheCageButTheCrowdIsNotWalked) 
     EXPECT_EQ(effects.Watched(), 3);
     EXPECT_EQ(QuadsOf(FxShape::Mark), 2);
     EXPECT_EQ(QuadsOf(FxShape::Ring), 1);  // the cage's wall
+}
+
+TEST_F(EffectsFixture, FireBallsBurnAndMagicLightsShineOnTheirOrbit) {
+    engine::GameObject& hero = scene.CreateGameObject("Hero");
+    skills::FireBallsSetView::Build(scene, hero.GetTransform(), 3, 0.6f, 0.5f, 2.0f);
+    auto& lights = skills::MagicLightsPlayerSkillView::BuildTemplate(scene, "Lights", {});
+    scene.Instantiate(lights.GetGameObject(), &hero.GetTransform()).SetActive(true);
+    Step();
+    // A warm and a cold sprite per ball, and each set's orbit on the ground.
+    int warm = 0, cold = 0;
+    const auto& v = effects.Quads().Vertices();
+    for (size_t i = 0; i < v.size(); i += 4) {
+        if (static_cast<int>(v[i].style[0] + 0.5f) != static_cast<int>(FxShape::Dot)) continue;
+        (v[i].color[2] > v[i].color[0] ? cold : warm) += 1;
+    }
+    EXPECT_EQ(warm, 3 * 2);
+    EXPECT_EQ(cold, 1 * 2);
+    EXPECT_EQ(QuadsOf(FxShape::Ring), 2);
 }
 
 TEST(SkillGains, EverySkillHasAColourOfItsOwnKind) {
