@@ -694,7 +694,7 @@ void GameApp::Render(bool measure) {
     if (_collector->Stats().worldDecor == 0)
         DecorField::Fill(center, DecorRadius, *_batches, &frustum);
     if (measure) _collectTimes.Add(NowMs() - start);
-    _world->Render(*_batches, view, projection, cam.Position(), center);
+    const double effectsStart = NowMs();
     for (const CreatureDeath& d : _collector->Deaths())
         _effects->AddDeath(d.position, d.color, d.size);
     const CollectStats& seen = _collector->Stats();
@@ -704,7 +704,10 @@ void GameApp::Render(bool measure) {
                       _player && seen.hasHero ? _player->GetMagicShieldCharges() : 0},
                      cam.Rotation() * engine::Vector3::Right(),
                      cam.Rotation() * engine::Vector3::Up(), cam.Position());
-    _fxRenderer->Render(_effects->Quads(), projection * view);
+    _fxRenderer->Upload(_effects->Quads());
+    if (measure) _effectTimes.Add(NowMs() - effectsStart);
+    _world->Render(*_batches, view, projection, cam.Position(), center);
+    _fxRenderer->Draw(projection * view);
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -1022,6 +1025,7 @@ bool GameApp::Frame() {
             _renderTimes.Clear();
             _frameTimes.Clear();
             _collectTimes.Clear();
+            _effectTimes.Clear();
         }
         measure = _benchFramesLeft <= BenchFrames;
     }
@@ -1040,6 +1044,7 @@ bool GameApp::Frame() {
                                         {"p99FrameMs", _frameTimes.Percentile(99)},
                                         {"drawCalls", _world->DrawCalls()},
                                         {"instances", _world->InstancesDrawn()},
+                                        {"medianEffectsMs", _effectTimes.Median()},
                                         {"effectQuads", _effects->Quads().QuadCount()},
                                         {"effectDrawCalls", _fxRenderer->DrawCalls()},
                                         {"width", static_cast<int>(_window->DrawableSize().x)},

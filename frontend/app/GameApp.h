@@ -176,6 +176,7 @@ class GameApp {
     FrameTimes _frameTimes;
     FrameTimes _renderTimes;
     FrameTimes _collectTimes;  // of the render: the scene walk that fills the batches
+    FrameTimes _effectTimes;   // of the render: the effects' walk, particles and their draw
     bool _imguiReady = false;
     bool _running = true;
     int _exitCode = 0;

@@ -110,10 +110,10 @@ bool FxRenderer::Initialize(int quadCapacity, std::string& error) {
     return true;
 }
 
-void FxRenderer::Render(const FxQuads& quads, const Mat4& viewProjection) {
-    _drawCalls = 0;
+void FxRenderer::Upload(const FxQuads& quads) {
+    _uploaded = 0;
     const int count = quads.QuadCount() < _capacity ? quads.QuadCount() : _capacity;
-    if (count == 0 || _capacity == 0) return;
+    if (count == 0) return;
     _current = (_current + 1) % RingSize;
     if (GLsync& fence = _fences[_current]) {
         // Two frames old: normally long done.
@@ -128,8 +128,12 @@ void FxRenderer::Render(const FxQuads& quads, const Mat4& viewProjection) {
         GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
     if (!out) return;
     std::memcpy(out, quads.Vertices().data(), static_cast<size_t>(bytes));
-    if (glUnmapBuffer(GL_ARRAY_BUFFER) != GL_TRUE) return;
+    if (glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE) _uploaded = count;
+}
 
+void FxRenderer::Draw(const Mat4& viewProjection) {
+    _drawCalls = 0;
+    if (_uploaded == 0) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -139,7 +143,7 @@ void FxRenderer::Render(const FxQuads& quads, const Mat4& viewProjection) {
     _program.Use();
     glUniformMatrix4fv(_program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
     glBindVertexArray(_vao[_current]);
-    glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, _uploaded * 6, GL_UNSIGNED_SHORT, nullptr);
     ++_drawCalls;
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

@@ -20,7 +20,11 @@ class FxRenderer {
     FxRenderer& operator=(const FxRenderer&) = delete;
 
     bool Initialize(int quadCapacity, std::string& error);
-    void Render(const FxQuads& quads, const Mat4& viewProjection);
+    // Before the world is drawn: Mesa's software driver may finish the queued draws when a
+    // buffer is mapped, so mapping after them would wait for the world's rasterising.
+    void Upload(const FxQuads& quads);
+    // After the world, into its depth.
+    void Draw(const Mat4& viewProjection);
     int DrawCalls() const { return _drawCalls; }
 
   private:
@@ -33,6 +37,7 @@ class FxRenderer {
     GLuint _indices = 0;
     int _current = 0;
     int _capacity = 0;  // quads
+    int _uploaded = 0;  // quads in the current buffer
     int _drawCalls = 0;
 };
 
