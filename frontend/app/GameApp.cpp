@@ -63,6 +63,7 @@
 #include "gl/Mat4.h"
 #include "gl/WorldRenderer.h"
 #include "model/CameraRig.h"
+#include "model/CpuClock.h"
 #include "model/DecorField.h"
 #include "model/InstanceBatches.h"
 #include "model/LookTable.h"
@@ -1056,6 +1057,8 @@ bool GameApp::Frame() {
             _frameTimes.Clear();
             _collectTimes.Clear();
             _effectTimes.Clear();
+            _benchCpuStart = CpuClock::ProcessMs();
+            _benchMainCpuStart = CpuClock::ThreadMs();
         }
         measure = _benchFramesLeft <= BenchFrames;
     }
@@ -1063,6 +1066,8 @@ bool GameApp::Frame() {
 
     bool done = false;
     if (_benchFramesLeft > 0 && --_benchFramesLeft == 0) {
+        const double cpuMs = (CpuClock::ProcessMs() - _benchCpuStart) / BenchFrames;
+        const double mainCpuMs = (CpuClock::ThreadMs() - _benchMainCpuStart) / BenchFrames;
         const nlohmann::json figures = {{"crowd", sizes[_benchStep]},
                                         {"monstersDrawn", _collector->Stats().monsters},
                                         {"liveBattleMonsters", _devModel->LiveMonsters()},
@@ -1072,6 +1077,8 @@ bool GameApp::Frame() {
                                         {"medianCollectMs", _collectTimes.Median()},
                                         {"medianFrameMs", _frameTimes.Median()},
                                         {"p99FrameMs", _frameTimes.Percentile(99)},
+                                        {"cpuMsPerFrame", cpuMs},
+                                        {"mainCpuMsPerFrame", mainCpuMs},
                                         {"drawCalls", _world->DrawCalls()},
                                         {"instances", _world->InstancesDrawn()},
                                         {"medianEffectsMs", _effectTimes.Median()},
