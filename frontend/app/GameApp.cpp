@@ -58,6 +58,8 @@
 #include "flow/InitializeGameState.h"
 #include "flow/MetaGameState.h"
 #include "flow/UiNavigator.h"
+#include "fx/BattleEffects.h"
+#include "gl/FxRenderer.h"
 #include "gl/GlApi.h"
 #include "gl/Mat4.h"
 #include "gl/WorldRenderer.h"
@@ -82,6 +84,7 @@
 #include "services/settings/ControlsController.h"
 #include "services/settings/SettingsManager.h"
 #include "services/tutorial/TutorialManager.h"
+#include "skills/registry/PlayerSkillsController.h"
 #include "states/GameStateMachine.h"
 #include "ui/ScreenFit.h"
 #include "ui/UiFonts.h"
@@ -190,6 +193,9 @@ bool GameApp::Initialize(std::string& error) {
 
     _world = std::make_unique<WorldRenderer>();
     if (!_world->Initialize(error)) return false;
+    _effects = std::make_unique<BattleEffects>();
+    _fxRenderer = std::make_unique<FxRenderer>();
+    if (!_fxRenderer->Initialize(FxQuads::DefaultCapacity, error)) return false;
 
     _audio = std::make_unique<MixerAudioSink>();
     std::string audioError;
@@ -269,6 +275,8 @@ bool GameApp::BuildGame(std::string& error) {
 
 void GameApp::Shutdown() {
     if (_player) _player->OnPlayerHealthChanged.Remove<&GameApp::OnHeroHealth>(this);
+    if (_player) _player->OnBattleLevelUp.Remove<&BattleEffects::OnLevelUp>(_effects.get());
+    if (_effects) _effects->WatchSkills(nullptr);
     _player = nullptr;
     _bot.reset();
     if (_tapes) {
@@ -294,6 +302,7 @@ void GameApp::Shutdown() {
     engine::AudioListener::SetSink(nullptr);
     _audio.reset();
     _world.reset();
+    _fxRenderer.reset();
     if (_imguiReady) {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
@@ -368,6 +377,8 @@ void GameApp::Connect() {
     if (_player) _player->OnPlayerHealthChanged.Add<&GameApp::OnHeroHealth>(this);
     if (!_options.finish.empty())
         _finisher = std::make_unique<BattleFinisher>(*container, _options.finish == "win");
+    if (_player) _player->OnBattleLevelUp.Add<&BattleEffects::OnLevelUp>(_effects.get());
+    _effects->WatchSkills(container->Resolve<skills::PlayerSkillsController>());
     if (_options.bot)
         if (engine::Joystick* stick = _entryPoint->GetReferences().joystick.Get()) {
             _bot = std::make_unique<battle::SimBot>(*container, *stick);
@@ -666,6 +677,12 @@ void GameApp::UpdateBattle() {
     const bool inBattle = _devModel && _devModel->IsInBattle();
     if (inBattle && _battleStartTime < 0) _battleStartTime = _engine->GetTime().GameTime();
     if (inBattle && !_wasInBattle) ++_battles;
+    if (inBattle && !_wasInBattle && _devModel)
+        for (const auto& [key, level] : _options.grantSkills) {
+            std::string error;
+            if (!_devModel->GrantSkill(*skills::ParsePlayerSkillKey(key), level, error))
+                engine::Log::Error("--grant-skill " + key + ": " + error);
+        }
     _wasInBattle = inBattle;
     if (_finisher && inBattle) _finisher->Frame(_engine->GetTime().GameTime() - _battleStartTime);
     if (inBattle && _lastHealth < 0 && _player && _player->GetPlayer()) {
@@ -711,7 +728,20 @@ void GameApp::Render(bool measure) {
     if (_collector->Stats().worldDecor == 0)
         DecorField::Fill(center, DecorRadius, *_batches, &frustum);
     if (measure) _collectTimes.Add(NowMs() - start);
+    const double effectsStart = NowMs();
+    for (const CreatureDeath& d : _collector->Deaths())
+        _effects->AddDeath(d.position, d.color, d.size);
+    const CollectStats& seen = _collector->Stats();
+    _effects->Update(_engine->GetScene(),
+                     {_engine->GetTime().GameTime(), _engine->GetTime().UnscaledTime(),
+                      seen.hasHero, seen.hasHero ? seen.heroPosition : center,
+                      _player && seen.hasHero ? _player->GetMagicShieldCharges() : 0},
+                     cam.Rotation() * engine::Vector3::Right(),
+                     cam.Rotation() * engine::Vector3::Up(), cam.Position());
+    _fxRenderer->Upload(_effects->Quads());
+    if (measure) _effectTimes.Add(NowMs() - effectsStart);
     _world->Render(*_batches, view, projection, cam.Position(), center);
+    _fxRenderer->Draw(projection * view);
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -1030,6 +1060,7 @@ bool GameApp::Frame() {
             _renderTimes.Clear();
             _frameTimes.Clear();
             _collectTimes.Clear();
+            _effectTimes.Clear();
             _benchCpuStart = CpuClock::ProcessMs();
             _benchMainCpuStart = CpuClock::ThreadMs();
         }
@@ -1054,11 +1085,15 @@ bool GameApp::Frame() {
                                         {"mainCpuMsPerFrame", mainCpuMs},
                                         {"drawCalls", _world->DrawCalls()},
                                         {"instances", _world->InstancesDrawn()},
+                                        {"medianEffectsMs", _effectTimes.Median()},
+                                        {"effectQuads", _effects->Quads().QuadCount()},
+                                        {"effectDrawCalls", _fxRenderer->DrawCalls()},
                                         {"width", static_cast<int>(_window->DrawableSize().x)},
                                         {"height", static_cast<int>(_window->DrawableSize().y)}};
         std::printf("%s\n", figures.dump().c_str());
         std::fflush(stdout);
-        done = ++_benchStep >= sizes.size();
+        // With --seconds the crowd stays and the battle plays on to its picture.
+        done = ++_benchStep >= sizes.size() && _options.seconds <= 0;
     }
     const bool timeUp = _options.seconds > 0 && _battleStartTime >= 0 &&
                         _engine->GetTime().GameTime() - _battleStartTime >= _options.seconds;

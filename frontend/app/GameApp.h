@@ -38,9 +38,10 @@ class EntryPoint;
 namespace frontend {
 
 class BattleFinisher;
-
+class BattleEffects;
 class BenchCrowd;
 class DevPanel;
+class FxRenderer;
 class GameWindow;
 class InputRouter;
 class InstanceBatches;
@@ -142,6 +143,8 @@ class GameApp {
     std::unique_ptr<SceneCollector> _collector;
     std::unique_ptr<InstanceBatches> _batches;
     std::unique_ptr<WorldRenderer> _world;
+    std::unique_ptr<BattleEffects> _effects;
+    std::unique_ptr<FxRenderer> _fxRenderer;
     std::unique_ptr<UiFonts> _fonts;
     std::unique_ptr<UiRenderer> _ui;
     std::unique_ptr<InputRouter> _input;
@@ -181,6 +184,7 @@ class GameApp {
     FrameTimes _frameTimes;
     FrameTimes _renderTimes;
     FrameTimes _collectTimes;  // of the render: the scene walk that fills the batches
+    FrameTimes _effectTimes;   // of the render: the effects' walk, particles and their draw
     bool _imguiReady = false;
     bool _running = true;
     int _exitCode = 0;

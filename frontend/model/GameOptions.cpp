@@ -4,6 +4,7 @@
 
 #include "PadScript.h"
 #include "flow/UiCommand.h"
+#include "model/PlayerSkillKey.h"
 
 #include <charconv>
 #include <cmath>
@@ -24,6 +25,7 @@ const char* GameOptions::Usage() {
     return "usage: grovewarden [--bot] [--boss] [--seconds N] [--screenshot FILE.png] [--chapter "
            "N]\n"
            "                   [--bench-monsters N[,N]...] [--size WxH] [--seed N] [--fullscreen]\n"
+           "                   [--grant-skill KEY[:LEVEL]]...\n"
            "                   [--no-vsync] [--dev] [--lobby [--press BUTTON]... --capture "
            "WINDOW]\n"
            "                   [--key COMMAND]... [--record FILE] [--scripted] | --replay FILE\n"
@@ -128,6 +130,16 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             o.finish = *v;
             // The win is the last boss's: the battle opens with a boss fight.
             if (o.finish == "win") o.bossAtStart = true;
+        } else if (a == "--grant-skill") {
+            const std::string* v = value("a skill key");
+            if (!v) return std::nullopt;
+            const size_t colon = std::min(v->find(':'), v->size());
+            int level = 1;
+            if (!skills::ParsePlayerSkillKey(v->substr(0, colon)) ||
+                (colon < v->size() &&
+                 (!ParseNumber(v->substr(colon + 1), level) || level < 1 || level > 100)))
+                return bad(*v, "a skill key, with :LEVEL (1 to 100) if need be");
+            o.grantSkills.emplace_back(v->substr(0, colon), level);
         } else if (a == "--seed") {
             const std::string* v = value("a seed");
             if (!v) return std::nullopt;
@@ -174,6 +186,11 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         error =
             "--await-start and --virtual-pad leave the battle to the input: they need --seconds "
             "and take no --bot, --lobby or --replay";
+        return std::nullopt;
+    }
+    // A replay would lack the levels granted outside the battle's own inputs.
+    if (!o.grantSkills.empty() && (!o.record.empty() || !o.replay.empty())) {
+        error = "--grant-skill is not recorded: it takes no --record or --replay";
         return std::nullopt;
     }
     if (o.scripted && !o.bot) {

@@ -2,6 +2,7 @@
 // Command line of the windowed game.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace frontend {
@@ -23,6 +24,8 @@ struct GameOptions {
     // Crowd sizes for frame-time figures, ascending: each is measured in turn, its views
     // added to the battle's own monsters.
     std::vector<int> benchMonsters;
+    // Skills (by key, with the level to reach) each battle begins with, to picture them.
+    std::vector<std::pair<std::string, int>> grantSkills;
     // No game: every monster type is drawn alone and their outlines compared (and, with
     // --screenshot, pictured side by side).
     bool silhouettes = false;

@@ -60,6 +60,7 @@ void SceneCollector::Collect(const engine::Scene& scene, double gameTime, Vector
                              float cullRadius, InstanceBatches& out) {
     _time = gameTime;
     _stats = {};
+    _deaths.clear();
     _cullCenter = cullCenter;
     _cullRadiusSqr = cullRadius * cullRadius;
     _marks = _nextMarks;
@@ -234,7 +235,11 @@ void SceneCollector::Emit(const engine::GameObject& object, const Look& look,
     if (creature) {
         const engine::Animator* animator = FindAnimator(object);
         if (BoolOf(animator, DeathHash)) {
-            if (state.deathStart < 0) state.deathStart = _time;
+            if (state.deathStart < 0) {
+                state.deathStart = _time;
+                if (_deaths.size() < MaxDeathsAFrame)
+                    _deaths.push_back({position, look.parts[0].color, base.y});
+            }
             const float d = static_cast<float>(_time - state.deathStart);
             const float fall = engine::Mathf::Clamp01(d / DeathFallSeconds);
             rotation = rotation * Quaternion::AngleAxis(-85.0f * fall * fall, Vector3::Right());

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "ChapterLook.h"
 #include "InstanceBatches.h"
@@ -30,15 +31,27 @@ struct CollectStats {
     engine::Vector3 heroPosition;
 };
 
+// A creature that began to die this frame, for the effects that mark it.
+struct CreatureDeath {
+    engine::Vector3 position;
+    engine::Color color;
+    float size = 1.0f;
+};
+
 class SceneCollector {
   public:
-    explicit SceneCollector(const LookTable& looks) : _looks(looks) { _states.reserve(4096); }
+    explicit SceneCollector(const LookTable& looks) : _looks(looks) {
+        _states.reserve(4096);
+        _deaths.reserve(MaxDeathsAFrame);
+    }
 
     // `gameTime` drives the animations (they stop with the game); objects farther than
     // `cullRadius` from `cullCenter` on the ground plane are left out.
     void Collect(const engine::Scene& scene, double gameTime, engine::Vector3 cullCenter,
                  float cullRadius, InstanceBatches& out);
     const CollectStats& Stats() const { return _stats; }
+    // Of the last Collect; at most MaxDeathsAFrame (a wiped crowd does not need them all).
+    const std::vector<CreatureDeath>& Deaths() const { return _deaths; }
     // What the camera sees this frame; objects wholly outside are left out.
     void SetView(const ViewFrustum& view) { _view = view; }
     // The chapter's palette for the ground tiles and the trees.
@@ -52,6 +65,7 @@ class SceneCollector {
     static constexpr float BurstSeconds = 0.5f;
     // Opacity of a prop standing between the camera and a creature.
     static constexpr float FadedAlpha = 0.3f;
+    static constexpr size_t MaxDeathsAFrame = 256;
 
   private:
     // What the collector remembers of an object between frames.
@@ -79,6 +93,7 @@ class SceneCollector {
     const LookTable& _looks;
     std::unordered_map<engine::InstanceId, ViewState> _states;
     CollectStats _stats;
+    std::vector<CreatureDeath> _deaths;
     double _time = 0.0;
     double _heroFlashUntil = -1.0;
     engine::Vector3 _cullCenter;

@@ -461,25 +461,47 @@ void UiRenderer::DrawColoredText(const engine::Text& text, const std::vector<Tex
 }
 
 void UiRenderer::DrawWorldLabels(const InstanceBatches& batches, const engine::Camera& camera,
-                                 float windowHeight, ImDrawList& list) const {
+                                 float windowHeight, ImDrawList& list) {
     const float uiScale = windowHeight / 1920.0f;
-    for (const WorldLabel& label : batches.Labels()) {
+    ImFont* font = _fonts.Bold();
+    const std::vector<WorldLabel>& labels = batches.Labels();
+    _placedLabels.clear();
+    for (const WorldLabel& label : labels) {
+        PlacedLabel& placed = _placedLabels.emplace_back();
         const engine::Vector3 p = camera.WorldToScreenPoint(label.position);
-        if (p.z <= 0.0f) continue;
-        const float size = std::max(10.0f, static_cast<float>(label.fontSize) * uiScale * 1.4f);
-        ImFont* font = _fonts.Bold();
+        placed.hidden = p.z <= 0.0f;
+        placed.number = DamageNumbers::Parse(label.text, placed.value);
+        float size = std::max(10.0f, static_cast<float>(label.fontSize) * uiScale * 1.4f);
+        if (placed.number) size *= _damageNumbers.ScaleFor(placed.value);
+        const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, label.text.data(),
+                                                  label.text.data() + label.text.size());
+        placed.x = p.x;
+        placed.y = windowHeight - p.y;
+        placed.width = extent.x;
+        placed.height = size;
+    }
+    _damageNumbers.Observe(_placedLabels);
+    _damageNumbers.Stack(_placedLabels);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const WorldLabel& label = labels[i];
+        const PlacedLabel& placed = _placedLabels[i];
+        if (placed.hidden) continue;
         const char* begin = label.text.data();
         const char* end = begin + label.text.size();
-        const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end);
-        const ImVec2 at(p.x - extent.x * 0.5f, windowHeight - p.y - extent.y);
+        const ImVec2 at(placed.x - placed.width * 0.5f, placed.y - placed.height);
+        // A big hit on a monster glows hot; the hero's own losses keep their red.
+        engine::Color color = label.color;
+        if (placed.number && _damageNumbers.IsBig(placed.value) && color.g > 0.5f)
+            color = {1.0f, 0.78f, 0.2f, color.a};
+        const float outline = placed.number ? std::max(2.0f, placed.height * 0.06f) : 2.0f;
         for (int dx = -1; dx <= 1; dx += 2)
             for (int dy = -1; dy <= 1; dy += 2)
-                list.AddText(font, size,
-                             ImVec2(at.x + static_cast<float>(dx) * 2.0f,
-                                    at.y + static_cast<float>(dy) * 2.0f),
+                list.AddText(font, placed.height,
+                             ImVec2(at.x + static_cast<float>(dx) * outline,
+                                    at.y + static_cast<float>(dy) * outline),
                              IM_COL32(30, 10, 10, static_cast<int>(200 * label.color.a)), begin,
                              end);
-        list.AddText(font, size, at, ToU32(label.color, 1.0f), begin, end);
+        list.AddText(font, placed.height, at, ToU32(color, 1.0f), begin, end);
     }
 }
 

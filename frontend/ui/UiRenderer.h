@@ -17,6 +17,7 @@
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/WindowVisibility.h"
+#include "fx/DamageNumbers.h"
 #include "model/EdgeMarkers.h"
 #include "model/InstanceBatches.h"
 
@@ -53,14 +54,14 @@ class UiRenderer {
     static constexpr float HideSeconds = engine::WindowVisibility::HideSeconds;
     static constexpr float NumberTweenSeconds = 0.45f;
 
-    explicit UiRenderer(const UiFonts& fonts) : _fonts(fonts) {}
+    explicit UiRenderer(const UiFonts& fonts) : _fonts(fonts) { _placedLabels.reserve(512); }
     void SetLocalization(const engine::Localization* localization) { _localization = localization; }
 
     // Draws the canvases in their draw order; `realTime` drives the UI animations.
     void Draw(const engine::Scene& scene, double realTime, ImDrawList& list);
     // Floating world texts (damage numbers) projected through the camera.
     void DrawWorldLabels(const InstanceBatches& batches, const engine::Camera& camera,
-                         float windowHeight, ImDrawList& list) const;
+                         float windowHeight, ImDrawList& list);
     // The on-screen stick while pressed: base where the press began, knob at the finger.
     // Arrows at the screen's edge toward monsters closing in from off screen.
     void DrawEdgeMarkers(const EdgeMarkers& markers, float windowHeight, ImDrawList& list) const;
@@ -118,6 +119,8 @@ class UiRenderer {
                          ImVec2 max, const Frame& frame, ImDrawList& list);
 
     const UiFonts& _fonts;
+    DamageNumbers _damageNumbers;
+    std::vector<PlacedLabel> _placedLabels;  // of the world labels this frame, reserved once
     const engine::Localization* _localization = nullptr;
     double _time = 0.0;
     float _originX = 0.0f;

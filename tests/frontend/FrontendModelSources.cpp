@@ -1,5 +1,13 @@
 // The display-free part of the frontend, compiled into this suite: the frontend library is
 // only built when the window is, and these tests run in every build.
+#include "../../frontend/fx/BattleEffects.cpp"
+#include "../../frontend/fx/DamageNumbers.cpp"
+#include "../../frontend/fx/FxKit.cpp"
+#include "../../frontend/fx/FxQuads.cpp"
+#include "../../frontend/fx/HazardEffects.cpp"
+#include "../../frontend/fx/ParticlePool.cpp"
+#include "../../frontend/fx/SkillEffects.cpp"
+#include "../../frontend/fx/SkillGains.cpp"
 #include "../../frontend/model/CameraRig.cpp"
 #include "../../frontend/model/ChapterLook.cpp"
 #include "../../frontend/model/ClipSynth.cpp"

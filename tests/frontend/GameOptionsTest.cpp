@@ -62,6 +62,13 @@ TEST(GameOptions, ReadsTheUnattendedRun) {
     ASSERT_TRUE(bench) << error;
     EXPECT_EQ(bench->benchMonsters, (std::vector<int>{350, 2000, 5000}));
 
+    auto granted = GameOptions::Parse(
+        {"--bot", "--grant-skill", "LightningPlayerSkill:3", "--grant-skill", "BowPlayerSkill"},
+        error);
+    ASSERT_TRUE(granted) << error;
+    EXPECT_EQ(granted->grantSkills, (std::vector<std::pair<std::string, int>>{
+                                        {"LightningPlayerSkill", 3}, {"BowPlayerSkill", 1}}));
+
     auto shapes = GameOptions::Parse({"--silhouettes", "--screenshot", "sheet.png"}, error);
     ASSERT_TRUE(shapes) << error;
     EXPECT_TRUE(shapes->silhouettes);
@@ -105,6 +112,10 @@ TEST(GameOptions, BadArgumentsNameWhatIsWrong) {
         {{"--scripted"}, "add --bot"},
         {{"--finish", "draw", "--bot"}, "win or death"},
         {{"--finish", "death"}, "add --bot"},
+        {{"--grant-skill", "Laser"}, "a skill key"},
+        {{"--grant-skill", "BowPlayerSkill:0"}, "1 to 100"},
+        {{"--grant-skill", "BowPlayerSkill:x"}, "1 to 100"},
+        {{"--bot", "--grant-skill", "BowPlayerSkill", "--record", "a.gwr"}, "not recorded"},
         {{"--seconds", "3", "--virtual-pad", "a jump"}, "\"jump\": not a button"},
         {{"--virtual-pad", "a"}, "need --seconds"},
         {{"--await-start", "--bot", "--seconds", "3"}, "no --bot"},
