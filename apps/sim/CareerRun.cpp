@@ -65,7 +65,8 @@ int PlayCareer(const SimOptions& options, unsigned seed) {
         nlohmann::json bought = nlohmann::json::array();
         int battles = 0, victories = 0, calendar = 0, patrols = 0;
         nlohmann::json profile;
-        for (std::size_t session = 0; session < policy->sessionHours.size(); ++session) {
+        for (std::size_t session = 0; session < policy->sessionHours.size() && status == 0;
+             ++session) {
             clock.Set(FirstDay + std::chrono::days(day - 1) +
                       std::chrono::hours(policy->sessionHours[session]));
             battle::GameSimulation game(content::GameScene::DefaultContentDirectory(), options.fps);
