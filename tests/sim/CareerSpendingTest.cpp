@@ -145,6 +145,8 @@ TEST_F(CareerSpending, AShopRuleBuysTheListedGoodsOnOfferKeepingItsReserve) {
             << "the reserve";
         EXPECT_EQ(Bank().GetEmeraldsValue(), 1000.0) << "only the listed goods are bought";
         EXPECT_EQ(Held(inventory, ResourceType::ScrollOfEnchant), scrollsBefore + amount);
+        EXPECT_EQ(_game.Profile()["scrolls"], scrollsBefore + amount)
+            << "the career's day line counts the scrolls of every slot";
         if (c.buysNone) {
             EXPECT_TRUE(bought.empty()) << bought;
         }
