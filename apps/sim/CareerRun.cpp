@@ -15,6 +15,7 @@
 #include "StopSignal.h"
 #include "battle/progress/ChapterProgressController.h"
 #include "container/Container.h"
+#include "economy/bank/BankController.h"
 #include "economy/energy/EnergyController.h"
 #include "economy/energy/ManualClock.h"
 #include "economy/talents/TalentController.h"
@@ -22,6 +23,7 @@
 #include "flow/EntryPoint.h"
 #include "flow/GameScene.h"
 #include "flow/GameSimulation.h"
+#include "meta_screens/main/MainScreenState.h"
 
 namespace {
 
@@ -77,6 +79,10 @@ int PlayCareer(const SimOptions& options, unsigned seed) {
                 break;
             }
             Lobby lobby(game);
+            // The profile starts past the tutorial, which pays a new player its start gold.
+            if (day == 1 && session == 0)
+                game.GetContainer().Resolve<economy::BankController>()->RecieveGold(
+                    meta_screens::MainScreenState::TutorialStartGold, false);
             if (policy->claimCalendar && lobby.ClaimCalendar()) ++calendar;
             if (policy->claimPatrol && lobby.ClaimPatrol()) ++patrols;
             auto spend = [&] {
