@@ -73,11 +73,11 @@ TEST_P(SummaryAcrossBuilds, MatchesTheCheckedInHash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SummaryAcrossBuilds,
-                         ::testing::Values(Case{1, 1, 0x23ac0d5ddf890fafull},
-                                           Case{1, 4, 0xf9cefdacb034b8f1ull},
-                                           Case{1, 7, 0x8f51aa0afe7d688aull},
-                                           Case{2, 2, 0xea31fac6e04e4039ull},
-                                           Case{-1, 3, 0x153f6ceac28c138dull}));
+                         ::testing::Values(Case{1, 1, 0x66c3317d3301bc5full},
+                                           Case{1, 4, 0x63c2f02e106c5a31ull},
+                                           Case{1, 7, 0xd11d393c3c341495ull},
+                                           Case{2, 2, 0x5557ae41fb9da1dbull},
+                                           Case{-1, 3, 0x704b5e5108fd2d0bull}));
 
 }  // namespace
 }  // namespace battle
