@@ -63,6 +63,9 @@ function(grove_layer_libraries)
 endfunction()
 
 set(GROVE_SLOW_SUITES sim battle_frames)
+# Suites that run for a minute or more under the sanitizer start first, so on two cores the
+# run does not end waiting on one of them alone (ctest orders by COST before it has timings).
+set(GROVE_LONG_SUITES sim monkey save battle_frames ui_lint)
 
 # One GoogleTest executable per leaf folder of tests/ that holds .cpp files:
 # tests/engine/scene -> test_engine_scene, registered with ctest as engine.scene.
@@ -86,6 +89,10 @@ function(grove_test_suites root)
     if(rel MATCHES "^(server|services_cloud)" AND NOT GROVE_BUILD_SERVER)
       continue()
     endif()
+    # Window suites need the frontend's packages (GROVE_BUILD_FRONTEND).
+    if(rel MATCHES "^frontend_platform" AND NOT GROVE_BUILD_FRONTEND)
+      continue()
+    endif()
     string(REPLACE "/" "_" exe_suffix ${rel})
     string(REPLACE "/" "." test_name ${rel})
     file(GLOB sources CONFIGURE_DEPENDS ${d}/*.cpp)
@@ -97,6 +104,9 @@ function(grove_test_suites root)
       set(under_test grove_engine)
     elseif(rel MATCHES "^server")
       set(under_test grove_server)
+    elseif(rel MATCHES "^frontend_platform")
+      # The window's input code on made-up SDL events; no display is opened.
+      set(under_test grove_frontend)
     elseif(rel MATCHES "^services_cloud")
       # The game's cloud client against a real server started by the test.
       set(under_test grove_game grove_server)
@@ -122,6 +132,9 @@ function(grove_test_suites root)
     # Suites that play whole battles; scripts/check leaves them out (ctest -LE slow).
     if(rel IN_LIST GROVE_SLOW_SUITES)
       set_tests_properties(${test_name} PROPERTIES LABELS slow)
+    endif()
+    if(rel IN_LIST GROVE_LONG_SUITES)
+      set_tests_properties(${test_name} PROPERTIES COST 100)
     endif()
   endforeach()
 endfunction()

@@ -47,6 +47,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/UiScreen.h"
 #include "flow/BattleTapes.h"
@@ -63,17 +64,20 @@
 #include "model/DecorField.h"
 #include "model/InstanceBatches.h"
 #include "model/LookTable.h"
+#include "model/PadScript.h"
 #include "model/PngWriter.h"
 #include "model/SceneCollector.h"
 #include "model/SilhouetteMasks.h"
 #include "platform/GameWindow.h"
 #include "platform/InputRouter.h"
 #include "platform/MixerAudioSink.h"
+#include "platform/VirtualPad.h"
 #include "play/devtools/DeveloperPanel.h"
 #include "play/devtools/ReplayPlayer.h"
 #include "play/devtools/ScriptedStick.h"
 #include "play/devtools/SimBot.h"
 #include "save/SaveSystem.h"
+#include "services/settings/ControlsController.h"
 #include "services/settings/SettingsManager.h"
 #include "services/tutorial/TutorialManager.h"
 #include "states/GameStateMachine.h"
@@ -192,6 +196,11 @@ bool GameApp::Initialize(std::string& error) {
         engine::Log::Warning(audioError + "; the game stays silent");
 
     _input = std::make_unique<InputRouter>();
+    if (!_options.virtualPad.empty()) {
+        auto script = PadScript::Parse(_options.virtualPad, 1.0f / FixedFrameSeconds, error);
+        _pad = std::make_unique<VirtualPad>();
+        if (!script || !_pad->Start(std::move(*script), error)) return false;
+    }
     _rig = std::make_unique<CameraRig>();
     _rig->SetShakeEnabled(_settings.cameraShake);
     _panel = std::make_unique<DevPanel>();
@@ -288,6 +297,7 @@ void GameApp::Shutdown() {
         ImGui::DestroyContext();
         _imguiReady = false;
     }
+    _pad.reset();
     _input.reset();
     _window.reset();
     SDL_Quit();
@@ -349,6 +359,7 @@ void GameApp::Connect() {
     _player = container->Resolve<battle::PlayerController>();
     _spawner = container->Resolve<battle::WaveSpawnController>();
     _preferences = container->Resolve<services::SettingsManager>();
+    _input->Connect(_preferences, container->Resolve<services::ControlsController>());
     _ui->SetLocalization(container->Resolve<engine::Localization>());
     if (_player) _player->OnPlayerHealthChanged.Add<&GameApp::OnHeroHealth>(this);
     if (_options.bot)
@@ -522,12 +533,17 @@ void GameApp::PressNextButton() {
     const std::string& name = _options.press[_pressedCount];
     engine::GameObject* found = FindInCanvases(_engine->GetScene(), name, true);
     engine::Button* button = found ? found->GetComponent<engine::Button>() : nullptr;
-    if (!button) {
+    // A switch (a language of the list) is tapped the same way.
+    engine::Toggle* toggle = found ? found->GetComponent<engine::Toggle>() : nullptr;
+    if (!button && !toggle) {
         if (++_pressWaitFrames > PressWaitFrames)
             Fail("--press " + name + ": no button of that name is on screen", 2);
         return;
     }
-    button->Click();
+    if (button)
+        button->Click();
+    else
+        toggle->Click();
     ++_pressedCount;
     _pressWaitFrames = 0;
     _captureWaitFrames = 0;
@@ -628,7 +644,15 @@ void GameApp::UpdateBattle() {
     SendNextKey();
     if (!_running || !CaptureCanHappen()) return;
     // Only the bot plays on after a battle; an unattended run without it keeps its result.
-    if (Unattended() && !_options.lobby && (_bot || _battleStartTime < 0)) StartBattles();
+    if (Unattended() && !_options.lobby && !_options.awaitStart && (_bot || _battleStartTime < 0))
+        StartBattles();
+    if (_options.awaitStart && _battleStartTime < 0 && _devModel) {
+        // Said once, so that a script sending keys from outside knows when they count.
+        if (_awaitedFrames++ == 0) engine::Log::Info("--await-start: the lobby waits for input");
+        if (_awaitedFrames > AwaitStartFrames)
+            Fail("no battle was started from the lobby within " +
+                 std::to_string(AwaitStartFrames / 60) + " seconds (--await-start)");
+    }
     if (!_running) return;
     const bool inBattle = _devModel && _devModel->IsInBattle();
     if (inBattle && _battleStartTime < 0) _battleStartTime = _engine->GetTime().GameTime();
@@ -937,6 +961,7 @@ bool GameApp::Frame() {
     const double frameStart = NowMs();
     const double realDelta = (frameStart - _lastFrameTicks) / 1000.0;
     _lastFrameTicks = frameStart;
+    if (_pad) _pad->Frame();
     HandleInput();
     if (!_running) return false;
     FitScreens();

@@ -47,6 +47,7 @@ class MixerAudioSink;
 class SceneCollector;
 class UiFonts;
 class UiRenderer;
+class VirtualPad;
 class WorldRenderer;
 class CameraRig;
 
@@ -63,6 +64,8 @@ class GameApp {
 
     // Unattended runs give up when no battle starts within this many frames.
     static constexpr int StartUpFrameLimit = 600;
+    // --await-start gives up when the input has not started a battle within this many.
+    static constexpr int AwaitStartFrames = 900;
     // Frames between two presses: a window's buttons wait for it to animate in.
     static constexpr int PressIntervalFrames = 36;
     static constexpr int KeyIntervalFrames = 20;  // a key every third of a second
@@ -139,6 +142,8 @@ class GameApp {
     std::unique_ptr<UiFonts> _fonts;
     std::unique_ptr<UiRenderer> _ui;
     std::unique_ptr<InputRouter> _input;
+    std::unique_ptr<VirtualPad> _pad;  // --virtual-pad
+    int _awaitedFrames = 0;            // --await-start: frames in the lobby so far
     std::unique_ptr<MixerAudioSink> _audio;
     std::unique_ptr<CameraRig> _rig;
     std::unique_ptr<DevPanel> _panel;

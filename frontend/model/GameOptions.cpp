@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "PadScript.h"
 #include "flow/UiCommand.h"
 
 #include <charconv>
@@ -26,6 +27,7 @@ const char* GameOptions::Usage() {
            "                   [--no-vsync] [--dev] [--lobby [--press BUTTON]... --capture "
            "WINDOW]\n"
            "                   [--key COMMAND]... [--record FILE] [--scripted] | --replay FILE\n"
+           "       grovewarden --seconds N [--await-start] [--virtual-pad SCRIPT] ...\n"
            "       grovewarden --silhouettes [--screenshot FILE.png]";
 }
 
@@ -61,6 +63,14 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             o.noVsync = true;
         } else if (a == "--scripted") {
             o.scripted = true;
+        } else if (a == "--await-start") {
+            o.awaitStart = true;
+        } else if (a == "--virtual-pad") {
+            const std::string* v = value("a controller script");
+            if (!v) return std::nullopt;
+            if (!PadScript::Parse(*v, 60.0f, error)) return std::nullopt;
+            o.virtualPad = *v;
+            o.awaitStart = true;
         } else if (a == "--replay" || a == "--record") {
             const std::string* v = value("a file name");
             if (!v) return std::nullopt;
@@ -85,7 +95,7 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             if (!flow::UiCommandFromName(*v))
                 return bad(*v,
                            "a UI command: up, down, left, right, confirm, back, pause, next, "
-                           "previous, nexttab or previoustab");
+                           "previous, nexttab, previoustab, bomb or magnet");
             o.keys.push_back(*v);
         } else if (a == "--capture") {
             const std::string* v = value("a window name");
@@ -146,6 +156,12 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         error =
             "--replay shows a recorded battle: it takes no --bot, --lobby, --seconds, "
             "--bench-monsters, --capture or --record";
+        return std::nullopt;
+    }
+    if (o.awaitStart && (o.seconds <= 0 || o.bot || o.lobby || !o.replay.empty())) {
+        error =
+            "--await-start and --virtual-pad leave the battle to the input: they need --seconds "
+            "and take no --bot, --lobby or --replay";
         return std::nullopt;
     }
     if (o.scripted && !o.bot) {

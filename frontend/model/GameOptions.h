@@ -33,6 +33,11 @@ struct GameOptions {
     std::string replay;     // a replay file shown in the window instead of play
     std::string record;     // each finished battle's replay is also written here
     bool scripted = false;  // with --bot: a fixed stick script steers, the bot answers windows
+    // With --seconds: no battle is started for the player; the input (keys sent to the
+    // window, a virtual pad) must start one from the lobby, else the run fails.
+    bool awaitStart = false;
+    // A PadScript played on a virtual game controller; implies awaitStart.
+    std::string virtualPad;
 
     // Parses argv without the program name; nullopt with `error` on a bad argument.
     static std::optional<GameOptions> Parse(const std::vector<std::string>& args,

@@ -14,6 +14,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiScreen.h"
+#include "services/settings/ControlsController.h"
+#include "services/settings/SettingsManager.h"
 #include "ui/UiRenderer.h"
 
 namespace frontend {
@@ -21,66 +23,7 @@ namespace {
 
 constexpr float ControllerDeadZone = 0.22f;
 
-// Past this share of full tilt the left stick steps a menu's focus once.
-constexpr float StickStep = 0.6f;
-
 using flow::UiCommand;
-
-// -1 for a key that is no UI command.
-int KeyCommand(SDL_Keycode key, bool shift) {
-    switch (key) {
-        case SDLK_LEFT:
-        case SDLK_a:
-            return static_cast<int>(UiCommand::Left);
-        case SDLK_RIGHT:
-        case SDLK_d:
-            return static_cast<int>(UiCommand::Right);
-        case SDLK_UP:
-        case SDLK_w:
-            return static_cast<int>(UiCommand::Up);
-        case SDLK_DOWN:
-        case SDLK_s:
-            return static_cast<int>(UiCommand::Down);
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-        case SDLK_SPACE:
-            return static_cast<int>(UiCommand::Confirm);
-        case SDLK_ESCAPE:
-        case SDLK_BACKSPACE:
-            return static_cast<int>(UiCommand::Back);
-        case SDLK_p:
-            return static_cast<int>(UiCommand::Pause);
-        case SDLK_TAB:
-            return static_cast<int>(shift ? UiCommand::Previous : UiCommand::Next);
-        default:
-            return -1;
-    }
-}
-
-int ControllerCommand(Uint8 button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return static_cast<int>(UiCommand::Left);
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return static_cast<int>(UiCommand::Right);
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return static_cast<int>(UiCommand::Up);
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return static_cast<int>(UiCommand::Down);
-        case SDL_CONTROLLER_BUTTON_A:
-            return static_cast<int>(UiCommand::Confirm);
-        case SDL_CONTROLLER_BUTTON_B:
-            return static_cast<int>(UiCommand::Back);
-        case SDL_CONTROLLER_BUTTON_START:
-            return static_cast<int>(UiCommand::Pause);
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-            return static_cast<int>(UiCommand::PreviousTab);
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            return static_cast<int>(UiCommand::NextTab);
-        default:
-            return -1;
-    }
-}
 
 }  // namespace
 
@@ -126,22 +69,6 @@ void InputRouter::Hover(const engine::Selectable* now) {
 void InputRouter::Command(flow::UiCommand command) {
     if (_actions.commandCount < Actions::MaxCommands)
         _actions.commands[static_cast<std::size_t>(_actions.commandCount++)] = command;
-}
-
-// The left stick steps the focus once each time it leaves the middle; in play it steers.
-void InputRouter::StickCommand(Uint8 axis, Sint16 value) {
-    if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return;
-    const int i = axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1;
-    const float tilt = static_cast<float>(value) / 32767.0f;
-    const int direction = tilt > StickStep ? 1 : tilt < -StickStep ? -1 : 0;
-    if (direction == _stickDirection[i]) return;
-    _stickDirection[i] = direction;
-    if (direction == 0) return;
-    // SDL's y axis grows downwards.
-    if (i == 0)
-        Command(direction > 0 ? UiCommand::Right : UiCommand::Left);
-    else
-        Command(direction > 0 ? UiCommand::Down : UiCommand::Up);
 }
 
 void InputRouter::TypeInto(engine::InputField* field) {
@@ -233,6 +160,7 @@ void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWa
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 _actions.focusLost = true;
+                _mapper.ReleaseKeys();
                 Command(UiCommand::Pause);
                 PointerUp(-1, -1);
             }
@@ -241,19 +169,15 @@ void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWa
             if (engine::InputField* field = Typing(); field && !panelWantsKeyboard)
                 field->AppendText(e.text.text);
             break;
-        case SDL_KEYDOWN: {
-            if (panelWantsKeyboard) break;
-            const SDL_Keycode key = e.key.keysym.sym;
-            if (TypeKey(key) || e.key.repeat) break;
-            if (key == SDLK_F11 || (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
-                _actions.toggleFullscreen = true;
-            else if (key == SDLK_F12)
-                _actions.screenshot = true;
-            else if (const int command = KeyCommand(key, (e.key.keysym.mod & KMOD_SHIFT) != 0);
-                     command >= 0)
-                Command(static_cast<UiCommand>(command));
+        case SDL_KEYDOWN:
+            if (panelWantsKeyboard || TypeKey(e.key.keysym.sym)) break;
+            Map(e);
             break;
-        }
+        case SDL_KEYUP:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERAXISMOTION:
+            Map(e);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (!panelWantsMouse && e.button.button == SDL_BUTTON_LEFT)
                 PointerDown(e.button.x, e.button.y);
@@ -285,13 +209,6 @@ void InputRouter::Process(const SDL_Event& e, bool panelWantsMouse, bool panelWa
                 _controller = nullptr;
             }
             break;
-        case SDL_CONTROLLERBUTTONDOWN:
-            if (const int command = ControllerCommand(e.cbutton.button); command >= 0)
-                Command(static_cast<UiCommand>(command));
-            break;
-        case SDL_CONTROLLERAXISMOTION:
-            StickCommand(e.caxis.axis, e.caxis.value);
-            break;
         default:
             break;
     }
@@ -320,13 +237,41 @@ void InputRouter::UpdateStick(engine::Joystick* stick, bool botSteers) {
             return;
         }
     }
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    float x = 0.0f, y = 0.0f;
-    if (keys[SDL_SCANCODE_A] || keys[SDL_SCANCODE_LEFT]) x -= 1.0f;
-    if (keys[SDL_SCANCODE_D] || keys[SDL_SCANCODE_RIGHT]) x += 1.0f;
-    if (keys[SDL_SCANCODE_W] || keys[SDL_SCANCODE_UP]) y += 1.0f;
-    if (keys[SDL_SCANCODE_S] || keys[SDL_SCANCODE_DOWN]) y -= 1.0f;
-    if (x != 0.0f || y != 0.0f || !botSteers) stick->SetInput(x, y);
+    const engine::Vector2 keys = _mapper.KeySteer();
+    if (keys.x != 0.0f || keys.y != 0.0f || !botSteers) stick->SetInput(keys.x, keys.y);
+}
+
+void InputRouter::Connect(const services::SettingsManager* settings,
+                          services::ControlsController* controls) {
+    _settings = settings;
+    _controls = controls;
+    _bindingsRevision = -1;
+}
+
+void InputRouter::Map(const SDL_Event& e) {
+    if (_settings && _settings->BindingsRevision() != _bindingsRevision) {
+        _mapper.SetBindings(_settings->Bindings());
+        _bindingsRevision = _settings->BindingsRevision();
+    }
+    const bool capturing = _controls && _controls->WaitingForKey();
+    const InputMapper::Result result = _mapper.Map(e, capturing);
+    using Kind = InputMapper::Result::Kind;
+    switch (result.kind) {
+        case Kind::Command:
+            Command(result.command);
+            break;
+        case Kind::ToggleFullscreen:
+            _actions.toggleFullscreen = true;
+            break;
+        case Kind::Screenshot:
+            _actions.screenshot = true;
+            break;
+        case Kind::CapturedKey:
+            if (_controls) _controls->OfferKey(result.key);
+            break;
+        case Kind::None:
+            break;
+    }
 }
 
 InputRouter::Actions InputRouter::TakeActions() {

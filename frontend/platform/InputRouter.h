@@ -1,9 +1,10 @@
 #pragma once
 // Turns SDL events into the game's input: the mouse (or a touch) presses the UI element drawn
 // under it, or else opens the floating stick where it went down; WASD / arrows and a game
-// controller's left stick (plugged in at any time) steer when the pointer does not. Keys and
-// controller buttons come back as UI commands (flow::UiNavigator carries them out); window
-// keys (F11, Alt+Enter) and focus changes as actions.
+// controller's left stick (plugged in at any time) steer when the pointer does not. Keys
+// (through the player's bindings, InputMapper) and controller buttons come back as UI
+// commands (flow::UiNavigator carries them out); window keys (F11, Alt+Enter) and focus
+// changes as actions; while the controls list waits for a key, the key goes there.
 #include <SDL.h>
 
 #include <array>
@@ -12,6 +13,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/UiRaycaster.h"
 #include "flow/UiCommand.h"
+#include "platform/InputMapper.h"
 
 namespace engine {
 class Button;
@@ -22,6 +24,11 @@ class Scene;
 class Selectable;
 class ScrollRect;
 }  // namespace engine
+
+namespace services {
+class ControlsController;
+class SettingsManager;
+}  // namespace services
 
 namespace frontend {
 
@@ -55,6 +62,9 @@ class InputRouter {
     // keys. A bot that steers leaves the stick alone while nothing is pressed.
     void UpdateStick(engine::Joystick* stick, bool botSteers);
     Actions TakeActions();
+    // The bindings to map keys through and the controls list that may await a key; either may
+    // be null (the defaults, no capture).
+    void Connect(const services::SettingsManager* settings, services::ControlsController* controls);
     // A text field that the keys focused and started: typing goes there until it ends.
     void TypeInto(engine::InputField* field);
 
@@ -72,7 +82,7 @@ class InputRouter {
     engine::InputField* Typing() const;
     bool TypeKey(SDL_Keycode key);
     void Command(flow::UiCommand command);
-    void StickCommand(Uint8 axis, Sint16 value);
+    void Map(const SDL_Event& event);
 
     engine::Canvas* _canvas = nullptr;
     const UiRenderer* _ui = nullptr;
@@ -88,7 +98,10 @@ class InputRouter {
     engine::Vector2 _stickPoint;
     bool _stickMoved = false;
     SDL_GameController* _controller = nullptr;
-    int _stickDirection[2] = {0, 0};  // -1, 0, 1 on the left stick's x and y, for menu steps
+    InputMapper _mapper;
+    const services::SettingsManager* _settings = nullptr;
+    services::ControlsController* _controls = nullptr;
+    int _bindingsRevision = -1;
     Actions _actions;
 };
 

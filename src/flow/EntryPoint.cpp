@@ -81,6 +81,7 @@
 #include "services/rating/RaitingWindow.h"
 #include "services/sessions/DailyRewardWindow.h"
 #include "services/sessions/SessionManager.h"
+#include "services/settings/ControlsWindow.h"
 #include "services/settings/LanguageWindow.h"
 #include "services/settings/SettingsWindow.h"
 #include "services/tutorial/TutorialManager.h"
@@ -182,6 +183,7 @@ std::vector<engine::Object*> EntryPoint::GetObjects() const {
             _references.ratingDungeonsWindow.Get(),
             _references.settingsWindow.Get(),
             _references.languageWindow.Get(),
+            _references.controlsWindow.Get(),
             _references.tutorialManager.Get()};
 }
 

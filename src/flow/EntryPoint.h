@@ -87,6 +87,7 @@ class IClock;
 namespace services {
 class ServerClock;
 class RaitingWindow;
+class ControlsWindow;
 class LanguageWindow;
 class SettingsWindow;
 class TutorialManager;
@@ -148,6 +149,7 @@ class EntryPoint final : public olm::quillon::SceneContext {
         engine::Handle<meta_screens::RatingDungeonsWindow> ratingDungeonsWindow;
         engine::Handle<services::SettingsWindow> settingsWindow;
         engine::Handle<services::LanguageWindow> languageWindow;
+        engine::Handle<services::ControlsWindow> controlsWindow;
         engine::Handle<services::TutorialManager> tutorialManager;
     };
 

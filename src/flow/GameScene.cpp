@@ -70,6 +70,7 @@
 #include "services/rating/RatingWindowsBuilder.h"
 #include "services/sessions/DailyRewardWindow.h"
 #include "services/sessions/DailyRewardWindowBuilder.h"
+#include "services/settings/ControlsWindow.h"
 #include "services/settings/LanguageWindow.h"
 #include "services/settings/SettingsWindow.h"
 #include "services/settings/SettingsWindowsBuilder.h"
@@ -273,11 +274,13 @@ GameSceneResult GameScene::Build(engine::Scene& scene, const std::filesystem::pa
     refs.abovePanel = lobbyPanels.abovePanel;
     refs.mainButtonsAbovePanel = lobbyPanels.mainButtons;
     refs.backMenuAbovePanel = lobbyPanels.backMenu;
-    // Settings over the lobby's panel; the language list over the settings.
+    // Settings over the lobby's panel; the language and controls lists over the settings.
     refs.settingsWindow =
         &services::SettingsWindowsBuilder::BuildSettingsWindow(scene, ui.GetTransform());
     refs.languageWindow =
         &services::SettingsWindowsBuilder::BuildLanguageWindow(scene, ui.GetTransform());
+    refs.controlsWindow =
+        &services::SettingsWindowsBuilder::BuildControlsWindow(scene, ui.GetTransform());
     refs.pauseWindow = &skills::PauseWindowsBuilder::BuildPauseWindow(scene, ui.GetTransform());
     refs.levelUpWindow = &skills::PauseWindowsBuilder::BuildLevelUpWindow(scene, ui.GetTransform(),
                                                                           assets->playerSkills);

@@ -19,12 +19,14 @@ enum class UiCommand {
     Previous,     // Shift+Tab
     NextTab,      // right shoulder: the lobby's next screen
     PreviousTab,  // left shoulder
+    Bomb,         // B (rebindable): the battle's kill-all button
+    Magnet,       // M (rebindable): the battle's pull-gems button
 };
 
 // Indexed by value: the names a command line or a script gives them.
-inline constexpr std::array<std::string_view, 11> UiCommandNames = {
-    "up",    "down", "left",     "right",   "confirm",    "back",
-    "pause", "next", "previous", "nexttab", "previoustab"};
+inline constexpr std::array<std::string_view, 13> UiCommandNames = {
+    "up",   "down",     "left",    "right",       "confirm", "back",  "pause",
+    "next", "previous", "nexttab", "previoustab", "bomb",    "magnet"};
 
 constexpr std::optional<UiCommand> UiCommandFromName(std::string_view name) {
     for (std::size_t i = 0; i < UiCommandNames.size(); ++i)

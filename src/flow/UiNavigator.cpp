@@ -4,12 +4,14 @@
 #include <string_view>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/UiScreen.h"
 #include "meta_screens/main/MainButtonsAbovePanel.h"
+#include "play/pause/BattleTutorialWindow.h"
 
 namespace flow {
 namespace {
@@ -20,6 +22,16 @@ constexpr std::array<std::string_view, 3> BackNames{"CloseButton", "BackButton",
 bool IsBackName(std::string_view name) {
     for (std::string_view back : BackNames)
         if (name == back) return true;
+    return false;
+}
+
+// The battle tutorial's card has one button, which acknowledges it (the tutorial steps on and
+// play resumes); going back from the card does the same, else Back would leave the game stopped
+// behind it.
+bool IsTutorialCardButton(const engine::Button& button) {
+    for (const engine::Transform* t = button.GetTransform().Parent(); t; t = t->Parent())
+        if (const auto* card = t->GetGameObject().GetComponent<skills::BattleTutorialWindow>())
+            return card->GetButton() == &button;
     return false;
 }
 
@@ -35,6 +47,23 @@ meta_screens::MainButtonsAbovePanel* FindMenu(engine::GameObject& object) {
     if (auto* menu = object.GetComponent<meta_screens::MainButtonsAbovePanel>()) return menu;
     for (engine::Transform* child : object.GetTransform().Children())
         if (auto* found = FindMenu(child->GetGameObject())) return found;
+    return nullptr;
+}
+
+engine::Button* FindButton(engine::GameObject& object, std::string_view name) {
+    if (!object.ActiveSelf()) return nullptr;
+    if (object.GetName() == name)
+        if (auto* button = object.GetComponent<engine::Button>()) return button;
+    for (engine::Transform* child : object.GetTransform().Children())
+        if (auto* found = FindButton(child->GetGameObject(), name)) return found;
+    return nullptr;
+}
+
+// The active button of that name on a canvas; null when none is.
+engine::Button* HudButton(const engine::Scene& scene, std::string_view name) {
+    for (engine::GameObject* root : scene.GetRootGameObjects())
+        if (root->GetComponent<engine::Canvas>())
+            if (auto* button = FindButton(*root, name)) return button;
     return nullptr;
 }
 
@@ -64,7 +93,9 @@ meta_screens::MainButtonsAbovePanel* UiNavigator::BottomMenu(engine::UiScreen& s
 engine::Button* UiNavigator::BackButton(engine::UiScreen& screen, const engine::Scene& scene) {
     const auto& reachable = screen.Reachable();
     for (auto it = reachable.rbegin(); it != reachable.rend(); ++it)
-        if (it->button && IsBackName(it->button->GetGameObject().GetName())) return it->button;
+        if (it->button && (IsBackName(it->button->GetGameObject().GetName()) ||
+                           IsTutorialCardButton(*it->button)))
+            return it->button;
     if (engine::Button* pause = engine::UiScreen::PauseButton(scene); Reaches(screen, pause))
         return pause;
     if (auto* menu = BottomMenu(screen);
@@ -100,6 +131,17 @@ bool UiNavigator::Apply(engine::UiScreen& screen, engine::UiFocus& focus,
         engine::Button* pause = engine::UiScreen::PauseButton(scene);
         if (!pause) return false;
         pause->Click();
+        return true;
+    }
+    if (command == UiCommand::Bomb || command == UiCommand::Magnet) {
+        engine::Button* button = HudButton(
+            scene, command == UiCommand::Bomb ? "KillMonstersButton" : "PickMagnetButton");
+        // In play with no window over it; the stick's area may lie over the buttons, so a
+        // hit test at their centres would not tell.
+        if (!button || !button->CanBeClicked() ||
+            !Reaches(screen, engine::UiScreen::PauseButton(scene)))
+            return false;
+        button->Click();
         return true;
     }
     if (command == UiCommand::Back) {

@@ -1,9 +1,11 @@
 #pragma once
 // Carries out a UiCommand on what is on screen, the same for keys, a controller, the window
-// and the tests: focus moves and presses through the one focus model (UiFocus), Back presses
-// the top-most reachable close, back or continue button, else pauses a running battle, else
-// returns from a lobby screen to the camp; the shoulders step through the lobby's bottom menu.
-// In play, where the same keys steer the hero, focus moves wait.
+// and the tests: focus moves and presses through the one focus model (UiFocus), Bomb and
+// Magnet press the battle's two action buttons while a press reaches them, Back presses the
+// top-most reachable close, back or continue button (or the battle tutorial card's), else
+// pauses a running battle, else returns from a lobby screen to the camp; the shoulders step
+// through the lobby's bottom menu. In play, where the same keys steer the hero, focus moves
+// wait.
 #include "flow/UiCommand.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #pragma once
-// The forty-one keys of the save table; an entry's key is the member's name as text. The values are
+// The forty-two keys of the save table; an entry's key is the member's name as text. The values are
 // fixed: they may be stored by number elsewhere, so members are only ever appended.
 #include <array>
 #include <cstddef>
@@ -50,9 +50,10 @@ enum class NameField {
     RatingMembers = 38,
     PlayerId = 39,
     PlayerSettings = 40,
+    KeyBindings = 41,
 };
 
-inline constexpr std::size_t NameFieldCount = 41;
+inline constexpr std::size_t NameFieldCount = 42;
 
 // Indexed by the member's value.
 inline constexpr std::array<std::string_view, NameFieldCount> NameFieldNames = {
@@ -97,6 +98,7 @@ inline constexpr std::array<std::string_view, NameFieldCount> NameFieldNames = {
     "RatingMembers",
     "PlayerId",
     "PlayerSettings",
+    "KeyBindings",
 };
 
 constexpr std::string_view ToString(NameField field) {

@@ -2,7 +2,8 @@
 // model: the commands each device sends (flow::UiCommand) go through the one navigator and
 // focus model that the window uses. Back closes the top window (the language list too),
 // returns from a lobby screen to the camp and resumes a paused battle; the shoulders step
-// through the bottom menu; arrows reach START from every lobby button above it.
+// through the bottom menu; arrows reach START from every lobby button above it; the bomb and
+// magnet keys press the battle's two buttons, and only there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "flow/UiNavigator.h"
 #include "meta_screens/main/MainButtonsAbovePanel.h"
 #include "meta_screens/main/MainScreenUI.h"
+#include "play/devtools/DeveloperPanel.h"
 #include "play/pause/PauseStateMachine.h"
 #include "play/pause/PauseWindow.h"
 #include "play/pause/PlayPauseState.h"
@@ -136,6 +138,26 @@ TEST_F(UiNavigation, ControllerAloneStepsThroughTheScreensAndStartsABattle) {
     // B in play pauses as Start does.
     EXPECT_TRUE(Send(UiCommand::Back));
     EXPECT_FALSE(pause.IsActiveState<skills::PlayPauseState>());
+}
+
+TEST_F(UiNavigation, TheBombKeyClearsTheMonstersInPlayAndDoesNothingInTheLobby) {
+    EXPECT_FALSE(Send(UiCommand::Bomb)) << "no battle button in the lobby";
+    EXPECT_FALSE(Send(UiCommand::Magnet));
+    StartBattle(1);
+    auto& panel = Get<DeveloperPanel>();
+    // Once the loading screen has gone and monsters are out.
+    PlaySeconds(1.0f);
+    for (int i = 0; i < 20 && panel.LiveMonsters() == 0; ++i) PlaySeconds(0.5f);
+    ASSERT_GT(panel.LiveMonsters(), 0);
+    EXPECT_TRUE(Send(UiCommand::Magnet));
+    const int before = panel.LiveMonsters();
+    EXPECT_TRUE(
+        flow::UiNavigator::Apply(screen, focus, game->GetEngine().GetScene(), UiCommand::Bomb));
+    Play(2);
+    EXPECT_LT(panel.LiveMonsters(), before);
+    // Paused, the pause window covers the buttons.
+    ASSERT_TRUE(Send(UiCommand::Pause));
+    EXPECT_FALSE(Send(UiCommand::Bomb));
 }
 
 }  // namespace

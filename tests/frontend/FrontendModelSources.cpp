@@ -12,6 +12,7 @@
 #include "../../frontend/model/IconTable.cpp"
 #include "../../frontend/model/LookTable.cpp"
 #include "../../frontend/model/MeshBuilder.cpp"
+#include "../../frontend/model/PadScript.cpp"
 #include "../../frontend/model/PngWriter.cpp"
 #include "../../frontend/model/SceneCollector.cpp"
 #include "../../frontend/model/SilhouetteMasks.cpp"

@@ -43,6 +43,15 @@ TEST(GameOptions, ReadsTheUnattendedRun) {
     EXPECT_TRUE(recorded->scripted);
     EXPECT_EQ(recorded->record, "out.gwr");
 
+    auto pad = GameOptions::Parse({"--seconds", "3", "--virtual-pad", "wait:1 down*2 a"}, error);
+    ASSERT_TRUE(pad) << error;
+    EXPECT_EQ(pad->virtualPad, "wait:1 down*2 a");
+    EXPECT_TRUE(pad->awaitStart) << "the pad starts the battle";
+    auto keys = GameOptions::Parse({"--seconds", "3", "--await-start"}, error);
+    ASSERT_TRUE(keys) << error;
+    EXPECT_TRUE(keys->awaitStart);
+    EXPECT_TRUE(keys->virtualPad.empty());
+
     auto bench = GameOptions::Parse({"--bench-monsters", "350,2000,5000"}, error);
     ASSERT_TRUE(bench) << error;
     EXPECT_EQ(bench->benchMonsters, (std::vector<int>{350, 2000, 5000}));
@@ -88,6 +97,9 @@ TEST(GameOptions, BadArgumentsNameWhatIsWrong) {
         {{"--replay"}, "--replay needs"},
         {{"--replay", "b.gwr", "--bot"}, "no --bot"},
         {{"--scripted"}, "add --bot"},
+        {{"--seconds", "3", "--virtual-pad", "a jump"}, "\"jump\": not a button"},
+        {{"--virtual-pad", "a"}, "need --seconds"},
+        {{"--await-start", "--bot", "--seconds", "3"}, "no --bot"},
     };
     for (const Case& c : cases) {
         std::string error;

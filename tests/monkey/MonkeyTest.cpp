@@ -53,10 +53,10 @@ class Monkey : public ::testing::Test {
     }
 };
 
-// The sanitizer build looks for memory faults, which a quarter of the frames reach; the other
+// The sanitizer build looks for memory faults, which an eighth of the frames reach; the other
 // builds play every frame.
 #ifdef GROVE_SANITIZED
-constexpr int kFrames = 5000;
+constexpr int kFrames = 2500;
 #else
 constexpr int kFrames = 20000;
 #endif

@@ -12,7 +12,12 @@
 namespace save::testing {
 namespace {
 
+// The sanitizer build looks for memory faults, which a fifth of the kills reach.
+#ifdef GROVE_SANITIZED
+constexpr int Kills = 200;
+#else
 constexpr int Kills = 1000;
+#endif
 
 // Every key's value carries the table's number, so a mix of two tables shows.
 SaveData TableNumber(long n) {

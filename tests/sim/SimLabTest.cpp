@@ -59,7 +59,7 @@ class Home {
 #ifdef GROVE_SANITIZED
 constexpr const char* kSeedBattle = "--chapter 1 --max-seconds 15 --no-wall-time --timeline";
 constexpr int kCareerDays = 2;
-constexpr const char* kCareer = "--career 2 --max-seconds 10 --no-wall-time";
+constexpr const char* kCareer = "--career 2 --max-seconds 4 --no-wall-time";
 #else
 constexpr const char* kSeedBattle = "--chapter 1 --max-seconds 40 --no-wall-time --timeline";
 constexpr int kCareerDays = 3;

@@ -1,5 +1,6 @@
 #pragma once
-// The settings window on its own: its language button opens the language list.
+// The settings window on its own: its language button opens the language list, its controls
+// button the controls list.
 #include "container/Inject.h"
 #include "services/settings/SettingsStateMachine.h"
 #include "states/IState.h"
@@ -19,6 +20,7 @@ class MainSettingsState final : public ISettingsState, public olm::states::IStat
 
   private:
     void LanguageClicked();
+    void ControlsClicked();
 
     SettingsStateMachine& _settingsStateMachine;
     SettingsManager& _settingsManager;

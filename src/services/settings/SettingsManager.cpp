@@ -22,6 +22,17 @@ void SettingsManager::Initialize() {
         engine::Log::Error("SettingsManager: " + error);
     ApplyVolumes();
     ++_revision;
+    const auto keys = fields.find(save::ToString(save::NameField::KeyBindings));
+    if (keys != fields.end() && !KeyBindings::Parse(keys->second, _bindings, error))
+        engine::Log::Error("SettingsManager: " + error);
+    ++_bindingsRevision;
+}
+
+void SettingsManager::SetBindings(const KeyBindings& bindings) {
+    if (bindings == _bindings) return;
+    _bindings = bindings;
+    _saveSystem.SetValue(save::NameField::KeyBindings, nlohmann::json::parse(_bindings.ToJson()));
+    ++_bindingsRevision;
 }
 
 void SettingsManager::SetPreferences(const PlayerSettings& preferences) {
@@ -49,6 +60,7 @@ void SettingsManager::Show() {
     _window->OnSwitchMuteSoundClicked.Add<&SettingsManager::SoundSwitched>(this);
     _window->OnSwitchMuteBGClicked.Add<&SettingsManager::MusicSwitched>(this);
     _window->OnLanguageButtonClicked.Add<&SettingsManager::LanguageClicked>(this);
+    _window->OnControlsButtonClicked.Add<&SettingsManager::ControlsClicked>(this);
     _window->OnPreferencesChanged.Add<&SettingsManager::PreferencesChanged>(this);
     _window->CheckSwitch(_audioController);
     _window->ShowPreferences(_preferences);
@@ -68,6 +80,7 @@ void SettingsManager::Detach() {
     _window->OnSwitchMuteSoundClicked.Remove<&SettingsManager::SoundSwitched>(this);
     _window->OnSwitchMuteBGClicked.Remove<&SettingsManager::MusicSwitched>(this);
     _window->OnLanguageButtonClicked.Remove<&SettingsManager::LanguageClicked>(this);
+    _window->OnControlsButtonClicked.Remove<&SettingsManager::ControlsClicked>(this);
     _window->OnPreferencesChanged.Remove<&SettingsManager::PreferencesChanged>(this);
 }
 

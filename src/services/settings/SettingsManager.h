@@ -2,10 +2,12 @@
 // Drives the settings window: the switches mute and unmute the sound and music of the audio
 // controller and store the choice (IsSoundEnabled, IsMusicEnabled); the other preferences
 // (PlayerSettings) are stored beside them, the volumes applied here and the rest read by the
-// window each frame (Revision tells when they changed); close and the language button are
-// passed on as its own events.
+// window each frame (Revision tells when they changed); the key bindings are kept the same way
+// in a field of their own; close and the language and controls buttons are passed on as its
+// own events.
 #include "container/Inject.h"
 #include "engine/event/Event.h"
+#include "services/settings/KeyBindings.h"
 #include "services/settings/PlayerSettings.h"
 
 namespace olm::quillon {
@@ -39,8 +41,16 @@ class SettingsManager {
     // Counts the changes since start, so the window applies each once.
     int Revision() const { return _revision; }
 
+    // Read at start like the preferences; unusable stored bindings are logged and replaced by
+    // the defaults, the other settings untouched.
+    const KeyBindings& Bindings() const { return _bindings; }
+    // Stores them.
+    void SetBindings(const KeyBindings& bindings);
+    int BindingsRevision() const { return _bindingsRevision; }
+
     engine::Event<> OnCloseClicked_Mediator;
     engine::Event<> OnLanguageButtonClicked_Mediator;
+    engine::Event<> OnControlsButtonClicked_Mediator;
 
     // Stops quietly when the scene has no settings window.
     void Show();
@@ -49,6 +59,7 @@ class SettingsManager {
   private:
     void CloseClicked() { OnCloseClicked_Mediator.Invoke(); }
     void LanguageClicked() { OnLanguageButtonClicked_Mediator.Invoke(); }
+    void ControlsClicked() { OnControlsButtonClicked_Mediator.Invoke(); }
     void SoundSwitched(bool muted);
     void MusicSwitched(bool muted);
     void PreferencesChanged();
@@ -61,6 +72,8 @@ class SettingsManager {
     SettingsWindow* _window = nullptr;
     PlayerSettings _preferences;
     int _revision = 0;
+    KeyBindings _bindings;
+    int _bindingsRevision = 0;
 };
 
 }  // namespace services

@@ -79,6 +79,8 @@ void SettingsWindow::Subscribe() {
     if (_w.closeButton) _w.closeButton->OnClick.Add<&SettingsWindow::OnClose>(this);
     if (_w.languageButton)
         _w.languageButton->OnClick.Add<&SettingsWindow::LanguageButtonClicked>(this);
+    if (_w.controlsButton)
+        _w.controlsButton->OnClick.Add<&SettingsWindow::ControlsButtonClicked>(this);
 }
 
 void SettingsWindow::Unsubscribe() {
@@ -93,6 +95,8 @@ void SettingsWindow::Unsubscribe() {
     if (_w.closeButton) _w.closeButton->OnClick.Remove<&SettingsWindow::OnClose>(this);
     if (_w.languageButton)
         _w.languageButton->OnClick.Remove<&SettingsWindow::LanguageButtonClicked>(this);
+    if (_w.controlsButton)
+        _w.controlsButton->OnClick.Remove<&SettingsWindow::ControlsButtonClicked>(this);
 }
 
 }  // namespace services

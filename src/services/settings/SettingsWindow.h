@@ -1,7 +1,7 @@
 #pragma once
 // The settings screen: the sound and music switches (each shows its channel as enabled when
 // on) with their volume sliders, the screen-shake, hit-flash, fullscreen and vsync switches,
-// the frame-cap slider, the language button and the close button.
+// the frame-cap slider, the language and controls buttons and the close button.
 #include "engine/event/Event.h"
 #include "services/settings/PlayerSettings.h"
 #include "ui/CanvasGroupWindow.h"
@@ -24,6 +24,7 @@ class SettingsWindow final : public battle::CanvasGroupWindow {
         engine::Toggle* switchManagerBG = nullptr;
         engine::Button* closeButton = nullptr;
         engine::Button* languageButton = nullptr;
+        engine::Button* controlsButton = nullptr;
         engine::Slider* soundVolume = nullptr;  // percent
         engine::Slider* musicVolume = nullptr;
         engine::Text* soundVolumeText = nullptr;
@@ -45,6 +46,7 @@ class SettingsWindow final : public battle::CanvasGroupWindow {
     engine::Event<bool> OnSwitchMuteSoundClicked;
     engine::Event<> OnCloseSettingsButtonClicked;
     engine::Event<> OnLanguageButtonClicked;
+    engine::Event<> OnControlsButtonClicked;
     // Any of the preferences' widgets changed; Preferences() reads them.
     engine::Event<> OnPreferencesChanged;
 
@@ -55,6 +57,7 @@ class SettingsWindow final : public battle::CanvasGroupWindow {
     // `base` with what the widgets show.
     PlayerSettings Preferences(PlayerSettings base) const;
     void LanguageButtonClicked() { OnLanguageButtonClicked.Invoke(); }
+    void ControlsButtonClicked() { OnControlsButtonClicked.Invoke(); }
     void OnClose() { OnCloseSettingsButtonClicked.Invoke(); }
 
   protected:

@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "services/settings/ControlsWindow.h"
+#include "services/settings/KeyBindings.h"
 #include "services/settings/LangButton.h"
 #include "services/settings/LanguageWindow.h"
 #include "services/settings/PlayerSettings.h"
@@ -120,8 +122,11 @@ SettingsWindow& SettingsWindowsBuilder::BuildSettingsWindow(Scene& scene, Transf
     w.frameCap = &ValueSlider(scene, "FrameCapRow", panel, RowY(8), "Settings/FrameCap",
                               {PlayerSettings::MinFrameCap, PlayerSettings::MaxFrameCap}, 10,
                               w.frameCapText);
-    w.languageButton = &UiBuild::Button(scene, "LanguageButton", panel, UiBuild::Bottom, {0, 110},
-                                        {600, 140}, "ButtonGreen", Green, "Settings/Language", 56);
+    w.languageButton =
+        &UiBuild::Button(scene, "LanguageButton", panel, UiBuild::Bottom, {-210, 110}, {400, 140},
+                         "ButtonGreen", Green, "Settings/Language", 56);
+    w.controlsButton = &UiBuild::Button(scene, "ControlsButton", panel, UiBuild::Bottom, {210, 110},
+                                        {400, 140}, "ButtonGreen", Green, "Settings/Controls", 56);
     w.closeButton = &CloseButton(scene, panel);
     window.Bind(w);
     return window;
@@ -154,6 +159,41 @@ LanguageWindow& SettingsWindowsBuilder::BuildLanguageWindow(Scene& scene, Transf
     }
     window.Bind(CloseButton(scene, panel));
     window.UpdateToggle();
+    return window;
+}
+
+ControlsWindow& SettingsWindowsBuilder::BuildControlsWindow(Scene& scene, Transform& canvas) {
+    auto& window = UiBuild::Window<ControlsWindow>(scene, "ControlsWindow", canvas);
+    Transform& panel = WindowPanel(scene, window.GetTransform(), {900, 1780}, "Controls/Title");
+    ControlsWindow::Widgets w;
+    // Rows 130 units apart from 620 above the panel's centre; the key buttons on the right.
+    constexpr float firstRowY = 620.0f;
+    constexpr float rowStep = 130.0f;
+    constexpr std::array<float, KeyBindings::SlotCount> keyX = {-330.0f, -115.0f};
+    for (std::size_t a = 0; a < KeyActionCount; ++a) {
+        const std::string name(KeyActionNames[a]);
+        GameObject& row =
+            UiBuild::Element(scene, (name + "Row").c_str(), panel, UiBuild::Center,
+                             {0, firstRowY - rowStep * static_cast<float>(a)}, {800, 116});
+        UiBuild::Label(scene, "Caption", row.GetTransform(), {0, 0.5f}, {190, 0}, {370, 100}, 44,
+                       engine::TextAnchor::MiddleLeft, "Controls/" + name);
+        for (std::size_t slot = 0; slot < KeyBindings::SlotCount; ++slot) {
+            const std::string keyName = "Key" + std::to_string(slot + 1) + "Button";
+            engine::Button& key =
+                UiBuild::Button(scene, keyName.c_str(), row.GetTransform(), {1, 0.5f},
+                                {keyX[slot], 0}, {200, 100}, "ButtonKey", Off, "", 0);
+            w.rows[a].keys[slot] = &key;
+            w.rows[a].labels[slot] =
+                &UiBuild::AddText(UiBuild::Stretch(scene, "Label", key.GetTransform()), 36,
+                                  engine::TextAnchor::MiddleCenter);
+        }
+    }
+    w.message = &UiBuild::Label(scene, "Message", panel, UiBuild::Bottom, {0, 290}, {820, 120}, 40,
+                                engine::TextAnchor::MiddleCenter);
+    w.resetButton = &UiBuild::Button(scene, "ResetButton", panel, UiBuild::Bottom, {0, 110},
+                                     {600, 140}, "ButtonGreen", Green, "Controls/Reset", 52);
+    w.closeButton = &CloseButton(scene, panel);
+    window.Bind(w);
     return window;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Builds the settings window and the language list by code on the UI canvas, both starting
-// hidden; build the language list after the settings window so that it draws over it.
+// Builds the settings window and the language and controls lists by code on the UI canvas,
+// all starting hidden; build the lists after the settings window so that they draw over it.
 namespace engine {
 class Scene;
 class Transform;
@@ -8,6 +8,7 @@ class Transform;
 
 namespace services {
 
+class ControlsWindow;
 class LanguageWindow;
 class SettingsWindow;
 
@@ -16,6 +17,8 @@ class SettingsWindowsBuilder {
     static SettingsWindow& BuildSettingsWindow(engine::Scene& scene, engine::Transform& canvas);
     // One toggle per language, in LangKey order, one of a group that cannot be switched off.
     static LanguageWindow& BuildLanguageWindow(engine::Scene& scene, engine::Transform& canvas);
+    // A row per keyboard action with a button for each of its keys.
+    static ControlsWindow& BuildControlsWindow(engine::Scene& scene, engine::Transform& canvas);
 };
 
 }  // namespace services
