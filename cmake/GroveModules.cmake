@@ -102,6 +102,9 @@ function(grove_test_suites root)
     # Engine suites link the engine alone, so they never wait on game code.
     if(rel MATCHES "^engine")
       set(under_test grove_engine)
+    elseif(rel MATCHES "^server/rating")
+      # Records real battles to verify, and runs the verifier the server runs.
+      set(under_test grove_verify)
     elseif(rel MATCHES "^server")
       set(under_test grove_server)
     elseif(rel MATCHES "^frontend_platform")

@@ -14,6 +14,7 @@ set(GROVE_UNITY_SKIPS
   src/play/hud/BattleHudBuilder.cpp
   src/engine/tween/Tween.cpp
   server/http/ApiServer.cpp
+  server/rating/RatingEntries.cpp
   # Also in grove_server: on its own it stays one object the linker takes from one library.
   src/services/profile/PlayerNameRules.cpp
   tests/save/StoreDamageTest.cpp

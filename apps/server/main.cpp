@@ -4,8 +4,11 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "server/http/ApiServer.h"
+#include "server/verify/VerifierChild.h"
 
 namespace {
 server::ApiServer* running = nullptr;
@@ -20,7 +23,9 @@ int Usage(const std::string& why) {
               << "  [--redis HOST:PORT]... [--threads N] [--token-seconds S]\n"
               << "  [--requests-per-second N] [--wait-replicas N] [--wait-timeout-ms MS]\n"
               << "  [--max-document-bytes N] [--max-depth N] [--max-children N]\n"
-              << "  [--rating MODE:NAMEFIELD:VALUEFIELD:MIN:MAX]...\n";
+              << "  [--rating MODE:NAMEFIELD:VALUEFIELD:MIN:MAX]... [--verified-rating MODE]...\n"
+              << "  [--verify-workers N] [--max-pending-entries N] [--max-replay-bytes N]\n"
+              << "  [--verify-seconds S] [--verify-memory-mb N] [--content DIR]\n";
     return 2;
 }
 
@@ -55,7 +60,11 @@ bool ParseMode(const std::string& text, server::RatingMode& mode) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The verifier process the server runs for each rating entry.
+    if (argc > 1 && std::string_view(argv[1]) == server::VerifierChild::Flag)
+        return server::VerifierChild::Run(std::vector<std::string>(argv + 2, argv + argc));
     server::ServerConfig config;
+    std::vector<std::string> verified;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (i + 1 >= argc) return Usage(std::string(flag) + " needs a value");
@@ -102,6 +111,23 @@ int main(int argc, char** argv) {
             server::RatingMode mode;
             ok = ParseMode(value, mode);
             config.Modes.push_back(mode);
+        } else if (flag == "--verified-rating") {
+            verified.push_back(value);
+        } else if (flag == "--verify-workers") {
+            ok = number(config.Verify.Workers);
+        } else if (flag == "--max-pending-entries") {
+            ok = number(config.Verify.MaxPendingPerPlayer) && config.Verify.MaxPendingPerPlayer > 0;
+        } else if (flag == "--max-replay-bytes") {
+            ok = number(n) && n > 0;
+            config.Verify.Limits.MaxReplayBytes = static_cast<std::size_t>(n);
+        } else if (flag == "--verify-seconds") {
+            ok = number(n) && n > 0;
+            config.Verify.Limits.MaxWallSeconds = n;
+        } else if (flag == "--verify-memory-mb") {
+            ok = number(n) && n > 0;
+            config.Verify.Limits.MaxMemoryBytes = static_cast<std::size_t>(n) * 1024 * 1024;
+        } else if (flag == "--content") {
+            config.Verify.ContentDir = value;
         } else {
             return Usage("unknown option " + std::string(flag));
         }
@@ -110,6 +136,18 @@ int main(int argc, char** argv) {
     if (config.KeyFile.empty()) return Usage("--key-file is required (shared by every instance)");
     if (config.Redis.Seeds.empty()) config.Redis.Seeds.push_back({"127.0.0.1", 6379});
     if (config.Modes.empty()) config.Modes.push_back(server::ServerConfig::DefaultMode());
+    for (const std::string& name : verified) {
+        bool found = false;
+        for (server::RatingMode& mode : config.Modes)
+            if (mode.Name == name) found = mode.Verified = true;
+        if (!found) return Usage("--verified-rating " + name + ": there is no such rating table");
+    }
+    // The verifier is this program, run again; found now, before anything can replace it.
+    std::error_code ec;
+    config.Verify.Program = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    if (ec)
+        std::cerr << "grovewarden-server: rating entries are not verified here: " << ec.message()
+                  << "\n";
 
     try {
         server::ApiServer api(config);

@@ -81,6 +81,7 @@
 #include "services/settings/SettingsManager.h"
 #include "services/tutorial/TutorialManager.h"
 #include "states/GameStateMachine.h"
+#include "ui/ScreenFit.h"
 #include "ui/UiFonts.h"
 #include "ui/UiRenderer.h"
 
@@ -321,6 +322,7 @@ void GameApp::ApplyPreferences() {
     _rig->SetShakeEnabled(p.screenShake);
     _hitFlash = p.hitFlash;
     _frameCap = p.frameCap;
+    _uiScale = static_cast<float>(p.uiScale) / 100.0f;
     // Unattended runs keep their window and their unthrottled rate.
     if (Unattended()) return;
     if (!_options.fullscreen) _window->SetFullscreen(p.fullscreen);
@@ -442,20 +444,23 @@ void GameApp::SaveReplayForReport() {
 
 void GameApp::FitScreens() {
     const engine::Vector2 size = _window->Size();
-    // The UI keeps a phone's shape: a wide window gets a centred 9:16 column.
-    const float columnWidth = std::min(size.x, size.y * 9.0f / 16.0f);
-    const float originX = (size.x - columnWidth) * 0.5f;
-    const engine::Vector2 column{columnWidth, size.y};
+    // The canvases span the window; their scale keeps what the drawn windows pin on screen.
+    battle::ScreenFit::Need need;
+    for (engine::GameObject* root : _engine->GetScene().GetRootGameObjects())
+        if (auto* canvas = root->GetComponent<engine::Canvas>()) {
+            battle::ScreenFit::Arrange(*canvas, battle::ScreenFit::IsWide(size));
+            battle::ScreenFit::Measure(*canvas, _ui->Screen().Visibility(), need);
+        }
+    const battle::ScreenFit::Fit fit = battle::ScreenFit::Compute(size, _uiScale, need);
     for (engine::GameObject* root : _engine->GetScene().GetRootGameObjects())
         if (auto* canvas = root->GetComponent<engine::Canvas>())
-            canvas->SetScreen(column, {0, 0, column.x, column.y});
+            battle::ScreenFit::Apply(*canvas, size, fit);
     _camera->SetPixelSize(size);
-    _ui->SetOrigin(originX);
     engine::Canvas* main = nullptr;
     if (const auto* stick = _entryPoint->GetReferences().joystick.Get())
         for (engine::Transform* t = &stick->GetTransform(); t && !main; t = t->Parent())
             main = t->GetGameObject().GetComponent<engine::Canvas>();
-    _input->Begin(main, *_ui, size.y, originX);
+    _input->Begin(main, *_ui, size.y, 0.0f);
 }
 
 void GameApp::HandleInput() {

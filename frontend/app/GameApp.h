@@ -155,7 +155,8 @@ class GameApp {
     bool _hitFlash = true;
     std::size_t _keysSent = 0;
     int _nextKeyFrame = 0;
-    int _frameCap = 0;  // frames a second without vsync; 0: the engine's target rate
+    int _frameCap = 0;      // frames a second without vsync; 0: the engine's target rate
+    float _uiScale = 1.0f;  // the player's, 1 is the window's own size
     std::unique_ptr<battle::SimBot> _bot;
     battle::WaveSpawnController* _spawner = nullptr;
     std::size_t _pressedCount = 0;  // of --press, clicked so far

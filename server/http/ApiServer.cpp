@@ -1,9 +1,11 @@
 #include "server/http/ApiServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
 #include "server/accounts/Accounts.h"
+#include "server/accounts/Base64Url.h"
 #include "server/http/ApiError.h"
 
 namespace server {
@@ -42,6 +44,29 @@ std::string Param(const httplib::Request& request, const char* name, bool requir
     return request.get_param_value(name);
 }
 
+using Handler = std::function<json(const httplib::Request&, httplib::Response&, RedisClient&)>;
+
+// A route's handler with a store client borrowed for it; a refusal answers with its status.
+// The server reads bodies up to the largest any route takes; each route refuses more than its
+// own bound before it looks at the body.
+httplib::Server::Handler Answering(RedisPool& pool, Handler handler, std::size_t maxBody,
+                                   int status = 200) {
+    return [&pool, handler = std::move(handler), maxBody, status](const httplib::Request& request,
+                                                                  httplib::Response& response) {
+        try {
+            if (request.body.size() > maxBody)
+                throw ApiError(413,
+                               "the request body is over " + std::to_string(maxBody) + " bytes");
+            auto redis = pool.Borrow();
+            Reply(response, status, handler(request, response, *redis));
+        } catch (const ApiError& error) {
+            Reply(response, error.Status(), {{"error", error.what()}});
+        } catch (const std::exception& error) {
+            Reply(response, 500, {{"error", std::string("internal error: ") + error.what()}});
+        }
+    };
+}
+
 std::size_t Count(const httplib::Request& request, const char* name, std::size_t fallback) {
     if (!request.has_param(name)) return fallback;
     const std::string text = request.get_param_value(name);
@@ -59,20 +84,34 @@ ApiServer::ApiServer(ServerConfig config)
       _signer(TokenSigner::FromKeyFile(_config.KeyFile)),
       _gate(_config.RequestsPerSecond),
       _store(_config.Limits, _config.Modes),
-      _redis(_config.Redis) {
+      _redis(_config.Redis),
+      _entries(_config.Verify.MaxPendingPerPlayer, _config.Verify.KeepSettledSeconds,
+               // Past the verifier's wall-clock cap its worker is gone: the entry is free again.
+               static_cast<std::int64_t>(_config.Verify.Limits.MaxWallSeconds * 1000.0) + 30000) {
     _http.new_task_queue = [threads = _config.Threads] {
         return new httplib::ThreadPool(static_cast<std::size_t>(threads));
     };
     // Answers are small and written in pieces: without this, Nagle's algorithm holds each one
     // back until the client's delayed acknowledgement (about 40 ms a request).
     _http.set_tcp_nodelay(true);
-    // A document's bound plus room for the envelope; larger bodies are refused unread.
-    _http.set_payload_max_length(_config.Limits.MaxDocumentBytes * 2 + 1024);
+    // A document's bound plus room for the envelope, or a replay's in base64 with its row;
+    // larger bodies are refused unread.
+    _http.set_payload_max_length(
+        std::max(_config.Limits.MaxDocumentBytes * 2 + 1024, EntryBodyBytes()));
     Routes();
+    EntryRoutes();
+    if (!_config.Verify.Program.empty() && _config.Verify.Workers > 0) {
+        _workers = std::make_unique<EntryWorkers>(_config.Verify, _config.Redis, _store, _entries);
+        _workers->Start();
+    }
 }
 
 ApiServer::~ApiServer() {
     Stop();
+}
+
+std::size_t ApiServer::EntryBodyBytes() const {
+    return _config.Verify.Limits.MaxReplayBytes / 3 * 4 + 8192;
 }
 
 int ApiServer::Bind() {
@@ -86,6 +125,7 @@ bool ApiServer::Serve() {
 
 void ApiServer::Stop() {
     if (_http.is_running()) _http.stop();
+    if (_workers) _workers->Stop();
 }
 
 std::string ApiServer::Authorize(const httplib::Request& request, httplib::Response& response,
@@ -115,18 +155,8 @@ std::string ApiServer::Authorize(const httplib::Request& request, httplib::Respo
 }
 
 void ApiServer::Routes() {
-    using Handler = std::function<json(const httplib::Request&, httplib::Response&, RedisClient&)>;
     const auto route = [this](Handler handler) {
-        return [this, handler](const httplib::Request& request, httplib::Response& response) {
-            try {
-                auto redis = _redis.Borrow();
-                Reply(response, 200, handler(request, response, *redis));
-            } catch (const ApiError& error) {
-                Reply(response, error.Status(), {{"error", error.what()}});
-            } catch (const std::exception& error) {
-                Reply(response, 500, {{"error", std::string("internal error: ") + error.what()}});
-            }
-        };
+        return Answering(_redis, std::move(handler), _config.Limits.MaxDocumentBytes * 2 + 1024);
     };
 
     // The time alone: no account, no store, so a device can settle its clock first.
@@ -207,6 +237,59 @@ void ApiServer::Routes() {
                   if (top < 1 || top > 100) throw ApiError(400, "\"top\" must be from 1 to 100");
                   return _store.Rating(redis, me, Param(request, "mode"), top);
               }));
+}
+
+void ApiServer::EntryRoutes() {
+    const auto answer = [this](Handler handler, int status) {
+        return Answering(_redis, std::move(handler), EntryBodyBytes(), status);
+    };
+
+    // {"mode", "row": {fields, the value among them}, "replay": URL-safe base64}.
+    _http.Post(
+        "/v1/rating/entries",
+        answer(
+            [this](const httplib::Request& request, httplib::Response& response,
+                   RedisClient& redis) {
+                const std::string me = Authorize(request, response, redis);
+                const json body = Body(request);
+                const auto mode = body.find("mode");
+                const auto row = body.find("row");
+                const auto replay = body.find("replay");
+                if (mode == body.end() || !mode->is_string() || row == body.end() ||
+                    replay == body.end() || !replay->is_string())
+                    throw ApiError(400,
+                                   "a rating entry names \"mode\" and carries its "
+                                   "\"row\" and its \"replay\" (URL-safe base64)");
+                const RatingMode* table = _store.FindMode(mode->get<std::string>());
+                if (!table)
+                    throw ApiError(404, "there is no rating table named " +
+                                            engine::CloudPath::Quote(mode->get<std::string>()));
+                _store.CheckEntryRow(*table, *row);
+                const std::size_t cap = _config.Verify.Limits.MaxReplayBytes;
+                if (replay->get_ref<const std::string&>().size() > cap / 3 * 4 + 4)
+                    throw ApiError(413, "a replay is at most " + std::to_string(cap) + " bytes");
+                const std::optional<std::string> bytes =
+                    Base64Url::Decode(replay->get_ref<const std::string&>());
+                if (!bytes || bytes->empty())
+                    throw ApiError(400, "\"replay\" must be URL-safe base64");
+                if (bytes->size() > cap)
+                    throw ApiError(413, "a replay is at most " + std::to_string(cap) + " bytes");
+                const int wave = (*row)[table->ValueField].get<int>();
+                const std::string id =
+                    _entries.Submit(redis, me, table->Name, wave, *row, *bytes, NowMs());
+                if (_workers) _workers->Wake();
+                return json{{"entry", id}, {"status", "pending"}};
+            },
+            202));
+
+    _http.Get("/v1/rating/entries", answer(
+                                        [this](const httplib::Request& request,
+                                               httplib::Response& response, RedisClient& redis) {
+                                            const std::string me =
+                                                Authorize(request, response, redis);
+                                            return _entries.Status(redis, me, Param(request, "id"));
+                                        },
+                                        200));
 }
 
 }  // namespace server

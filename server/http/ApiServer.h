@@ -1,7 +1,9 @@
 #pragma once
-// The HTTP/1.1 JSON interface: device accounts and tokens, then the cloud tree's operations and
-// the rating queries, each request signed by a one-time token. Holds no state of its own beyond
-// connections, so any number of instances can serve one store.
+// The HTTP/1.1 JSON interface: device accounts and tokens, then the cloud tree's operations,
+// the rating queries and the rating entries (a row sent with its replay, written once the
+// replay is verified), each request signed by a one-time token. Holds no state of its own
+// beyond connections and its verification threads, so any number of instances can serve one
+// store.
 #include <atomic>
 #include <memory>
 #include <string>
@@ -11,6 +13,8 @@
 #include "server/accounts/RequestGate.h"
 #include "server/accounts/TokenSigner.h"
 #include "server/http/ServerConfig.h"
+#include "server/rating/EntryWorkers.h"
+#include "server/rating/RatingEntries.h"
 #include "server/store/CloudStore.h"
 #include "server/store/RedisPool.h"
 
@@ -26,12 +30,16 @@ class ApiServer {
 
     // Binds the address; the port chosen (config port 0 picks one), or -1 when it fails.
     int Bind();
-    // Serves until Stop; returns false when it could not serve.
+    // Serves until Stop; returns false when it could not serve. The verification threads run
+    // from construction (when a verifier program is configured) until Stop.
     bool Serve();
     void Stop();
 
   private:
     void Routes();
+    void EntryRoutes();
+    // A rating entry's body: its replay in base64 and room for the row.
+    std::size_t EntryBodyBytes() const;
     // Checks the bearer token, admits it once, and adds the next token to the answer.
     std::string Authorize(const httplib::Request& request, httplib::Response& response,
                           RedisClient& redis) const;
@@ -41,6 +49,8 @@ class ApiServer {
     RequestGate _gate;
     CloudStore _store;
     RedisPool _redis;
+    RatingEntries _entries;
+    std::unique_ptr<EntryWorkers> _workers;
     httplib::Server _http;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "server/rating/VerifyConfig.h"
 #include "server/rules/RatingMode.h"
 #include "server/store/CloudStore.h"
 #include "server/store/RedisClient.h"
@@ -20,6 +21,7 @@ struct ServerConfig {
     int RequestsPerSecond = 30;
     StoreLimits Limits;
     std::vector<RatingMode> Modes;
+    VerifyConfig Verify;
 
     // The endless dungeon's table. Its run meets a boss every ten waves and has five boss
     // entries, so wave 59 is the furthest a battle can reach.

@@ -1,6 +1,6 @@
 #pragma once
-// One rating table: its top-level name, the row's name and value fields, and the whole-number
-// range a battle can reach.
+// One rating table: its top-level name, the row's name and value fields, the whole-number
+// range a battle can reach, and whether values come only from verified replays.
 #include <string>
 
 namespace server {
@@ -11,6 +11,8 @@ struct RatingMode {
     std::string ValueField;
     long long Min = 1;
     long long Max = 1;
+    // Then a player's own writes may set the row's name and looks, not its value.
+    bool Verified = false;
 };
 
 }  // namespace server

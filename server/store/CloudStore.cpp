@@ -308,6 +308,29 @@ json CloudStore::WriteRow(RedisClient& redis, const std::string& me, const Ratin
     } else {
         throw ApiError(400, "a " + mode.Name + " row is an object of its fields");
     }
+    if (mode.Verified && fields.contains(mode.ValueField))
+        throw ApiError(403, mode.Name +
+                                " values come only from rating entries whose replay "
+                                "the server has verified (POST /v1/rating/entries)");
+    WriteRowFields(redis, me, mode, fields);
+    return json::object();
+}
+
+void CloudStore::CheckEntryRow(const RatingMode& mode, const json& row) const {
+    if (!row.is_object() || !row.contains(mode.ValueField))
+        throw ApiError(400, "a rating entry's \"row\" is an object of the " + mode.Name +
+                                " row's fields, " + mode.ValueField + " among them");
+    for (auto it = row.begin(); it != row.end(); ++it) CheckRowField(mode, it.key(), it.value());
+}
+
+void CloudStore::WriteVerifiedRow(RedisClient& redis, const std::string& player,
+                                  const RatingMode& mode, json row) const {
+    CheckEntryRow(mode, row);
+    WriteRowFields(redis, player, mode, row);
+}
+
+void CloudStore::WriteRowFields(RedisClient& redis, const std::string& me, const RatingMode& mode,
+                                const json& fields) const {
     std::string score;
     std::vector<std::string> args{me, ""};
     for (auto it = fields.begin(); it != fields.end(); ++it) {
@@ -328,7 +351,6 @@ json CloudStore::WriteRow(RedisClient& redis, const std::string& me, const Ratin
     }
     Checked(reply);
     AwaitReplicas(redis, RankKey(mode));
-    return json::object();
 }
 
 json CloudStore::Remove(RedisClient& redis, const std::string& me, std::string_view path) const {

@@ -54,9 +54,17 @@ class CloudStore {
                           std::size_t top) const;
 
     const std::vector<RatingMode>& Modes() const { return _modes; }
+    const RatingMode* FindMode(std::string_view name) const;
+
+    // A rating entry's row: an object of the row's fields with the value among them. Throws
+    // ApiError when a field breaks the row's rules.
+    void CheckEntryRow(const RatingMode& mode, const nlohmann::json& row) const;
+    // The row of an entry whose replay has been verified: written as a player's own row is,
+    // also to a table that takes its values only from verified entries.
+    void WriteVerifiedRow(RedisClient& redis, const std::string& player, const RatingMode& mode,
+                          nlohmann::json row) const;
 
   private:
-    const RatingMode* FindMode(std::string_view name) const;
     static engine::CloudPath ParsePath(std::string_view path);
     void CheckOwnSave(const engine::CloudPath& path, const std::string& me, bool write) const;
 
@@ -75,6 +83,8 @@ class CloudStore {
                            const std::string& player) const;
     nlohmann::json WriteRow(RedisClient& redis, const std::string& me, const RatingMode& mode,
                             const engine::CloudPath& path, nlohmann::json value) const;
+    void WriteRowFields(RedisClient& redis, const std::string& me, const RatingMode& mode,
+                        const nlohmann::json& fields) const;
     void CheckRowField(const RatingMode& mode, const std::string& field,
                        const nlohmann::json& value) const;
     // Rows of `ids` in the given order, each with its value.

@@ -18,10 +18,12 @@
 #include "flow/CoreGameState.h"
 #include "flow/EntryPoint.h"
 #include "flow/GameScene.h"
+#include "meta_screens/dungeons/DungeonsUIMediator.h"
 #include "play/devtools/BattleRecorder.h"
 #include "play/devtools/BattleTracker.h"
 #include "play/devtools/DeveloperPanel.h"
 #include "play/states/RewardCoreState.h"
+#include "services/rating/RatingEntrySender.h"
 #include "states/CoreStateMachine.h"
 #include "states/GameStateMachine.h"
 
@@ -136,6 +138,10 @@ void BattleTapes::Finish(const std::string& fallback) {
         _lastWritten = file;
         Prune();
     }
+    // An endless battle's replay is what makes its rating entry count.
+    if (replay.chapter == meta_screens::DungeonsUIMediator::EndlessChapterNumber)
+        if (auto* entries = _entryPoint.GetContainer()->Resolve<services::RatingEntrySender>())
+            entries->Offer(ReplayCodec::Encode(replay), summary.wave);
     _last = std::move(replay);
     ++_finished;
 }

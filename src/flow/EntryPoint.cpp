@@ -268,6 +268,7 @@ void EntryPoint::Start() {
     container.BindInstance<save::IAuthentication>(_authentication.get());
     // The server's client answers on the main thread, once a frame.
     container.BindInstance(server);
+    container.BindInstance<services::IRatingEntries>(server);
     container.BindInstance<Container>(&container);
     // States set the time scale and schedule real-time calls through the engine.
     container.BindInstance(&engine);

@@ -274,6 +274,10 @@ GameSceneResult GameScene::Build(engine::Scene& scene, const std::filesystem::pa
     refs.abovePanel = lobbyPanels.abovePanel;
     refs.mainButtonsAbovePanel = lobbyPanels.mainButtons;
     refs.backMenuAbovePanel = lobbyPanels.backMenu;
+    // Dialogs that dim the whole lobby draw over its panels: under the bottom menu, their close
+    // buttons would be partly out of reach. Built earlier, they keep their creation order.
+    refs.dailyRewardWindow->GetTransform().SetAsLastSibling();
+    refs.playerInformationWindow->GetTransform().SetAsLastSibling();
     // Settings over the lobby's panel; the language and controls lists over the settings.
     refs.settingsWindow =
         &services::SettingsWindowsBuilder::BuildSettingsWindow(scene, ui.GetTransform());

@@ -20,6 +20,13 @@ engine::GameObject& UiBuild::Element(engine::Scene& scene, const char* name,
     return object;
 }
 
+void UiBuild::SpanAcross(engine::GameObject& object) {
+    auto* rect = object.GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0.0f, rect->AnchorMin().y}, {1.0f, rect->AnchorMax().y});
+    rect->SetAnchoredPosition({0.0f, rect->AnchoredPosition().y});
+    rect->SetSizeDelta({0.0f, rect->SizeDelta().y});
+}
+
 engine::GameObject& UiBuild::Stretch(engine::Scene& scene, const char* name,
                                      engine::Transform& parent) {
     engine::GameObject& object = scene.CreateGameObject(name, &parent);

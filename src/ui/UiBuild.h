@@ -33,6 +33,9 @@ class UiBuild {
     static engine::GameObject& Element(engine::Scene& scene, const char* name,
                                        engine::Transform& parent, engine::Vector2 anchor,
                                        engine::Vector2 position, engine::Vector2 size);
+    // Spans the parent's width, keeping its height and where it is pinned up and down: a bar
+    // that meets the edges of a window of any width.
+    static void SpanAcross(engine::GameObject& object);
     // Fills the parent's rect.
     static engine::GameObject& Stretch(engine::Scene& scene, const char* name,
                                        engine::Transform& parent);

@@ -30,6 +30,7 @@ TEST(PlayerSettingsText, ReadsEachFieldOnItsOwn) {
     changed.fullscreen = true;
     changed.vsync = false;
     changed.frameCap = 144;
+    changed.uiScale = 125;
     struct Case {
         const char* name;
         std::string text;
@@ -39,14 +40,16 @@ TEST(PlayerSettingsText, ReadsEachFieldOnItsOwn) {
     };
     PlayerSettings keptButMusic = changed;
     keptButMusic.musicVolume = PlayerSettings{}.musicVolume;
-    PlayerSettings keptButCapAndShake = changed;
-    keptButCapAndShake.frameCap = PlayerSettings{}.frameCap;
-    keptButCapAndShake.screenShake = PlayerSettings{}.screenShake;
+    PlayerSettings keptButCapShakeAndScale = changed;
+    keptButCapShakeAndScale.frameCap = PlayerSettings{}.frameCap;
+    keptButCapShakeAndScale.screenShake = PlayerSettings{}.screenShake;
+    keptButCapShakeAndScale.uiScale = PlayerSettings{}.uiScale;
     std::string wrong = changed.ToJson();
     wrong.replace(wrong.find("\"musicVolume\":35"), 16, "\"musicVolume\":\"loud\"");
     std::string outOfRange = changed.ToJson();
     outOfRange.replace(outOfRange.find("\"frameCap\":144"), 14, "\"frameCap\":9999");
     outOfRange.replace(outOfRange.find("\"screenShake\":false"), 19, "\"screenShake\":1");
+    outOfRange.replace(outOfRange.find("\"uiScale\":125"), 13, "\"uiScale\":50");
     const Case cases[] = {
         {"empty", "", true, PlayerSettings{}, ""},
         {"round trip", changed.ToJson(), true, changed, ""},
@@ -58,7 +61,8 @@ TEST(PlayerSettingsText, ReadsEachFieldOnItsOwn) {
          }(),
          ""},
         {"a field of the wrong kind", wrong, false, keptButMusic, "musicVolume"},
-        {"out of range", outOfRange, false, keptButCapAndShake, "screenShake, frameCap"},
+        {"out of range", outOfRange, false, keptButCapShakeAndScale,
+         "screenShake, frameCap, uiScale"},
         {"not JSON", "{\"musicVolume\": 3", false, PlayerSettings{}, "not a JSON object"},
         {"not an object", "[1, 2]", false, PlayerSettings{}, "not a JSON object"},
     };
@@ -109,11 +113,14 @@ TEST_F(Preferences, KeysChangeThemInTheWindowAndTheyOutliveARestart) {
     send(flow::UiCommand::Confirm);
     const int revision = Manager().Revision();
     w.frameCap->SetValue(120.0f);
+    ASSERT_TRUE(focus.FocusOn(screen, w.uiScale));
+    send(flow::UiCommand::Right);
 
     PlayerSettings expected;
     expected.musicVolume = 90;
     expected.screenShake = false;
     expected.frameCap = 120;
+    expected.uiScale = 105;
     EXPECT_EQ(Manager().Preferences(), expected);
     EXPECT_GT(Manager().Revision(), revision);
     EXPECT_FLOAT_EQ(Get<services::AudioController>().MusicVolume(), 0.9f);
@@ -126,6 +133,7 @@ TEST_F(Preferences, KeysChangeThemInTheWindowAndTheyOutliveARestart) {
     PlaySeconds(0.6f);
     EXPECT_FLOAT_EQ(Window().GetWidgets().musicVolume->Value(), 90.0f);
     EXPECT_FALSE(Window().GetWidgets().screenShake->IsOn());
+    EXPECT_FLOAT_EQ(Window().GetWidgets().uiScale->Value(), 105.0f);
 }
 
 TEST_F(Preferences, ADamagedStoredFieldFallsBackAloneWithAMessage) {

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/WindowVisibility.h"
+#include "ui/ScreenFit.h"
 #include "ui_lint/Contrast.h"
 
 namespace ui_lint {
@@ -82,6 +83,9 @@ std::vector<std::string> LayoutLint::Check(const std::vector<engine::Canvas*>& c
     _case = at;
     _paints.clear();
     _controls.clear();
+    _others.clear();
+    _holders.clear();
+    _order = 0;
     _findings.clear();
     for (engine::Canvas* canvas : canvases) {
         const engine::Vector2 size = canvas->ScreenSize();
@@ -100,6 +104,18 @@ std::vector<std::string> LayoutLint::Check(const std::vector<engine::Canvas*>& c
                 Report(a.path, "overlaps the control " + b.path + " by " + Pixels(both.width) +
                                    " x " + Pixels(both.height) + " px");
         }
+    for (const Control& a : _controls) {
+        if (Covered(a)) continue;
+        for (const Control& b : _others) {
+            if (Covered(b) || IsAncestor(a.owner, b.owner) || IsAncestor(b.owner, a.owner))
+                continue;
+            const engine::Rect both = Intersect(a.rect, b.rect);
+            if (both.width > 1.0f && both.height > 1.0f)
+                Report(a.path, "overlaps the control " + b.owner->GetName() + "/" +
+                                   b.object->GetName() + " of a window shown with it by " +
+                                   Pixels(both.width) + " x " + Pixels(both.height) + " px");
+        }
+    }
     return _findings;
 }
 
@@ -120,6 +136,10 @@ void LayoutLint::Walk(engine::GameObject& object, const engine::Rect& parentRect
     if (!look.drawn) return;
     node.alpha *= look.alpha;
     if (node.alpha <= 0.004f) return;
+    if (_isWindow(object)) {
+        node.owner = &object;
+        if (battle::ScreenFit::HoldsTheScreen(object)) _holders.emplace_back(_order, &object);
+    }
     if (&object == _window) node.inWindow = true;
     // A window opened over this one is checked on its own.
     else if (node.inWindow && _isWindow(object))
@@ -146,20 +166,30 @@ void LayoutLint::Walk(engine::GameObject& object, const engine::Rect& parentRect
     const bool control =
         object.GetComponent<engine::Button>() || object.GetComponent<engine::Toggle>();
     if (control && node.inWindow) {
-        auto* selectable = object.GetComponent<engine::Selectable>();
         const std::string& name = object.GetName();
         const bool closes =
             name.find("Close") != std::string::npos || name.find("Back") != std::string::npos;
         if (closes && !Inside(pixels, _screen, 0.5f))
             Report(node.path, "close/back control not wholly on screen");
+    }
+    if (control && node.owner) {
+        auto* selectable = object.GetComponent<engine::Selectable>();
         const engine::Rect reach = node.scrolled ? Intersect(pixels, node.clip) : pixels;
         if (selectable->IsEnabled() && selectable->CanBeClicked() && node.interactable &&
             reach.width > 0 && reach.height > 0)
-            _controls.push_back({reach, node.path, &object});
+            (node.inWindow ? _controls : _others)
+                .push_back({reach, node.path, &object, node.owner, _order++});
     }
 
     for (engine::Transform* child : object.GetTransform().Children())
         Walk(child->GetGameObject(), rect, node, seen, scale);
+}
+
+bool LayoutLint::Covered(const Control& control) const {
+    for (const auto& [order, holder] : _holders)
+        if (order > control.order && holder != control.owner && !IsAncestor(holder, control.object))
+            return true;
+    return false;
 }
 
 void LayoutLint::CheckImage(engine::GameObject& object, const engine::Rect& rect,
@@ -240,7 +270,8 @@ void LayoutLint::CheckText(engine::GameObject& object, const engine::Rect& rect,
     else if (!node.scrolled && !Inside(drawn, node.clip, 1.0f))
         Report(node.path, "text cut by its panel's mask: \"" + plain + "\"");
 
-    const float k = std::min(_case.windowSize.x / 540.0f, _case.windowSize.y / 960.0f);
+    const float k = std::min(_case.windowSize.x / 540.0f, _case.windowSize.y / 960.0f) *
+                    std::min(1.0f, _case.uiScale);
     if (box.size < MinTextPixels * k - 0.05f)
         Report(node.path, "text " + Pixels(box.size) + " px high, under " +
                               Pixels(MinTextPixels * k) + ": \"" + plain + "\"");
@@ -292,10 +323,14 @@ void LayoutLint::CheckLanguage(const std::string& shown, const std::string& path
 }
 
 void LayoutLint::Report(const std::string& path, const std::string& problem) {
-    _findings.push_back(_case.window + " | " + _case.language + " | " +
-                        std::to_string(static_cast<int>(_case.windowSize.x)) + "x" +
-                        std::to_string(static_cast<int>(_case.windowSize.y)) + " | " + path + ": " +
-                        problem);
+    _findings.push_back(
+        _case.window + " | " + _case.language + " | " +
+        std::to_string(static_cast<int>(_case.windowSize.x)) + "x" +
+        std::to_string(static_cast<int>(_case.windowSize.y)) +
+        (_case.uiScale == 1.0f
+             ? ""
+             : " at " + std::to_string(std::lround(_case.uiScale * 100.0f)) + " %") +
+        " | " + path + ": " + problem);
 }
 
 }  // namespace ui_lint

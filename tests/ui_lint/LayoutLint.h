@@ -2,7 +2,8 @@
 // Reads one window of the widget model as the window would draw it and lists what a player
 // could not read or reach: text overflowing or clipped, a word split inside, text too small,
 // weak contrast against what is drawn behind it, a close or back control off screen, buttons
-// on top of one another, a raw term key or an English word in another language, a blank
+// on top of one another (its own, or another window's shown with it and not dimmed away), a
+// raw term key or an English word in another language, a blank
 // picture. Each finding names the window, language, size and widget path.
 #include <functional>
 #include <set>
@@ -36,11 +37,13 @@ struct LintCase {
     std::string language;
     engine::Vector2 windowSize;  // the whole window, pixels
     bool english = true;
+    float uiScale = 1.0f;  // the player's
 };
 
 class LayoutLint {
   public:
-    // The smallest text at 540 x 960, pixels; other sizes scale it by the smaller ratio.
+    // The smallest text at 540 x 960, pixels; other sizes scale it by the smaller ratio, a UI
+    // scale the player turned down by that scale.
     static constexpr float MinTextPixels = 12.0f;
     static constexpr float MinContrast = 4.5f;
     // What lies behind the UI where no panel is drawn: the battle ground's darkest green.
@@ -79,6 +82,7 @@ class LayoutLint {
         bool scrolled = false;  // under a scroll view: its mask cuts items on purpose
         engine::Rect clip;
         std::string path;
+        const engine::GameObject* owner = nullptr;  // the nearest window at or above
     };
     void Walk(engine::GameObject& object, const engine::Rect& parentRect, Node node,
               const engine::WindowVisibility& seen, float scale);
@@ -101,8 +105,15 @@ class LayoutLint {
         engine::Rect rect;
         std::string path;
         const engine::GameObject* object;
+        const engine::GameObject* owner;  // its window
+        int order;                        // in draw order
     };
+    // A window that holds the screen covers the controls drawn before it, its own excepted.
+    bool Covered(const Control& control) const;
     std::vector<Control> _controls;
+    std::vector<Control> _others;  // of the other windows drawn with the checked one
+    std::vector<std::pair<int, const engine::GameObject*>> _holders;  // draw order, window
+    int _order = 0;
     std::vector<std::string> _findings;
 };
 

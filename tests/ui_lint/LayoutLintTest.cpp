@@ -115,9 +115,9 @@ struct SmallWindow {
         text.SetFontSize(40);
         return text;
     }
-    engine::GameObject& ButtonAt(const std::string& name, engine::Vector2 at,
-                                 engine::Vector2 size) {
-        engine::GameObject& go = ui.Element(name, at, size, panel);
+    engine::GameObject& ButtonAt(const std::string& name, engine::Vector2 at, engine::Vector2 size,
+                                 engine::GameObject* parent = nullptr) {
+        engine::GameObject& go = ui.Element(name, at, size, parent ? parent : panel);
         go.AddComponent<engine::Image>().SetColor({0.15f, 0.4f, 0.2f, 1.0f});
         go.AddComponent<engine::Button>();
         return go;
@@ -125,7 +125,7 @@ struct SmallWindow {
     std::vector<std::string> Lint(engine::Language language = engine::Language::English) {
         localization.SetCurrentLanguage(language);
         LayoutLint lint(setup.Layout(), localization, setup.For(language),
-                        [this](const engine::GameObject& o) { return &o == window; });
+                        [this](const engine::GameObject& o) { return &o == window || &o == menu; });
         engine::WindowVisibility seen;
         const LintCase at{"Window",
                           engine::ToString(language),
@@ -137,8 +137,15 @@ struct SmallWindow {
     const LintSetup& setup;
     uitest::UiTestScene ui;
     engine::Localization localization;
+    // A second full-screen window, drawn over the first: a menu bar, say.
+    engine::GameObject& Menu() {
+        if (!menu) menu = &ui.Element("Menu", {0, 0}, {1080, 1920});
+        return *menu;
+    }
+
     engine::GameObject* window = nullptr;
     engine::GameObject* panel = nullptr;
+    engine::GameObject* menu = nullptr;
 };
 
 TEST_F(Fonts, EachLayoutFaultIsNamedWithItsWidgetPath) {
@@ -181,6 +188,13 @@ TEST_F(Fonts, EachLayoutFaultIsNamedWithItsWidgetPath) {
              w.ButtonAt("Enchant", {350, 100}, {300, 120});
          },
          "Window/Panel/Upgrade: overlaps the control Window/Panel/Enchant by 50.0 x 120.0 px"},
+        {"under another window's button",
+         [](SmallWindow& w) {
+             w.ButtonAt("CloseButton", {100, 100}, {300, 120});
+             w.ButtonAt("HomeTab", {150, 450}, {300, 120}, &w.Menu());
+         },
+         "Window/Panel/CloseButton: overlaps the control Menu/HomeTab of a window shown with it "
+         "by 260.0 x 70.0 px"},
         {"raw key",
          [](SmallWindow& w) {
              w.Label("Hint", "", {100, 100}, {600, 100}).SetTerm("UI/NoSuchTerm");
@@ -219,6 +233,13 @@ TEST_F(Fonts, AWellMadeWindowPasses) {
     w.ButtonAt("CloseButton", {600, 50}, {250, 120});
     engine::GameObject& buy = w.ButtonAt("BuyButton", {50, 50}, {250, 120});
     w.Label("Label", "Buy", {0, 0}, {250, 120}, &buy);
+    // The window dims the whole screen and takes the pointer over a menu drawn before it: the
+    // menu's tab under the close button is out of reach, not in its way.
+    w.ButtonAt("HomeTab", {600, 450}, {300, 120}, &w.Menu());
+    w.window->GetTransform().SetAsLastSibling();
+    auto& dim = w.window->AddComponent<engine::Image>();
+    dim.SetColor({0, 0, 0, 0.8f});
+    dim.SetRaycastTarget(true);
     for (engine::Language language : {engine::Language::English, engine::Language::German}) {
         const std::vector<std::string> findings = w.Lint(language);
         EXPECT_TRUE(findings.empty()) << findings[0];

@@ -19,6 +19,7 @@ const std::vector<std::vector<std::string>> LobbyRoutes = {
     {"DailyRewardButton"},
     {"PatrolButton", "TakeButton"},
     {"SettingsButton", "LanguageButton"},
+    {"SettingsButton", "ControlsButton"},
     {"RaitingButton"},
     {"ShopButton", "GoodView"},
     {"CharacterButton", "StatsTabButton"},

@@ -32,6 +32,7 @@
 #include "save/SaveSystem.h"
 #include "services/profile/PlayerInformationController.h"
 #include "states/GameStateMachine.h"
+#include "ui/ScreenFit.h"
 
 namespace ui_lint {
 namespace {
@@ -73,11 +74,6 @@ engine::Button* FindButton(engine::Scene& scene, const std::string& name) {
             if (engine::GameObject* found = FindActive(*root, name))
                 return found->GetComponent<engine::Button>();
     return nullptr;
-}
-
-// The UI keeps a phone's shape: a wide window gets a centred 9:16 column, as the window fits it.
-engine::Vector2 UiColumn(engine::Vector2 window) {
-    return {std::min(window.x, window.y * 9.0f / 16.0f), window.y};
 }
 
 // A player deep into the game: big balances, the longest name the rules allow, and one piece
@@ -153,17 +149,30 @@ void WindowTour::LintDrawn(battle::GameSimulation& game, TourResult& out,
         const std::string name =
             window->GetName() + (window->GetName() == "CompleteWindow" ? suffix : "");
         if (!out.windows.insert(name).second) continue;
-        for (engine::Vector2 size : ScreenSizes) {
-            const engine::Vector2 column = UiColumn(size);
+        for (const ScreenCase& screenCase : ScreenCases) {
+            // As the window fits its canvases each frame, from the windows drawn now.
+            battle::ScreenFit::Need need;
+            for (engine::Canvas* canvas : screen.Canvases()) {
+                battle::ScreenFit::Arrange(*canvas, battle::ScreenFit::IsWide(screenCase.size));
+                battle::ScreenFit::Measure(*canvas, screen.Visibility(), need);
+            }
+            const battle::ScreenFit::Fit fit =
+                battle::ScreenFit::Compute(screenCase.size, screenCase.uiScale, need);
             for (engine::Canvas* canvas : screen.Canvases())
-                canvas->SetScreen(column, {0, 0, column.x, column.y});
-            const LintCase at{name, language, size, _language == engine::Language::English};
+                battle::ScreenFit::Apply(*canvas, screenCase.size, fit);
+            const LintCase at{name, language, screenCase.size,
+                              _language == engine::Language::English, screenCase.uiScale};
             std::vector<std::string> found =
                 lint.Check(screen.Canvases(), screen.Visibility(), *window, at);
             out.findings.insert(out.findings.end(), found.begin(), found.end());
             ++out.cases;
         }
-        for (engine::Canvas* canvas : screen.Canvases()) canvas->SetScreenSize({1080, 1920});
+        // Back to the headless game's own canvas.
+        for (engine::Canvas* canvas : screen.Canvases()) {
+            battle::ScreenFit::Arrange(*canvas, false);
+            canvas->SetScreenSize({1080, 1920});
+            canvas->SetReferenceResolution({1080, 1920});
+        }
     }
 }
 

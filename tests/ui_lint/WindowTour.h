@@ -19,13 +19,20 @@ class GameSimulation;
 
 namespace ui_lint {
 
-// The sizes of window the game is tried at, pixels.
-inline constexpr engine::Vector2 ScreenSizes[] = {
-    {540, 960}, {1080, 1920}, {360, 640}, {1280, 720}};
+// The sizes of window the game is tried at, pixels, each at the UI scale the player asks.
+struct ScreenCase {
+    engine::Vector2 size;
+    float uiScale = 1.0f;
+};
+inline constexpr ScreenCase ScreenCases[] = {
+    {{540, 960}},        {{1080, 1920}},       {{360, 640}},         {{1280, 720}},
+    {{1920, 1080}},      {{360, 640}, 0.75f},  {{1280, 720}, 0.75f}, {{540, 960}, 1.5f},
+    {{1280, 720}, 1.5f}, {{1920, 1080}, 1.5f},
+};
 
 struct TourResult {
     std::set<std::string> windows;  // linted
-    int cases = 0;                  // window x size
+    int cases = 0;                  // window x screen case
     std::vector<std::string> findings;
     std::vector<std::string> errors;  // what the tour itself could not do
 };

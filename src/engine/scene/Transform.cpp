@@ -87,6 +87,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     go.RefreshActiveInHierarchy();
 }
 
+void Transform::SetAsLastSibling() {
+    if (!_pose->parent) return;
+    auto& siblings = _pose->parent->_children;
+    const auto at = std::find(siblings.begin(), siblings.end(), this);
+    std::rotate(at, at + 1, siblings.end());
+}
+
 int Transform::GetSiblingIndex() const {
     if (!_pose->parent) return GetGameObject().GetScene().RootIndexOf(GetGameObject());
     auto& s = _pose->parent->_children;

@@ -96,6 +96,9 @@ class Transform final : public Component {
     Transform* GetChild(int index) const { return _children[static_cast<size_t>(index)]; }
     const std::vector<Transform*>& Children() const { return _children; }
     int GetSiblingIndex() const;
+    // Under a parent: moves to the end of its children, so that it draws over its siblings.
+    // A root stays where it is.
+    void SetAsLastSibling();
     bool IsChildOf(const Transform& other) const;
     Transform* Find(std::string_view childName) const;
 

@@ -146,7 +146,7 @@ AbovePanel& MainScreenBuilder::BuildAbovePanel(engine::Scene& scene, engine::Tra
     auto& window = UiBuild::Window<AbovePanel>(scene, "AbovePanel", canvas);
     engine::Transform& root = window.GetTransform();
     AbovePanel::Widgets w;
-    Panel(scene, "Bar", root, UiBuild::Top, {0, -125}, {1080, 250}, Bar);
+    UiBuild::SpanAcross(Panel(scene, "Bar", root, UiBuild::Top, {0, -125}, {1080, 250}, Bar));
 
     engine::GameObject& info = UiBuild::Element(scene, "PlayerInfoButton", root, UiBuild::TopLeft,
                                                 {125, -125}, {190, 190});
@@ -188,7 +188,7 @@ MainButtonsAbovePanel& MainScreenBuilder::BuildMainButtons(engine::Scene& scene,
                                                            engine::Transform& canvas) {
     auto& window = UiBuild::Window<MainButtonsAbovePanel>(scene, "MainButtonsAbovePanel", canvas);
     engine::Transform& root = window.GetTransform();
-    Panel(scene, "Bar", root, UiBuild::Bottom, {0, 110}, {1080, 220}, Bar);
+    UiBuild::SpanAcross(Panel(scene, "Bar", root, UiBuild::Bottom, {0, 110}, {1080, 220}, Bar));
     struct Entry {
         const char* name;
         const char* sprite;
@@ -235,7 +235,7 @@ BackMenuAbovePanel& MainScreenBuilder::BuildBackMenu(engine::Scene& scene,
                                                      engine::Transform& canvas) {
     auto& window = UiBuild::Window<BackMenuAbovePanel>(scene, "BackMenuAbovePanel", canvas);
     engine::Transform& root = window.GetTransform();
-    Panel(scene, "Bar", root, UiBuild::Bottom, {0, 110}, {1080, 220}, Bar);
+    UiBuild::SpanAcross(Panel(scene, "Bar", root, UiBuild::Bottom, {0, 110}, {1080, 220}, Bar));
     window.SetWidgets(&UiBuild::Button(scene, "BackButton", root, UiBuild::Bottom, {0, 110},
                                        {460, 150}, "UI/BackButton", SideColor, "MainScreen/Back",
                                        56));

@@ -17,6 +17,7 @@
 #include "services/ads/InAppButtton.h"
 #include "services/ads/ListProduct.h"
 #include "ui/UiBuild.h"
+#include "ui/WideLayout.h"
 
 namespace meta_screens {
 namespace {
@@ -44,6 +45,9 @@ constexpr Color ButtonColor{0.18f, 0.48f, 0.24f, 1.0f};
 constexpr float TopPanelHeight = 250.0f;
 constexpr float BottomMenuHeight = 220.0f;
 constexpr float ContentHeight = 2000.0f;
+// The gold offers' section starts below this; in a wide window it rises by WideLift.
+constexpr float GoldSectionTop = -900.0f;
+constexpr float WideLift = 860.0f;
 // Three tiles in the first row, two in the second, from the top of the scrolled content.
 constexpr Vector2 TileSize{310, 360};
 constexpr std::array<Vector2, ShopWindowsBuilder::TileCount> TilePositions = {
@@ -137,6 +141,18 @@ Transform& Content(Scene& scene, Transform& window) {
     return content.GetTransform();
 }
 
+// In a wide window the daily goods stand on the left and the gold and emerald offers beside
+// them on the right, moved up to the top: the content is two columns wide and scrolls less.
+void ArrangeWide(Transform& content) {
+    for (Transform* child : content.Children()) {
+        GameObject& object = child->GetGameObject();
+        const bool daily =
+            object.GetComponent<engine::RectTransform>()->AnchoredPosition().y > GoldSectionTop;
+        battle::WideLayout::Move(object, daily ? Vector2{-540, 0} : Vector2{540, WideLift});
+    }
+    battle::WideLayout::Move(content.GetGameObject(), {0, 0}, {2160, ContentHeight - WideLift});
+}
+
 // The emeralds a product pays: the number its name ends with.
 std::string EmeraldsOf(services::ListProduct product) {
     const std::string_view name = services::ToString(product);
@@ -203,6 +219,7 @@ ShopWindow& ShopWindowsBuilder::BuildShopWindow(Scene& scene, Transform& canvas)
         const float y = -1580.0f - 250.0f * static_cast<float>(i / 3);
         EmeraldPack(scene, root, {x, y}, static_cast<services::ListProduct>(i));
     }
+    ArrangeWide(root);
     window.SetWidgets(w);
     return window;
 }

@@ -13,6 +13,7 @@
 #include "skills/registry/IPlayerSkill.h"
 #include "skills/registry/PlayerSkillListConfig.h"
 #include "ui/UiBuild.h"
+#include "ui/WideLayout.h"
 
 namespace skills {
 namespace {
@@ -169,15 +170,24 @@ LevelUpWindow& PauseWindowsBuilder::BuildLevelUpWindow(Scene& scene, Transform& 
                      88, engine::TextAnchor::MiddleCenter, "Pause/LevelUp");
     std::vector<CurrentSkillPauseView*> active;
     std::vector<CurrentSkillPauseView*> passive;
+    // In a wide window the offers stand in a row under the owned skills, which move down.
+    constexpr float WideIconsDrop = -350.0f;
     for (int i = 0; i < CellsPerList; ++i) {
         const float x = -375.0f + 150.0f * static_cast<float>(i);
         active.push_back(&OwnedIcon(scene, root, {x, 700}));
         passive.push_back(&OwnedIcon(scene, root, {x, 570}));
+        battle::WideLayout::Move(active.back()->GetGameObject(), {0, WideIconsDrop});
+        battle::WideLayout::Move(passive.back()->GetGameObject(), {0, WideIconsDrop});
     }
     const int rombs = RombCount(skills);
+    constexpr std::array<float, LevelUpWindow::SlotCount> SlotY{250, -110, -470};
+    constexpr float WideSlotY = -150.0f, WideSlotStep = 1000.0f;
     std::array<LevelUpWindow::OfferSlot, LevelUpWindow::SlotCount> slots{
-        OfferSlot(scene, root, 250, rombs), OfferSlot(scene, root, -110, rombs),
-        OfferSlot(scene, root, -470, rombs)};
+        OfferSlot(scene, root, SlotY[0], rombs), OfferSlot(scene, root, SlotY[1], rombs),
+        OfferSlot(scene, root, SlotY[2], rombs)};
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        battle::WideLayout::Move(
+            *slots[i].Root, {WideSlotStep * (static_cast<float>(i) - 1.0f), WideSlotY - SlotY[i]});
     window.Bind(std::move(slots), LevelUpWindow::Sprites{}, std::move(active), std::move(passive));
     return window;
 }

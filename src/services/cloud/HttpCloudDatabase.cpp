@@ -52,15 +52,15 @@ void HttpCloudDatabase::OnAccount(std::function<void(const std::string&)> handle
 }
 
 void HttpCloudDatabase::Get(std::string_view path, engine::CloudCallback done) {
-    Enqueue({Kind::Get, std::string(path), nullptr, {}, 0, std::move(done), {}});
+    Enqueue({Kind::Get, std::string(path), nullptr, {}, 0, std::move(done), {}, {}});
 }
 
 void HttpCloudDatabase::Set(std::string_view path, const json& value, engine::CloudCallback done) {
-    Enqueue({Kind::Set, std::string(path), value, {}, 0, std::move(done), {}});
+    Enqueue({Kind::Set, std::string(path), value, {}, 0, std::move(done), {}, {}});
 }
 
 void HttpCloudDatabase::Remove(std::string_view path, engine::CloudCallback done) {
-    Enqueue({Kind::Remove, std::string(path), nullptr, {}, 0, std::move(done), {}});
+    Enqueue({Kind::Remove, std::string(path), nullptr, {}, 0, std::move(done), {}, {}});
 }
 
 void HttpCloudDatabase::GetChildrenOrderedBy(std::string_view path, std::string_view field,
@@ -72,11 +72,20 @@ void HttpCloudDatabase::GetChildrenOrderedBy(std::string_view path, std::string_
              std::string(field),
              limitLast,
              {},
-             std::move(done)});
+             std::move(done),
+             {}});
+}
+
+void HttpCloudDatabase::SubmitRatingEntry(const json& entry, RatingEntryCallback done) {
+    Enqueue({Kind::Entry, {}, entry, {}, 0, {}, {}, std::move(done)});
+}
+
+void HttpCloudDatabase::RatingEntryStatus(const std::string& id, RatingEntryCallback done) {
+    Enqueue({Kind::EntryStatus, {}, nullptr, id, 0, {}, {}, std::move(done)});
 }
 
 void HttpCloudDatabase::SyncClock() {
-    Enqueue({Kind::Time, {}, nullptr, {}, 0, {}, {}});
+    Enqueue({Kind::Time, {}, nullptr, {}, 0, {}, {}, {}});
 }
 
 void HttpCloudDatabase::Enqueue(Request request) {
@@ -147,6 +156,8 @@ void HttpCloudDatabase::Handle(Request request) {
     if (isWrite && !_pending.empty()) return Park(std::move(request));
     if (!isWrite && !_online && Clock::now() < _retryAt) {
         const std::string error = "the server is unreachable; the device copy is used";
+        if (request.What == Kind::Entry || request.What == Kind::EntryStatus)
+            return AnswerEntry(request, {RatingEntryAnswer::Kind::Later, error, nullptr});
         if (request.What == Kind::Children)
             return AnswerChildren(request, engine::CloudChildrenResult::Failure(error));
         return Answer(request, engine::CloudResult::Failure(error));
@@ -317,6 +328,12 @@ HttpCloudDatabase::Delivery HttpCloudDatabase::Execute(Request& request) {
                               "&limitLast=" + std::to_string(request.Limit),
                           {});
             break;
+        case Kind::Entry:
+            answer = Call("POST", "/v1/rating/entries", request.Value.dump());
+            break;
+        case Kind::EntryStatus:
+            answer = Call("GET", "/v1/rating/entries?id=" + _transport.Escape(request.Field), {});
+            break;
     }
     const json body = json::parse(answer.Body, nullptr, false);
     if (IsTransient(answer)) {
@@ -329,6 +346,15 @@ HttpCloudDatabase::Delivery HttpCloudDatabase::Execute(Request& request) {
         _online = true;
     }
 
+    if (request.What == Kind::Entry || request.What == Kind::EntryStatus) {
+        const bool answered = (answer.Status == 200 || answer.Status == 202) && body.is_object();
+        AnswerEntry(request,
+                    {answered              ? RatingEntryAnswer::Kind::Answered
+                     : IsTransient(answer) ? RatingEntryAnswer::Kind::Later
+                                           : RatingEntryAnswer::Kind::Refused,
+                     answered ? std::string() : ErrorOf(answer, body), answered ? body : json()});
+        return Delivery::Answered;
+    }
     if (answer.Status != 200 || !body.is_object()) {
         const std::string error = ErrorOf(answer, body);
         if (request.What == Kind::Children)
@@ -363,6 +389,13 @@ void HttpCloudDatabase::Answer(Request& request, engine::CloudResult result) {
     if (!request.Done) return;
     Post([done = std::move(request.Done), result = std::move(result)]() mutable {
         done(std::move(result));
+    });
+}
+
+void HttpCloudDatabase::AnswerEntry(Request& request, RatingEntryAnswer answer) {
+    if (!request.EntryDone) return;
+    Post([done = std::move(request.EntryDone), answer = std::move(answer)]() mutable {
+        done(std::move(answer));
     });
 }
 

@@ -24,12 +24,15 @@
 #include "engine/storage/ICloudDatabase.h"
 #include "services/cloud/CloudHttpTransport.h"
 #include "services/cloud/ServerAccount.h"
+#include "services/rating/IRatingEntries.h"
 
 namespace services {
 
 class ServerClock;
 
-class HttpCloudDatabase final : public engine::ICloudDatabase, public olm::quillon::ITickable {
+class HttpCloudDatabase final : public engine::ICloudDatabase,
+                                public IRatingEntries,
+                                public olm::quillon::ITickable {
   public:
     struct Options {
         std::string ServerUrl;  // "http://127.0.0.1:8080"
@@ -50,6 +53,9 @@ class HttpCloudDatabase final : public engine::ICloudDatabase, public olm::quill
     void Remove(std::string_view path, engine::CloudCallback done) override;
     void GetChildrenOrderedBy(std::string_view path, std::string_view field, std::size_t limitLast,
                               engine::CloudChildrenCallback done) override;
+    // Entries are not kept while the server is away: the caller sends again (Later).
+    void SubmitRatingEntry(const nlohmann::json& entry, RatingEntryCallback done) override;
+    void RatingEntryStatus(const std::string& id, RatingEntryCallback done) override;
 
     // Runs the answers that have arrived; on the main thread, once a frame.
     void Pump();
@@ -71,7 +77,7 @@ class HttpCloudDatabase final : public engine::ICloudDatabase, public olm::quill
     bool Drain(std::chrono::milliseconds timeout);
 
   private:
-    enum class Kind { Get, Set, Remove, Children, Time };
+    enum class Kind { Get, Set, Remove, Children, Time, Entry, EntryStatus };
     struct Request {
         Kind What = Kind::Get;
         std::string Path;
@@ -80,6 +86,7 @@ class HttpCloudDatabase final : public engine::ICloudDatabase, public olm::quill
         std::size_t Limit = 0;
         engine::CloudCallback Done;
         engine::CloudChildrenCallback ChildrenDone;
+        RatingEntryCallback EntryDone;
     };
     // What came of one attempt: sent (answered, refused or not), or the server was not reached.
     enum class Delivery { Answered, Unreachable };
@@ -102,6 +109,7 @@ class HttpCloudDatabase final : public engine::ICloudDatabase, public olm::quill
     HttpAnswer Call(const std::string& method, const std::string& target, const std::string& body);
     void Answer(Request& request, engine::CloudResult result);
     void AnswerChildren(Request& request, engine::CloudChildrenResult result);
+    void AnswerEntry(Request& request, RatingEntryAnswer answer);
     void Post(std::function<void()> answer);
     static std::string DocumentOf(const std::string& path);
 

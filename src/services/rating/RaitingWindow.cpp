@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "services/rating/RaitingElementWindow.h"
 
 namespace services {
@@ -19,6 +20,17 @@ void RaitingWindow::SetWidgets(const Widgets& widgets) {
     _rect = widgets.rect;
     _rectPlayer = widgets.rectPlayer;
     _blocked = widgets.blocked;
+    _entryStatus = widgets.entryStatus;
+}
+
+void RaitingWindow::SetEntryStatus(std::string line) {
+    if (engine::Text* text = _entryStatus.Get()) text->SetText(std::move(line));
+}
+
+const std::string& RaitingWindow::EntryStatus() const {
+    static const std::string none;
+    const engine::Text* text = _entryStatus.Get();
+    return text ? text->GetText() : none;
 }
 
 RaitingElementWindow* RaitingWindow::Row(int number) const {

@@ -1,6 +1,6 @@
 #pragma once
-// The rating table: the top ten rows, the player's own row (covered until it is known) and the
-// close button.
+// The rating table: the top ten rows, the player's own row (covered until it is known), a line
+// on the player's latest rating entry and the close button.
 #include <array>
 #include <string>
 
@@ -12,6 +12,7 @@ namespace engine {
 class Button;
 class GameObject;
 class LayoutGroup;
+class Text;
 }  // namespace engine
 
 namespace services {
@@ -29,6 +30,7 @@ class RaitingWindow final : public battle::CanvasGroupWindow {
         engine::LayoutGroup* rect = nullptr;
         engine::LayoutGroup* rectPlayer = nullptr;
         engine::GameObject* blocked = nullptr;
+        engine::Text* entryStatus = nullptr;
     };
 
     void SetWidgets(const Widgets& widgets);
@@ -43,6 +45,9 @@ class RaitingWindow final : public battle::CanvasGroupWindow {
                        std::string icon, std::string frame);
     // Hides every row and covers the player's row again, before a new table is shown.
     void ClearRows();
+    // How the verification of the player's latest entry went; empty hides the line.
+    void SetEntryStatus(std::string line);
+    const std::string& EntryStatus() const;
 
     RaitingElementWindow* Row(int number) const;
     RaitingElementWindow* PlayerElement() const { return _playerElement.Get(); }
@@ -63,6 +68,7 @@ class RaitingWindow final : public battle::CanvasGroupWindow {
     engine::Handle<engine::LayoutGroup> _rect;
     engine::Handle<engine::LayoutGroup> _rectPlayer;
     engine::Handle<engine::GameObject> _blocked;
+    engine::Handle<engine::Text> _entryStatus;
 };
 
 }  // namespace services

@@ -101,6 +101,8 @@ RaitingWindow& RatingWindowsBuilder::BuildRaitingWindow(engine::Scene& scene,
                                                    {0, 110 + RowHeight / 2}, {RowWidth, RowHeight});
     UiBuild::AddImage(blocked, "UI/RatingBlocked", Cover).SetRaycastTarget(true);
     w.blocked = &blocked;
+    w.entryStatus = &UiBuild::Label(scene, "EntryStatus", root, UiBuild::Bottom, {0, 60},
+                                    {RowWidth, 60}, 30, TextAnchor::MiddleCenter);
     window.SetWidgets(w);
     return window;
 }

@@ -50,6 +50,7 @@ bool PlayerSettings::Parse(std::string_view text, PlayerSettings& out, std::stri
     ReadBool(o, "fullscreen", out.fullscreen, bad);
     ReadBool(o, "vsync", out.vsync, bad);
     ReadInt(o, "frameCap", MinFrameCap, MaxFrameCap, out.frameCap, bad);
+    ReadInt(o, "uiScale", MinUiScale, MaxUiScale, out.uiScale, bad);
     if (bad.empty()) return true;
     error = "the stored settings hold unusable values for " + bad + "; their defaults are used";
     return false;
@@ -59,7 +60,7 @@ std::string PlayerSettings::ToJson() const {
     const nlohmann::json o = {{"musicVolume", musicVolume}, {"soundVolume", soundVolume},
                               {"screenShake", screenShake}, {"hitFlash", hitFlash},
                               {"fullscreen", fullscreen},   {"vsync", vsync},
-                              {"frameCap", frameCap}};
+                              {"frameCap", frameCap},       {"uiScale", uiScale}};
     return o.dump();
 }
 

@@ -28,6 +28,7 @@ void SettingsWindow::ShowPreferences(const PlayerSettings& settings) {
     set(_w.soundVolume, settings.soundVolume);
     set(_w.musicVolume, settings.musicVolume);
     set(_w.frameCap, settings.frameCap);
+    set(_w.uiScale, settings.uiScale);
     check(_w.screenShake, settings.screenShake);
     check(_w.hitFlash, settings.hitFlash);
     check(_w.fullscreen, settings.fullscreen);
@@ -45,6 +46,7 @@ PlayerSettings SettingsWindow::Preferences(PlayerSettings base) const {
     read(_w.soundVolume, base.soundVolume);
     read(_w.musicVolume, base.musicVolume);
     read(_w.frameCap, base.frameCap);
+    read(_w.uiScale, base.uiScale);
     on(_w.screenShake, base.screenShake);
     on(_w.hitFlash, base.hitFlash);
     on(_w.fullscreen, base.fullscreen);
@@ -64,13 +66,14 @@ void SettingsWindow::UpdateNumbers() {
     show(_w.soundVolume, _w.soundVolumeText, "%");
     show(_w.musicVolume, _w.musicVolumeText, "%");
     show(_w.frameCap, _w.frameCapText, "");
+    show(_w.uiScale, _w.uiScaleText, "%");
 }
 
 void SettingsWindow::Subscribe() {
     Unsubscribe();
     for (engine::Toggle* toggle : {_w.screenShake, _w.hitFlash, _w.fullscreen, _w.vsync})
         if (toggle) toggle->OnValueChanged.Add<&SettingsWindow::PreferenceToggled>(this);
-    for (engine::Slider* slider : {_w.soundVolume, _w.musicVolume, _w.frameCap})
+    for (engine::Slider* slider : {_w.soundVolume, _w.musicVolume, _w.frameCap, _w.uiScale})
         if (slider) slider->OnValueChanged.Add<&SettingsWindow::PreferenceSlid>(this);
     if (_w.switchManagerSound)
         _w.switchManagerSound->OnValueChanged.Add<&SettingsWindow::SwitchSoundClicked>(this);
@@ -86,7 +89,7 @@ void SettingsWindow::Subscribe() {
 void SettingsWindow::Unsubscribe() {
     for (engine::Toggle* toggle : {_w.screenShake, _w.hitFlash, _w.fullscreen, _w.vsync})
         if (toggle) toggle->OnValueChanged.Remove<&SettingsWindow::PreferenceToggled>(this);
-    for (engine::Slider* slider : {_w.soundVolume, _w.musicVolume, _w.frameCap})
+    for (engine::Slider* slider : {_w.soundVolume, _w.musicVolume, _w.frameCap, _w.uiScale})
         if (slider) slider->OnValueChanged.Remove<&SettingsWindow::PreferenceSlid>(this);
     if (_w.switchManagerSound)
         _w.switchManagerSound->OnValueChanged.Remove<&SettingsWindow::SwitchSoundClicked>(this);

@@ -1,7 +1,7 @@
 #pragma once
 // The settings screen: the sound and music switches (each shows its channel as enabled when
 // on) with their volume sliders, the screen-shake, hit-flash, fullscreen and vsync switches,
-// the frame-cap slider, the language and controls buttons and the close button.
+// the frame-cap and UI-scale sliders, the language and controls buttons and the close button.
 #include "engine/event/Event.h"
 #include "services/settings/PlayerSettings.h"
 #include "ui/CanvasGroupWindow.h"
@@ -35,6 +35,8 @@ class SettingsWindow final : public battle::CanvasGroupWindow {
         engine::Toggle* vsync = nullptr;
         engine::Slider* frameCap = nullptr;  // frames a second
         engine::Text* frameCapText = nullptr;
+        engine::Slider* uiScale = nullptr;  // percent
+        engine::Text* uiScaleText = nullptr;
     };
 
     void Bind(const Widgets& widgets) { _w = widgets; }

@@ -36,9 +36,9 @@ constexpr Color Off{0.30f, 0.33f, 0.31f, 1.0f};
 constexpr Color Gold{0.98f, 0.80f, 0.25f, 1.0f};
 constexpr Color Track{0.08f, 0.11f, 0.09f, 1.0f};
 
-// Rows of the settings panel, top to bottom, 140 units apart from its centre's 600.
-constexpr float FirstRowY = 600.0f;
-constexpr float RowStep = 140.0f;
+// Rows of the settings panel, top to bottom, 135 units apart from its centre's 620.
+constexpr float FirstRowY = 620.0f;
+constexpr float RowStep = 135.0f;
 constexpr float RowY(int row) {
     return FirstRowY - RowStep * static_cast<float>(row);
 }
@@ -122,6 +122,9 @@ SettingsWindow& SettingsWindowsBuilder::BuildSettingsWindow(Scene& scene, Transf
     w.frameCap = &ValueSlider(scene, "FrameCapRow", panel, RowY(8), "Settings/FrameCap",
                               {PlayerSettings::MinFrameCap, PlayerSettings::MaxFrameCap}, 10,
                               w.frameCapText);
+    w.uiScale =
+        &ValueSlider(scene, "UiScaleRow", panel, RowY(9), "Settings/UiScale",
+                     {PlayerSettings::MinUiScale, PlayerSettings::MaxUiScale}, 5, w.uiScaleText);
     w.languageButton =
         &UiBuild::Button(scene, "LanguageButton", panel, UiBuild::Bottom, {-210, 110}, {400, 140},
                          "ButtonGreen", Green, "Settings/Language", 56);

@@ -181,6 +181,9 @@ TEST_F(ApiTest, RefusalsAreClearAndChangeNothing) {
         {"a name edged with space", "PUT", Row(me) + "/Name", " Me", 400, "Name"},
         {"an unknown row field", "PUT", Row(me) + "/Gold", "1", 400, "has no field"},
         {"an oversized document", "PUT", save + "/Save", std::string(70000, 'a'), 413, "bytes"},
+        // Larger than any document, though a rating entry's replay may be larger still.
+        {"an oversized body", "PUT", save + "/Save", std::string(200000, 'a'), 413,
+         "request body is over"},
         {"a too deep document", "PUT", save + "/Deep", deep, 413, "levels deep"},
         {"a path with ..", "PUT", "players/../" + me.Id, "x", 400, "bad path"},
         {"removing a row", "DELETE", Row(me), nullptr, 403, "not removed"},
