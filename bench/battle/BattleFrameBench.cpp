@@ -65,6 +65,7 @@ void BM_BattleFrame(benchmark::State& state) {
     const double p99 = frameNs.empty() ? 0.0 : frameNs[frameNs.size() * 99 / 100];
     const double live = rig.Monsters().GetSpawnedMonstersBase().Count();
     state.counters["live"] = live;
+    state.counters["touching"] = rig.Engine().GetPhysics().TouchingCount();
     state.counters["frame_us_mean"] = mean / 1000.0;
     state.counters["frame_us_p99"] = p99 / 1000.0;
     state.counters["ns_per_monster_mean"] = mean / std::max(1.0, live);

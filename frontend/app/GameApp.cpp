@@ -61,6 +61,7 @@
 #include "gl/Mat4.h"
 #include "gl/WorldRenderer.h"
 #include "model/CameraRig.h"
+#include "model/CpuClock.h"
 #include "model/DecorField.h"
 #include "model/InstanceBatches.h"
 #include "model/LookTable.h"
@@ -1025,6 +1026,8 @@ bool GameApp::Frame() {
             _renderTimes.Clear();
             _frameTimes.Clear();
             _collectTimes.Clear();
+            _benchCpuStart = CpuClock::ProcessMs();
+            _benchMainCpuStart = CpuClock::ThreadMs();
         }
         measure = _benchFramesLeft <= BenchFrames;
     }
@@ -1032,6 +1035,8 @@ bool GameApp::Frame() {
 
     bool done = false;
     if (_benchFramesLeft > 0 && --_benchFramesLeft == 0) {
+        const double cpuMs = (CpuClock::ProcessMs() - _benchCpuStart) / BenchFrames;
+        const double mainCpuMs = (CpuClock::ThreadMs() - _benchMainCpuStart) / BenchFrames;
         const nlohmann::json figures = {{"crowd", sizes[_benchStep]},
                                         {"monstersDrawn", _collector->Stats().monsters},
                                         {"liveBattleMonsters", _devModel->LiveMonsters()},
@@ -1041,6 +1046,8 @@ bool GameApp::Frame() {
                                         {"medianCollectMs", _collectTimes.Median()},
                                         {"medianFrameMs", _frameTimes.Median()},
                                         {"p99FrameMs", _frameTimes.Percentile(99)},
+                                        {"cpuMsPerFrame", cpuMs},
+                                        {"mainCpuMsPerFrame", mainCpuMs},
                                         {"drawCalls", _world->DrawCalls()},
                                         {"instances", _world->InstancesDrawn()},
                                         {"width", static_cast<int>(_window->DrawableSize().x)},

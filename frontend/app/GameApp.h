@@ -189,6 +189,7 @@ class GameApp {
     double _lastFrameTicks = 0.0;
     int _benchFramesLeft = 0;
     std::size_t _benchStep = 0;  // of --bench-monsters, the crowd size measured now
+    double _benchCpuStart = 0.0, _benchMainCpuStart = 0.0;  // ms, as the measured frames began
     int _screenshotColours = 0;
 };
 

@@ -6,6 +6,9 @@
 namespace frontend {
 namespace {
 
+// Lit and fogged per vertex: Mesa's software renderer shades fragments on its worker threads
+// at a cost per pixel, and a full screen of tiles under a crowd is half a million of them,
+// while the low-poly meshes have few vertices each and light alike at either rate.
 const char* InstancedVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -15,41 +18,33 @@ layout(location = 4) in vec4 aRow2;
 layout(location = 5) in vec4 aColor;
 layout(location = 6) in vec4 aTint;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
+uniform vec3 uCamera;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
 out vec4 vColor;
-out vec3 vWorld;
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     vec3 world = vec3(dot(aRow0, p), dot(aRow1, p), dot(aRow2, p));
-    vNormal = normalize(vec3(dot(aRow0.xyz, aNormal), dot(aRow1.xyz, aNormal), dot(aRow2.xyz, aNormal)));
+    vec3 n = normalize(vec3(dot(aRow0.xyz, aNormal), dot(aRow1.xyz, aNormal), dot(aRow2.xyz, aNormal)));
     // The tint's weight keeps the vertex's own colour (eyes) or shades the instance's.
-    vColor = vec4(mix(aColor.rgb, aTint.rgb, aTint.a), aColor.a);
-    vWorld = world;
+    vec3 albedo = mix(aColor.rgb, aTint.rgb, aTint.a);
+    vec3 toEye = normalize(uCamera - world);
+    vec3 sun = normalize(vec3(0.45, 0.85, -0.3));
+    float diffuse = max(dot(n, sun), 0.0);
+    float sky = 0.5 + 0.5 * n.y;
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.25;
+    vec3 lit = albedo * (0.38 + 0.22 * sky + 0.62 * diffuse) + rim;
+    float d = length(uCamera.xz - world.xz);
+    float fog = clamp((d - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+    vColor = vec4(mix(lit, uFogColor, fog * 0.85), aColor.a);
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
 const char* InstancedFragment = R"(#version 330 core
-in vec3 vNormal;
 in vec4 vColor;
-in vec3 vWorld;
-uniform vec3 uCamera;
-uniform vec3 uFogColor;
-uniform vec2 uFog;
 out vec4 oColor;
-void main() {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 sun = normalize(vec3(0.45, 0.85, -0.3));
-    float diffuse = max(dot(n, sun), 0.0);
-    float sky = 0.5 + 0.5 * n.y;
-    vec3 toEye = normalize(uCamera - vWorld);
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.25;
-    vec3 lit = vColor.rgb * (0.38 + 0.22 * sky + 0.62 * diffuse) + rim;
-    float d = length(uCamera.xz - vWorld.xz);
-    float fog = clamp((d - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-    oColor = vec4(mix(lit, uFogColor, fog * 0.85), vColor.a);
-}
+void main() { oColor = vColor; }
 )";
 
 const char* GroundVertex = R"(#version 330 core
@@ -176,6 +171,8 @@ void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, con
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     const bool uploaded = Upload(batches);
@@ -190,6 +187,14 @@ void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, con
     auto draw = [&](Shape shape, const std::vector<Instance>& list) {
         if (list.empty() || !uploaded) return;
         const MeshLibrary::Range& range = _meshes.Get(shape);
+        // The creature bodies are closed and wound outward: their back half (about half the
+        // crowd's triangles) is dropped before the software rasteriser bins it. The view
+        // mirrors the engine's left-handed world into GL's eye space, so outward faces reach
+        // the screen clockwise. The primitives stay two-sided: tiles and discs are flat.
+        if (shape >= Shape::CreatureFirst)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
         _meshes.SetInstanceOffset(first);
         glDrawElementsInstancedBaseVertex(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_SHORT,
                                           reinterpret_cast<const void*>(range.firstIndexByte),
@@ -200,6 +205,7 @@ void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, con
     };
     for (int s = 0; s < ShapeCount; ++s)
         draw(static_cast<Shape>(s), batches.Opaque(static_cast<Shape>(s)));
+    glDisable(GL_CULL_FACE);
     // The ground after the opaque meshes, so the depth test skips what they cover.
     if (ground) DrawGround(viewProjection, cameraPosition, groundCenter);
     _instanced.Use();
@@ -210,6 +216,8 @@ void WorldRenderer::Render(const InstanceBatches& batches, const Mat4& view, con
     for (int s = 0; s < ShapeCount; ++s)
         draw(static_cast<Shape>(s), batches.Transparent(static_cast<Shape>(s)));
     glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glBindVertexArray(0);
     _fences[_current] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }

@@ -63,7 +63,7 @@ void MeshBuilder::Box(const Place& place) {
         // Two axes spanning the face, wound outward.
         const Vector3 u = std::fabs(f.y) > 0.5f ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
         const Vector3 v = Vector3::Cross(f, u);
-        const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+        const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
         std::uint16_t idx[4];
         for (int k = 0; k < 4; ++k)
             idx[k] = AddPlaced(
@@ -90,7 +90,13 @@ void MeshBuilder::Octahedron(const Place& place) {
     for (int i = 0; i < 6; ++i) c[i] = AddPlaced(place, tips[i], tips[i]);
     for (int x : {0, 1})
         for (int y : {2, 3})
-            for (int z : {4, 5}) Tri(c[x], c[y], c[z]);
+            for (int z : {4, 5}) {
+                // An odd number of negative tips mirrors the octant: wind it the other way.
+                if ((x + y + z) % 2 == 1)
+                    Tri(c[x], c[z], c[y]);
+                else
+                    Tri(c[x], c[y], c[z]);
+            }
 }
 
 void MeshBuilder::Ellipsoid(const Place& place, int rings, int segments) {
@@ -108,7 +114,13 @@ void MeshBuilder::Ellipsoid(const Place& place, int rings, int segments) {
         for (int s = 0; s < segments; ++s) {
             const auto a = static_cast<std::uint16_t>(first + r * (segments + 1) + s);
             const auto c = static_cast<std::uint16_t>(a + segments + 1);
-            Quad(a, static_cast<std::uint16_t>(a + 1), static_cast<std::uint16_t>(c + 1), c);
+            // The rings at the poles are one point: a triangle each, not a quad.
+            if (r == 0)
+                Tri(a, static_cast<std::uint16_t>(c + 1), c);
+            else if (r == rings - 1)
+                Tri(a, static_cast<std::uint16_t>(a + 1), static_cast<std::uint16_t>(c + 1));
+            else
+                Quad(a, static_cast<std::uint16_t>(a + 1), static_cast<std::uint16_t>(c + 1), c);
         }
 }
 
@@ -124,8 +136,11 @@ void MeshBuilder::Frustum(const Place& place, float top, int segments) {
     }
     for (int s = 0; s < segments; ++s) {
         const auto a = static_cast<std::uint16_t>(first + s * 2);
-        Quad(a, static_cast<std::uint16_t>(a + 1), static_cast<std::uint16_t>(a + 3),
-             static_cast<std::uint16_t>(a + 2));
+        if (top <= 0.0f)  // a cone's top ring is its tip
+            Tri(a, static_cast<std::uint16_t>(a + 3), static_cast<std::uint16_t>(a + 2));
+        else
+            Quad(a, static_cast<std::uint16_t>(a + 1), static_cast<std::uint16_t>(a + 3),
+                 static_cast<std::uint16_t>(a + 2));
     }
     if (top <= 0.0f) return;
     const std::uint16_t centre = AddPlaced(place, {0, 0.5f, 0}, {0, 1, 0});

@@ -45,6 +45,7 @@ class MeshBuilder {
     void Quad(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d);
 
     // Unit primitives spanning -0.5..0.5, placed. Flat faces on the box, smooth elsewhere.
+    // Each triangle winds outward (its cross product points out), so back faces can be culled.
     void Box(const Place& place);
     // Cheaper stand-ins for small parts: a box of 8 shared corners (rounded light), and an
     // octahedron of 6 (eyes).

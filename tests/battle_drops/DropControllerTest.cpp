@@ -70,6 +70,32 @@ TEST_F(DropControllerTest, GemAwayFromTheHeroWaitsOnTheGround) {
     EXPECT_FALSE(GemView(0).IsPicked());
 }
 
+// The dense list of ground gems the bot walks stays the dropped list's mirror, record for
+// record, as gems fall, one in the middle is picked up, and a magnet takes the rest.
+TEST_F(DropControllerTest, GroundGemsMirrorTheDroppedGemsInOrder) {
+    auto expectMirror = [this](std::size_t count) {
+        const auto& gems = _drops.GetDroppedExp();
+        const auto& ground = _drops.GetGroundGems();
+        ASSERT_EQ(gems.size(), count);
+        ASSERT_EQ(ground.size(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            ASSERT_NE(gems[i]->GetView(), nullptr);
+            EXPECT_EQ(ground[i].view.Get(), gems[i]->GetView()) << "gem " << i;
+            EXPECT_EQ(ground[i].point, gems[i]->GetView()->GetTransform().Position()) << i;
+        }
+    };
+    Kill({10.0f, 0.0f, 1.0f}, 1.0f);
+    Kill({0.3f, 0.0f, 0.0f}, 2.0f);  // beside the hero: picked up at the next step
+    Kill({12.0f, 0.0f, -3.0f}, 3.0f);
+    Kill({14.0f, 0.0f, 5.0f}, 4.0f);
+    expectMirror(4);
+    RunFrames(2);
+    expectMirror(3);
+    EXPECT_EQ(_drops.GetGroundGems()[1].point.x, 12.0f);
+    _drops.ApplyMagnet();
+    expectMirror(0);
+}
+
 TEST_F(DropControllerTest, TenGemMagnetFliesEveryThirdAndCreditsTheSumOnce) {
     float sum = 0.0f;
     for (int i = 0; i < 10; ++i) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "../../frontend/model/CreatureMeshes.h"
 
@@ -43,6 +45,54 @@ TEST(CreatureMeshes, EveryBodyStandsLightsAndStaysCheap) {
         const float width = b.Max().x - b.Min().x, depth = b.Max().z - b.Min().z;
         EXPECT_GT(std::fmax(width, depth), 0.6f) << t;
         EXPECT_LT(std::fmax(width, depth), 2.4f) << t;
+    }
+}
+
+// Every triangle is wound counter-clockwise seen from outside (its winding agrees with its
+// vertices' normals) and has an area: the renderer culls the crowd's back faces, so one
+// triangle wound the wrong way is a hole in a monster, and a flat one is vertex work for nothing.
+TEST(CreatureMeshes, TrianglesFaceOutwardAndHaveArea) {
+    auto check = [](const MeshBuilder& b, const std::string& what) {
+        const auto& v = b.Vertices();
+        const auto& idx = b.Indices();
+        for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+            const engine::Vector3 p[3] = {
+                {v[idx[i]].p[0], v[idx[i]].p[1], v[idx[i]].p[2]},
+                {v[idx[i + 1]].p[0], v[idx[i + 1]].p[1], v[idx[i + 1]].p[2]},
+                {v[idx[i + 2]].p[0], v[idx[i + 2]].p[1], v[idx[i + 2]].p[2]}};
+            const engine::Vector3 face = engine::Vector3::Cross(p[1] - p[0], p[2] - p[0]);
+            ASSERT_GT(face.Magnitude(), 1e-6f) << what << ": triangle " << i / 3 << " is flat";
+            engine::Vector3 normals;
+            for (int k = 0; k < 3; ++k) {
+                const float* n = v[idx[i + static_cast<size_t>(k)]].n;
+                normals = normals + engine::Vector3{n[0], n[1], n[2]};
+            }
+            ASSERT_GT(engine::Vector3::Dot(face, normals), 0.0f)
+                << what << ": triangle " << i / 3 << " faces inward";
+        }
+    };
+    using Place = MeshBuilder::Place;
+    // Turned and stretched, as the bodies place them.
+    const Place placed{
+        {0.2f, 0.5f, -0.1f}, {0.6f, 1.4f, 0.3f}, engine::Quaternion::Euler(30, 60, -20), {}};
+    const std::pair<const char*, void (*)(MeshBuilder&, const Place&)> primitives[] = {
+        {"box", [](MeshBuilder& b, const Place& p) { b.Box(p); }},
+        {"block", [](MeshBuilder& b, const Place& p) { b.Block(p); }},
+        {"octahedron", [](MeshBuilder& b, const Place& p) { b.Octahedron(p); }},
+        {"ellipsoid", [](MeshBuilder& b, const Place& p) { b.Ellipsoid(p, 4, 7); }},
+        {"cone", [](MeshBuilder& b, const Place& p) { b.Frustum(p, 0.0f, 5); }},
+        {"frustum", [](MeshBuilder& b, const Place& p) { b.Frustum(p, 0.3f, 6); }}};
+    for (const auto& [name, build] : primitives) {
+        MeshBuilder b;
+        b.Begin();
+        build(b, placed);
+        check(b, name);
+    }
+    for (int t = 0; t < battle::MonsterTypeCount; ++t) {
+        MeshBuilder b;
+        b.Begin();
+        CreatureMeshes::Build(static_cast<MonsterType>(t), b);
+        check(b, "monster type " + std::to_string(t));
     }
 }
 

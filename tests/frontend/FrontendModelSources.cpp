@@ -3,6 +3,7 @@
 #include "../../frontend/model/CameraRig.cpp"
 #include "../../frontend/model/ChapterLook.cpp"
 #include "../../frontend/model/ClipSynth.cpp"
+#include "../../frontend/model/CpuClock.cpp"
 #include "../../frontend/model/CreatureMeshes.cpp"
 #include "../../frontend/model/DecorField.cpp"
 #include "../../frontend/model/EdgeMarkers.cpp"

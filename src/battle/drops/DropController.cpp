@@ -104,11 +104,16 @@ void DropController::DropExp(IMonster& monster) {
     gem.OnExpPicked.Remove<&DropController::ExpPicked>(this);
     gem.OnExpPicked.Add<&DropController::ExpPicked>(this);
     _droppedExp.push_back(&gem);
+    _groundGems.push_back({view->GetTransform().Position(), view});
 }
 
 void DropController::ExpPicked(ExpDropItem& gem) {
     gem.OnExpPicked.Remove<&DropController::ExpPicked>(this);
-    Forget(_droppedExp, &gem);
+    if (auto it = std::find(_droppedExp.begin(), _droppedExp.end(), &gem);
+        it != _droppedExp.end()) {
+        _groundGems.erase(_groundGems.begin() + (it - _droppedExp.begin()));
+        _droppedExp.erase(it);
+    }
     const float exp = gem.ExpAmount;
     ReleaseGem(gem);
     services::AudioController* audio = nullptr;
@@ -165,6 +170,7 @@ void DropController::ApplyMagnet() {
     if (_droppedExp.empty()) return;
     _magnetSnapshot.swap(_droppedExp);
     _droppedExp.clear();
+    _groundGems.clear();
     const std::size_t count = _magnetSnapshot.size();
     const bool thinOut = count > static_cast<std::size_t>(MagnetAllFlyLimit);
     std::vector<engine::Promise<>> flights;
@@ -195,6 +201,7 @@ void DropController::QuitBattle() {
         ReleaseGem(*gem);
     }
     _droppedExp.clear();
+    _groundGems.clear();
     for (IDropItem* item : _droppedItems) {
         item->OnPickedUp.Remove<&DropController::ItemPickedUp>(this);
         item->Remove();

@@ -9,6 +9,8 @@
 #include "battle/monsters/IMonsterLoot.h"
 #include "battle/monsters/MonsterTypes.h"
 #include "container/Inject.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class Transform;
@@ -21,6 +23,7 @@ class EngineObjectContainer;
 namespace battle {
 
 class AllDropItemsConfig;
+class DropExpView;
 class DropParentView;
 class ExpDropItem;
 class IDropItem;
@@ -69,6 +72,15 @@ class DropController final : public IMonsterLoot {
 
     // Gems on the ground, in drop order.
     const std::vector<ExpDropItem*>& GetDroppedExp() const { return _droppedExp; }
+    // The same gems' world positions and views, side by side in the same order: a gem on the
+    // ground stays where it fell until it is picked up or pulled, and both take it off the
+    // list first, so a walk over thousands of gems reads one dense record each instead of
+    // the gem, its view, its object and its transform.
+    struct GroundGem {
+        engine::Vector3 point;
+        engine::Handle<DropExpView> view;
+    };
+    const std::vector<GroundGem>& GetGroundGems() const { return _groundGems; }
     // Food and magnets on the ground.
     const std::vector<IDropItem*>& GetDroppedItems() const { return _droppedItems; }
 
@@ -93,6 +105,7 @@ class DropController final : public IMonsterLoot {
     DropParentView* _dropParent = nullptr;
 
     std::vector<ExpDropItem*> _droppedExp;
+    std::vector<GroundGem> _groundGems;  // parallel to _droppedExp
     std::vector<IDropItem*> _droppedItems;
     std::vector<ExpDropItem*> _magnetSnapshot;  // reused by every pull
     // Gem items are reused: a kill takes one from the free list instead of allocating.

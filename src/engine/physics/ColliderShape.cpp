@@ -41,8 +41,14 @@ void ReadColliderPose(const ColliderShape& shape, const Transform& transform, Co
         pose.isBox = false;
         return;
     }
+    BoxColliderPose(shape, pose.center, scale, transform.Rotation(), pose);
+}
+
+void BoxColliderPose(const ColliderShape& shape, Vector3 center, Vector3 scale,
+                     const Quaternion& rotation, ColliderPose& pose) {
+    pose.center = center;
     float c, s;
-    Yaw(transform.Rotation(), c, s);
+    Yaw(rotation, c, s);
     const Vector3 h = {0.5f * shape.size.x * std::fabs(scale.x),
                        0.5f * shape.size.y * std::fabs(scale.y),
                        0.5f * shape.size.z * std::fabs(scale.z)};

@@ -22,5 +22,8 @@ struct ColliderShape {
 // The volume's world pose under this transform: a sphere's radius scales with the largest
 // axis of the world scale; a box scales per axis and turns with the object's yaw only.
 void ReadColliderPose(const ColliderShape& shape, const Transform& transform, ColliderPose& pose);
+// The box part of ReadColliderPose, given the world centre, scale and rotation it read.
+void BoxColliderPose(const ColliderShape& shape, Vector3 center, Vector3 scale,
+                     const struct Quaternion& rotation, ColliderPose& pose);
 
 }  // namespace engine

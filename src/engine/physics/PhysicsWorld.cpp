@@ -61,6 +61,37 @@ bool Silent(const GameObject& object, const Component& c, const Collider& own) {
     return true;
 }
 
+// A box on its object's origin under ancestors that only translate (the level's chunks and
+// chest points): the pose ReadColliderPose gives, without its walks up the hierarchy for the
+// position, the scale and the rotation. The position adds the ancestors' offsets one at a
+// time, nearest first, as the walk does, so it rounds the same. False for anything else.
+inline bool FlatBox(const ColliderShape& shape, const TransformPose& t,
+                    PhysicsWorld::ParentCache& last, ColliderPose& pose) {
+    if (shape.kind != ColliderShape::Kind::Box || !(shape.center == Vector3::Zero())) return false;
+    Vector3 center = t.position;
+    if (const Transform* parent = t.parent) {
+        if (parent != last.chainParent) {
+            last.chainParent = parent;
+            last.chainDepth = 0;
+            for (const Transform* up = parent; up; up = up->Parent()) {
+                const TransformPose& p = up->Pose();
+                if (last.chainDepth == PhysicsWorld::ParentCache::MaxChain ||
+                    !(p.rotation == Quaternion::Identity()) || !(p.scale == Vector3::One())) {
+                    last.chainDepth = -1;
+                    break;
+                }
+                last.chain[static_cast<std::size_t>(last.chainDepth++)] = p.position;
+            }
+        }
+        if (last.chainDepth < 0) return false;
+        for (int k = 0; k < last.chainDepth; ++k)
+            center = center + last.chain[static_cast<std::size_t>(k)];
+    }
+    // Under unit-scale, unturned ancestors the world scale and rotation are the local ones.
+    BoxColliderPose(shape, center, t.scale, t.rotation, pose);
+    return true;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
@@ -234,6 +265,11 @@ inline void PhysicsWorld::ReadVolume(int i, Volume& v, std::vector<BoxShape>& bo
         v.x = center.x, v.y = center.y, v.z = center.z;
         v.ex = v.ey = v.ez = radius;
         v.box = -1;
+    } else if (ColliderPose box; FlatBox(m.shape, *m.pose, parents, box)) {
+        v.x = box.center.x, v.y = box.center.y, v.z = box.center.z;
+        v.ex = box.extents.x, v.ey = box.extents.y, v.ez = box.extents.z;
+        v.box = static_cast<std::int32_t>(boxes.size());
+        boxes.push_back({box.halfSize.x, box.halfSize.y, box.halfSize.z, box.yawCos, box.yawSin});
     } else {
         ReadAnyVolume(m, v, boxes);
     }

@@ -59,6 +59,13 @@ class PhysicsWorld {
         const Transform* parent = nullptr;
         bool flat = false;
         Vector3 position;
+        // The parent last read for a box, and its ancestors' positions from the nearest up
+        // when every one of them only translates (a level's chunks sit two such levels down);
+        // chainDepth is -1 when some ancestor turns or scales.
+        static constexpr int MaxChain = 4;
+        const Transform* chainParent = nullptr;
+        int chainDepth = -1;
+        std::array<Vector3, MaxChain> chain;
     };
 
   private:

@@ -30,7 +30,13 @@ Camera* FindMain(const GameObject& go) {
 }
 }  // namespace
 
+std::atomic<int>& Camera::Census::Live() {
+    static std::atomic<int> count{0};
+    return count;
+}
+
 Camera* Camera::Main(const Scene& scene) {
+    if (Census::Live().load(std::memory_order_relaxed) == 0) return nullptr;
     for (GameObject* root : scene.GetRootGameObjects())
         if (Camera* found = FindMain(*root)) return found;
     return nullptr;

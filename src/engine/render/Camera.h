@@ -2,6 +2,8 @@
 // A perspective camera: where the renderer looks from, and the world-to-screen projection
 // that HUD widgets use. Screen points are pixels from the lower-left corner; z is the depth
 // along the camera's forward axis (negative behind it, where x and y come out mirrored).
+#include <atomic>
+
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -35,6 +37,17 @@ class Camera final : public ClonableComponent<Camera> {
     static Camera* Main(const class Scene& scene, Handle<Camera>& cached);
 
   private:
+    // Counts the cameras alive in the process: with none (the headless game), Main answers
+    // without walking every object of the scene, as effects started at every strike ask.
+    struct Census {
+        Census() { ++Live(); }
+        Census(const Census&) : Census() {}
+        Census& operator=(const Census&) { return *this; }
+        ~Census() { --Live(); }
+        static std::atomic<int>& Live();
+    };
+
+    Census _census;
     float _fieldOfView = 50.0f;
     float _near = 0.3f;
     float _far = 300.0f;

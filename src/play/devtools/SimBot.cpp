@@ -163,8 +163,8 @@ bool SimBot::PickTarget(engine::Vector3 hero, engine::Vector3& target) {
     if (_chests)
         for (IChest* chest : _chests->GetSpawnedChests()) consider(chest->GetPosition());
     if (_drops)
-        for (ExpDropItem* gem : _drops->GetDroppedExp())
-            if (DropExpView* view = gem->GetView()) consider(view->GetTransform().Position());
+        for (const DropController::GroundGem& gem : _drops->GetGroundGems())
+            if (gem.view.Get()) consider(gem.point);
     // Taken off a heap, nearest first, only until one is safe: the same one a full sort gives
     // (the found order breaks ties), for the cost of the few taken. The monsters are put in
     // cells around the hero once, so each pickup asks its neighbourhood, not every monster.
