@@ -126,6 +126,12 @@ function(grove_test_suites root)
       target_sources(test_${exe_suffix} PRIVATE ${CMAKE_SOURCE_DIR}/bench/support/AllocationCounter.cpp)
       target_include_directories(test_${exe_suffix} PRIVATE ${CMAKE_SOURCE_DIR}/bench)
     endif()
+    # The simulator suite also tests the career's spending rules, which live in the app.
+    if(rel STREQUAL "sim")
+      target_sources(test_${exe_suffix} PRIVATE ${CMAKE_SOURCE_DIR}/apps/sim/CareerPolicy.cpp
+                     ${CMAKE_SOURCE_DIR}/apps/sim/Spending.cpp)
+      target_include_directories(test_${exe_suffix} PRIVATE ${CMAKE_SOURCE_DIR}/apps)
+    endif()
     # Suites that play whole battles; scripts/check leaves them out (ctest -LE slow).
     if(rel IN_LIST GROVE_SLOW_SUITES)
       set_tests_properties(${test_name} PROPERTIES LABELS slow)

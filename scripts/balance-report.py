@@ -95,7 +95,8 @@ def career_figures(runs):
             continue
         days[line["day"]].append(line)
         seed = line["seed"]
-        for chapter in (2, 3):
+        # Chapter c is open once chapter c - 1 is won: maxChapter c + 1 means c was won.
+        for chapter in (2, 3, 4):
             if line["profile"].get("maxChapter", 1) >= chapter:
                 first_chapter[seed].setdefault(chapter, line["day"])
         purchases[seed] += [b["afterBattle"] for b in line["bought"]]
@@ -117,6 +118,8 @@ def career_figures(runs):
         "perDay": per_day,
         "firstDayOfChapter2": {str(s): c.get(2) for s, c in first_chapter.items()},
         "firstDayOfChapter3": {str(s): c.get(3) for s, c in first_chapter.items()},
+        "firstDayChapter2Won": {str(s): c.get(3) for s, c in first_chapter.items()},
+        "firstDayChapter3Won": {str(s): c.get(4) for s, c in first_chapter.items()},
         "firstPurchaseAfterBattle": {str(s): min(a) if a else None for s, a in purchases.items()},
         "medianBattlesBetweenPurchases": median(gaps, None),
     }
@@ -156,6 +159,9 @@ def main():
             battles = [s for s, _ in battles_of(lines(runs / f"{mode}-{skill}.jsonl"))]
             wins = sum(1 for s in battles if s["outcome"] == "victory")
             row[mode] = round(wins / len(battles), 3) if battles else 0
+            # How far a skill carries the chapter: the median wave reached (a victory's is
+            # the last one).
+            row[f"{mode}MedianWave"] = median([s["wave"] for s in battles])
         figures["skills"][skill] = row
     (out / "figures.json").write_text(json.dumps(figures, indent=1))
 
@@ -197,10 +203,12 @@ table{{border-collapse:collapse}} td,th{{border:1px solid #aaa;padding:2px 6px}}
 <h1>Balance report</h1>
 <h2>Chapters</h2>{table(chapter_rows, list(chapter_rows[0].keys()))}
 <h2>Endless chapter</h2>{table([figures["endless"]], list(figures["endless"].keys()))}
-<h2>Main skills on chapter 1 (win rate)</h2>{table(skill_rows, ["skill", "alone", "banned"])}
+<h2>Main skills on chapter 1 (win rate, median wave)</h2>{table(skill_rows, ["skill", "alone", "aloneMedianWave", "banned", "bannedMedianWave"])}
 <h2>Careers</h2>{table(figures["careers"]["perDay"], ["day", "gold", "talentLevels", "maxChapter", "purchases", "victories"])}
 <p>First day of chapter 2 by seed: {html.escape(json.dumps(figures["careers"]["firstDayOfChapter2"]))};
 chapter 3: {html.escape(json.dumps(figures["careers"]["firstDayOfChapter3"]))};
+first day chapter 2 was won: {html.escape(json.dumps(figures["careers"]["firstDayChapter2Won"]))};
+chapter 3: {html.escape(json.dumps(figures["careers"]["firstDayChapter3Won"]))};
 first purchase after battle: {html.escape(json.dumps(figures["careers"]["firstPurchaseAfterBattle"]))};
 median battles between purchases: {figures["careers"]["medianBattlesBetweenPurchases"]}</p>
 {canvases}

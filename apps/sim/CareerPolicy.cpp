@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/shop/ShopController.h"
+
 std::optional<CareerPolicy> CareerPolicy::Load(const std::filesystem::path& file,
                                                std::string& error) {
     std::ifstream in(file);
@@ -52,10 +54,35 @@ std::optional<CareerPolicy> CareerPolicy::Load(const std::filesystem::path& file
                 rule.talents.push_back(
                     static_cast<economy::TalentName>(known - economy::TalentNames.begin()));
             }
+        } else if (kind == "shop") {
+            rule.kind = CareerRule::Kind::Shop;
+            for (const auto& name : entry.value("goods", nlohmann::json::array())) {
+                const auto known =
+                    economy::ParseResourceType(name.is_string() ? name.get<std::string>() : "");
+                if (!known)
+                    return fail(
+                        "a shop rule names goods of EquipmentPart, ScrollOfEnchant and Ticket, "
+                        "not " +
+                        name.dump());
+                rule.goods.push_back(*known);
+            }
+            if (rule.goods.empty()) return fail("a shop rule names at least one good");
+        } else if (kind == "patrolGold") {
+            rule.kind = CareerRule::Kind::PatrolGold;
+            for (const auto& offer : entry.value("hours", nlohmann::json::array())) {
+                if (!offer.is_number_integer() ||
+                    economy::ShopController::GoldFromPatrolPrice(offer.get<int>()) <= 0)
+                    return fail("a patrolGold rule's hours are offers of the shop, not " +
+                                offer.dump());
+                rule.hours.push_back(offer.get<int>());
+            }
+            if (rule.hours.empty()) return fail("a patrolGold rule names at least one offer");
         } else {
-            return fail("a rule's \"do\" is upgrade, enchant or talent, not '" + kind + "'");
+            return fail("a rule's \"do\" is upgrade, enchant, talent, shop or patrolGold, not '" +
+                        kind + "'");
         }
         rule.keepGold = entry.value("keepGold", 0.0);
+        rule.keepEmeralds = entry.value("keepEmeralds", 0.0);
         policy.rules.push_back(std::move(rule));
     }
     return policy;

@@ -8,13 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "economy/items/ItemTypes.h"
 #include "economy/talents/Talent.h"
 
 struct CareerRule {
-    enum class Kind { Upgrade, Enchant, Talent };
+    // Shop: one of the day's resource goods; PatrolGold: hours of patrol gold for emeralds.
+    enum class Kind { Upgrade, Enchant, Talent, Shop, PatrolGold };
     Kind kind = Kind::Upgrade;
     double keepGold = 0.0;                     // gold left untouched by this rule
+    double keepEmeralds = 0.0;                 // emeralds left untouched by this rule
     std::vector<economy::TalentName> talents;  // for Talent: the talents it may level
+    std::vector<economy::ResourceType> goods;  // for Shop: the resources it may buy
+    std::vector<int> hours;                    // for PatrolGold: the offers, first preferred
 };
 
 struct CareerPolicy {

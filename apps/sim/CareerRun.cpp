@@ -15,6 +15,7 @@
 #include "StopSignal.h"
 #include "battle/progress/ChapterProgressController.h"
 #include "container/Container.h"
+#include "economy/bank/BankController.h"
 #include "economy/energy/EnergyController.h"
 #include "economy/energy/ManualClock.h"
 #include "economy/talents/TalentController.h"
@@ -22,6 +23,7 @@
 #include "flow/EntryPoint.h"
 #include "flow/GameScene.h"
 #include "flow/GameSimulation.h"
+#include "meta_screens/main/MainScreenState.h"
 
 namespace {
 
@@ -65,7 +67,8 @@ int PlayCareer(const SimOptions& options, unsigned seed) {
         nlohmann::json bought = nlohmann::json::array();
         int battles = 0, victories = 0, calendar = 0, patrols = 0;
         nlohmann::json profile;
-        for (std::size_t session = 0; session < policy->sessionHours.size(); ++session) {
+        for (std::size_t session = 0; session < policy->sessionHours.size() && status == 0;
+             ++session) {
             clock.Set(FirstDay + std::chrono::days(day - 1) +
                       std::chrono::hours(policy->sessionHours[session]));
             battle::GameSimulation game(content::GameScene::DefaultContentDirectory(), options.fps);
@@ -76,6 +79,10 @@ int PlayCareer(const SimOptions& options, unsigned seed) {
                 break;
             }
             Lobby lobby(game);
+            // The profile starts past the tutorial, which pays a new player its start gold.
+            if (day == 1 && session == 0)
+                game.GetContainer().Resolve<economy::BankController>()->RecieveGold(
+                    meta_screens::MainScreenState::TutorialStartGold, false);
             if (policy->claimCalendar && lobby.ClaimCalendar()) ++calendar;
             if (policy->claimPatrol && lobby.ClaimPatrol()) ++patrols;
             auto spend = [&] {

@@ -7,6 +7,10 @@
 #include "economy/bank/BankController.h"
 #include "economy/inventory/InventoryController.h"
 #include "economy/items/IEquipment.h"
+#include "economy/items/ItemConfig.h"
+#include "economy/items/ItemData.h"
+#include "economy/shop/ItemGood.h"
+#include "economy/shop/ShopController.h"
 #include "economy/talents/TalentController.h"
 #include "economy/upgrades/EnchantController.h"
 #include "economy/upgrades/UpgradeController.h"
@@ -22,8 +26,14 @@ struct Shop {
     economy::UpgradeController& upgrades;
     economy::EnchantController& enchants;
     economy::TalentController& talents;
+    economy::ShopController& goods;
 
     double Gold() const { return bank.GetGoldValue(economy::PlayerGoldType::Total); }
+    double Emeralds() const { return bank.GetEmeraldsValue(); }
+    // What is left of the currency after paying `price` in it.
+    double LeftAfter(economy::CurrencyType currency, double price) const {
+        return (currency == economy::CurrencyType::Emeralds ? Emeralds() : Gold()) - price;
+    }
 };
 
 nlohmann::json Upgrade(Shop& shop) {
@@ -86,6 +96,49 @@ nlohmann::json Talent(Shop& shop, const CareerRule& rule) {
             {"gold", price}};
 }
 
+// The cheapest of the day's goods the rule lists, as the shop's buy button sells it: only a
+// good still on offer and paid for in full, leaving the rule's reserve of its currency.
+nlohmann::json ShopGood(Shop& shop, const CareerRule& rule) {
+    economy::ItemGood* cheapest = nullptr;
+    for (economy::ItemGood* good : shop.goods.DailyGoods()) {
+        const economy::BaseResourceData* data =
+            good->Goods() ? good->Goods()->ResourceData() : nullptr;
+        if (!good->IsAvalible() || !data) continue;
+        bool listed = false;
+        for (economy::ResourceType type : rule.goods)
+            listed = listed || type == data->ResourceType();
+        const double keep = good->CurrencyType() == economy::CurrencyType::Emeralds
+                                ? rule.keepEmeralds
+                                : rule.keepGold;
+        if (!listed || shop.LeftAfter(good->CurrencyType(), good->Price()) < keep) continue;
+        if (!cheapest || good->Price() < cheapest->Price()) cheapest = good;
+    }
+    if (!cheapest) return nullptr;
+    nlohmann::json bought = {
+        {"what", "shop"},
+        {"name", cheapest->Goods()->ItemId()},
+        {"amount", cheapest->GetAmount()},
+        {cheapest->CurrencyType() == economy::CurrencyType::Emeralds ? "emeralds" : "gold",
+         cheapest->Price()}};
+    cheapest->Buy();
+    return bought;
+}
+
+// The first offer of the rule the emeralds pay for, leaving its reserve.
+nlohmann::json PatrolGold(Shop& shop, const CareerRule& rule) {
+    for (int hours : rule.hours) {
+        const int price = economy::ShopController::GoldFromPatrolPrice(hours);
+        if (price <= 0 || shop.Emeralds() - price < rule.keepEmeralds) continue;
+        const double before = shop.Gold();
+        if (!shop.goods.BuyGoldFromPatrol(hours)) continue;
+        return {{"what", "patrolGold"},
+                {"hours", hours},
+                {"emeralds", price},
+                {"paid", shop.Gold() - before}};
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 nlohmann::json Spend(const CareerPolicy& policy, battle::GameSimulation& game) {
@@ -94,7 +147,8 @@ nlohmann::json Spend(const CareerPolicy& policy, battle::GameSimulation& game) {
               *container.Resolve<economy::InventoryController>(),
               *container.Resolve<economy::UpgradeController>(),
               *container.Resolve<economy::EnchantController>(),
-              *container.Resolve<economy::TalentController>()};
+              *container.Resolve<economy::TalentController>(),
+              *container.Resolve<economy::ShopController>()};
     nlohmann::json bought = nlohmann::json::array();
     for (int n = 0; n < MaxPurchasesAtOnce; ++n) {
         nlohmann::json purchase;
@@ -108,6 +162,12 @@ nlohmann::json Spend(const CareerPolicy& policy, battle::GameSimulation& game) {
                     break;
                 case CareerRule::Kind::Talent:
                     purchase = Talent(shop, rule);
+                    break;
+                case CareerRule::Kind::Shop:
+                    purchase = ShopGood(shop, rule);
+                    break;
+                case CareerRule::Kind::PatrolGold:
+                    purchase = PatrolGold(shop, rule);
                     break;
             }
             if (!purchase.is_null()) break;

@@ -10,6 +10,7 @@ namespace battle {
 class GameSimulation;
 }
 
-// What was bought, in order: {"what": "talent"|"upgrade"|"enchant", "name", "level", "gold",
-// "parts", "scrolls"}.
+// What was bought, in order: {"what": "talent"|"upgrade"|"enchant"|"shop"|"patrolGold", and
+// as they apply "name", "level", "amount", "hours", "gold", "emeralds", "parts", "scrolls",
+// "paid"}.
 nlohmann::json Spend(const CareerPolicy& policy, battle::GameSimulation& game);

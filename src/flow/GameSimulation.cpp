@@ -138,8 +138,16 @@ nlohmann::json GameSimulation::Profile() {
     if (auto* energy = _container->Resolve<economy::EnergyController>())
         profile["energy"] = energy->GetCurrentEnergy();
     if (auto* inventory = _container->Resolve<economy::InventoryController>()) {
-        profile["scrolls"] = inventory->GetResourceAmount(economy::ResourceType::ScrollOfEnchant);
-        profile["parts"] = inventory->GetResourceAmount(economy::ResourceType::EquipmentPart);
+        // Scrolls and parts are kept per equipment slot, besides any stack of no slot.
+        auto held = [inventory](economy::ResourceType type) {
+            int amount = inventory->GetResourceAmount(type);
+            for (std::size_t slot = 0; slot < economy::EquipmentSlotCount; ++slot)
+                amount +=
+                    inventory->GetResourceAmount(type, static_cast<economy::EquipmentSlot>(slot));
+            return amount;
+        };
+        profile["scrolls"] = held(economy::ResourceType::ScrollOfEnchant);
+        profile["parts"] = held(economy::ResourceType::EquipmentPart);
     }
     if (auto* progress = _container->Resolve<ChapterProgressController>()) {
         profile["maxChapter"] = progress->MaxChapterNumber();

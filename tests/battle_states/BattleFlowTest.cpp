@@ -19,6 +19,7 @@
 #include "play/devtools/DeveloperPanel.h"
 #include "play/hud/BattleHUD.h"
 #include "play/hud/BattleHudMediator.h"
+#include "play/pause/LevelUpWindow.h"
 #include "play/pause/PauseStateMachine.h"
 #include "play/pause/PauseWindow.h"
 #include "play/pause/PlayPauseState.h"
@@ -173,6 +174,44 @@ TEST_F(BattleFlow, TheResultsOkReturnsToTheLobbyAndANewBattleStartsClean) {
     StartBattle(1);
     EXPECT_TRUE(Get<BattleStateMachine>().IsActiveState<WaveBattleState>());
     EXPECT_EQ(Get<MonstersController>().GetFrags(), 0);
+}
+
+// A level-up offer up when the battle ends (the last boss's magnet pays the experience as it
+// falls) used to stay on screen over the result window, and the bot, answering the offer
+// first, never pressed the result's OK: careers stopped with the lobby not showing.
+TEST_F(BattleFlow, AnOfferUpWhenTheBattleEndsLeavesWithItAndTheResultReturnsToTheLobby) {
+    struct Case {
+        const char* ending;
+        bool bossFight;
+    };
+    const Case cases[] = {{"the hero dies", false}, {"the last boss falls", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ending);
+        StartBattle(1);
+        if (c.bossFight) GoToBossWave(15);
+        IBoss* boss = c.bossFight ? &WaitForBoss() : nullptr;
+        Get<PlayerController>().OnBattleLevelUp.Invoke(2);
+        RealSeconds(0.6f);  // the offer's show animation
+        auto* offer = Window<skills::LevelUpWindow>();
+        ASSERT_TRUE(offer && offer->IsShown());
+        if (boss) {
+            boss->ApplyDamage(1e9f, false);
+        } else {
+            Get<PlayerController>().RecieveDamage(nullptr, 1e9f);
+        }
+        ASSERT_TRUE(InReward());
+        RealSeconds(0.6f);  // the offer's hide animation
+        EXPECT_FALSE(offer->IsShown()) << "the offer outlived its battle";
+        auto& machine = Machine();
+        game->Bot().SetAcceptResults(true);
+        for (int i = 0; i < 60 * 20 && !machine.IsActiveState<flow::MetaGameState>(); ++i) {
+            game->Bot().Frame();
+            Frames(1);
+        }
+        game->Bot().SetAcceptResults(false);
+        ASSERT_TRUE(machine.IsActiveState<flow::MetaGameState>()) << "the result was not taken";
+        EXPECT_FALSE(offer->IsShown());
+    }
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ TEST(SimulatorLab, TheSummaryListsTheSkillsOfChestsWithTheChoices) {
     GTEST_SKIP() << "chests come after the bosses: a whole battle";
 #endif
     const auto lines =
-        Lines(simtest::SimulatorOutput("--chapter 1 --seed 1 --timeline --no-wall-time"));
+        Lines(simtest::SimulatorOutput("--chapter 1 --seed 2 --timeline --no-wall-time"));
     ASSERT_FALSE(lines.empty());
     std::vector<std::string> taken;
     int chestSkills = 0;
@@ -199,7 +199,7 @@ TEST(SimulatorLab, TheSummaryListsTheSkillsOfChestsWithTheChoices) {
                 ++chestSkills;
             }
     }
-    ASSERT_GT(chestSkills, 0) << "seed 1 opens chests on chapter 1";
+    ASSERT_GT(chestSkills, 0) << "seed 2 opens chests on chapter 1";
     EXPECT_EQ(lines.back()["skills"].get<std::vector<std::string>>(), taken);
 }
 
@@ -267,7 +267,7 @@ TEST(SimulatorLab, AKeptSaveKeepsTheLastBattlesReward) {
     };
     const nlohmann::json before = profile();
     const auto lines = Lines(simtest::SimulatorOutput(
-        "--chapter 1 --seed 1 --keep-save --no-wall-time", home.Environment()));
+        "--chapter 1 --seed 2 --keep-save --no-wall-time", home.Environment()));
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_EQ(lines[0]["outcome"], "victory") << lines[0];
     const nlohmann::json after = profile();

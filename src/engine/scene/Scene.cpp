@@ -8,7 +8,12 @@
 
 namespace engine {
 
-Scene::Scene(std::string name, Engine* engine) : _name(std::move(name)), _engine(engine) {}
+Scene::Scene(std::string name, Engine* engine) : _name(std::move(name)), _engine(engine) {
+    // Emptied every frame with their capacity kept: reserved, so that no battle frame
+    // allocates for the first object it destroys.
+    _destroyObjects.reserve(256);
+    _destroyComponents.reserve(256);
+}
 
 Scene::~Scene() {
     // Newest first, so objects made later (which may point at earlier ones) go first.

@@ -1,5 +1,7 @@
 #include "play/pause/LevelUpPauseState.h"
 
+#include <utility>
+
 #include "battle/player/IHero.h"
 #include "core/GlobalTimer.h"
 #include "engine/core/Engine.h"
@@ -42,6 +44,7 @@ void LevelUpPauseState::Enter() {
             true);
         return;
     }
+    _offerShown = true;
     _pauseMediator.ShowLevelUpWindow(_playerSkillsController.PlayerSkillsForView());
     _pauseMediator.SetupSkills(_offer[0], _offer[1], _offer[2]);
     _pauseMediator.OnSkillChoosed.Remove<&LevelUpPauseState::SkillChoosed>(this);
@@ -51,6 +54,7 @@ void LevelUpPauseState::Enter() {
 void LevelUpPauseState::SkillChoosed(IPlayerSkill* skill) {
     // One choice per offer: a second click during the hide counts for nothing.
     _pauseMediator.OnSkillChoosed.Remove<&LevelUpPauseState::SkillChoosed>(this);
+    _offerShown = false;
     _playerSkillsController.AddPlayerSkillInGame(skill);
     PauseStateMachine& machine = _pauseStateMachine;
     _pauseMediator.HideLevelUpWindow().Then([&machine] {
@@ -60,6 +64,9 @@ void LevelUpPauseState::SkillChoosed(IPlayerSkill* skill) {
 
 void LevelUpPauseState::Exit() {
     _pauseMediator.OnSkillChoosed.Remove<&LevelUpPauseState::SkillChoosed>(this);
+    // Left with the offer up (the battle ended under it): an offer nothing answers any more
+    // would stay on screen over the result window.
+    if (std::exchange(_offerShown, false)) _pauseMediator.HideLevelUpWindow();
     _engine.GetTime().SetTimeScale(1.0f);
 }
 

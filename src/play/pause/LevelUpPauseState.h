@@ -48,6 +48,7 @@ class LevelUpPauseState final : public IPauseState, public olm::states::IState {
     core::GlobalTimer& _globalTimer;
     engine::Engine& _engine;
     std::array<IPlayerSkill*, 3> _offer{};  // _playerSkill_1 .. _playerSkill_3
+    bool _offerShown = false;               // the window is up and no skill was chosen yet
 };
 
 }  // namespace skills
