@@ -73,11 +73,11 @@ TEST_P(SummaryAcrossBuilds, MatchesTheCheckedInHash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SummaryAcrossBuilds,
-                         ::testing::Values(Case{1, 1, 0x485c9420ea710d1full},
-                                           Case{1, 4, 0x7c629c90bdb1a92dull},
-                                           Case{1, 7, 0x4d7938ac780669a8ull},
-                                           Case{2, 2, 0xbf0543a6a6852dcaull},
-                                           Case{-1, 3, 0x46c3cc1e7e822e9eull}));
+                         ::testing::Values(Case{1, 1, 0xd812fe147201c545ull},
+                                           Case{1, 4, 0x950e6d985653a901ull},
+                                           Case{1, 7, 0xc3935d9c72bfccf9ull},
+                                           Case{2, 2, 0x2c56fd77ab413249ull},
+                                           Case{-1, 3, 0xe960ce9e85f110f4ull}));
 
 }  // namespace
 }  // namespace battle

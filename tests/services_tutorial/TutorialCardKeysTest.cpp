@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr float Frame = 1.0f / 60.0f;
+constexpr float CardFrame = 1.0f / 60.0f;
 
 class TutorialCardKeys : public ::testing::Test {
   protected:
@@ -52,8 +52,8 @@ class TutorialCardKeys : public ::testing::Test {
     }
     // Frames as the window runs them: each ends with the screen drawn.
     void Play(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / Frame); ++i) {
-            engine.RunFrame(Frame);
+        for (int i = 0; i < static_cast<int>(seconds / CardFrame); ++i) {
+            engine.RunFrame(CardFrame);
             screen.Collect(engine.GetScene());
             screen.Sweep(engine.GetTime().UnscaledTime(), [](const engine::GameObject& o) {
                 return o.GetComponent<core::UIWindow>() != nullptr;
@@ -66,8 +66,8 @@ class TutorialCardKeys : public ::testing::Test {
                                                content::GameScene::DefaultContentDirectory());
         ASSERT_NE(built.entryPoint, nullptr) << built.error;
         entry = built.entryPoint;
-        auto* battle = (engine.RunFrame(Frame), Get<battle::BattleState>());
-        for (int i = 0; i < 600 && !battle->IsReadyToPlay(); ++i) engine.RunFrame(Frame);
+        auto* battle = (engine.RunFrame(CardFrame), Get<battle::BattleState>());
+        for (int i = 0; i < 600 && !battle->IsReadyToPlay(); ++i) engine.RunFrame(CardFrame);
         ASSERT_TRUE(battle->IsReadyToPlay());
         Play(0.6f);
         ASSERT_TRUE(Get<skills::PauseStateMachine>()->IsActiveState<skills::TutorialPauseState>());
