@@ -173,8 +173,10 @@ void EmeraldPack(Scene& scene, Transform& parent, Vector2 position, services::Li
         .SetText(EmeraldsOf(product));
     GameObject& price = UiBuild::Element(scene, "Price", t, UiBuild::Bottom, {0, 45}, {250, 64});
     UiBuild::AddImage(price, "UI/Button", ButtonColor);
-    engine::Text& priceText = UiBuild::AddText(
-        UiBuild::Stretch(scene, "PriceText", price.GetTransform()), 38, TextAnchor::MiddleCenter);
+    // Until the store answers with its price the pack says so, rather than an empty button.
+    engine::Text& priceText =
+        UiBuild::AddText(UiBuild::Stretch(scene, "PriceText", price.GetTransform()), 38,
+                         TextAnchor::MiddleCenter, "Shop/StoreOffline");
     pack.AddComponent<services::InAppButtton>().Setup(product, &priceText, nullptr, &button);
 }
 

@@ -44,7 +44,10 @@ void InAppButtton::OnStoreReady() {
     thisProductInfo.productId = product->id;
     thisProductInfo.price = product->metadata.localizedPriceString;
     thisProductInfo.priceDecimal = product->metadata.localizedPrice;
-    if (engine::Text* price = _priceText.Get()) price->SetText(thisProductInfo.price);
+    if (engine::Text* price = _priceText.Get()) {
+        price->SetTerm({});  // the store's own text from now on, in every language
+        price->SetText(thisProductInfo.price);
+    }
     if (engine::Text* testPrice = _testPriceText.Get()) {
         char text[48];
         std::snprintf(text, sizeof text, "%.2f %s", thisProductInfo.priceDecimal,
